@@ -1,0 +1,46 @@
+#pragma once
+// Run-time error numbers. The program's messages pick their texts by these numbers, so
+// failures that a C++ program meets are mapped onto them (file system errors from Qt's
+// file classes, bad file contents, and so on).
+#include <QFileDevice>
+#include <QString>
+
+namespace FEHLER {
+
+enum Nummer : int {
+    Kein = 0,
+    Ueberlauf = 6,
+    KeinSpeicher = 7,
+    IndexAusserhalb = 9,
+    TeilungDurchNull = 11,
+    Typfehler = 13,
+    DateinameFalsch = 52,         // bad file name or number
+    DateiNichtGefunden = 53,
+    DateiGeoeffnet = 55,          // file already open
+    GeraetEA = 57,                // device I/O error
+    DateiExistiert = 58,
+    DatentraegerVoll = 61,
+    DateiendeUeberschritten = 62, // input past end of file
+    ZuvieleDateien = 67,
+    GeraetNichtBereit = 68,
+    Zugriff = 70,                 // permission denied
+    LaufwerkNichtBereit = 71,
+    UmbenennenAnderesGeraet = 74,
+    PfadZugriff = 75,             // path/file access error
+    PfadNichtGefunden = 76,
+};
+
+// A failure as the message windows report it: the number and the system's description.
+struct Fehler {
+    int nummer = Kein;
+    QString text;
+    explicit operator bool() const { return nummer != Kein; }
+};
+
+// The system's description of a number, in the program's language.
+QString Beschreibung(int nummer);
+
+// Maps what a Qt file class reports to a number (a missing folder gives PfadNichtGefunden).
+int AusDateifehler(QFileDevice::FileError e, const QString& pfad);
+
+} // namespace FEHLER

@@ -1,0 +1,59 @@
+#include "shell/dialogschicht.h"
+#include <QtGlobal>
+#include <QQueue>
+
+namespace DIALOG {
+
+namespace {
+bool g_test = false;
+QQueue<Antwort> g_antworten;
+QList<Gezeigt> g_gezeigt;
+std::function<void(const Gezeigt&)> g_unerwartet;
+
+const char* artName(Art a)
+{
+    switch (a) {
+    case Art::Meldung: return "Meldung";
+    case Art::Nachricht: return "Nachricht";
+    case Art::Eingabe: return "Eingabe";
+    case Art::System: return "Systemmeldung";
+    case Art::Datei: return "Dateidialog";
+    default: return "Fenster";
+    }
+}
+} // namespace
+
+void testbetrieb(bool an) { g_test = an; }
+bool imTestbetrieb() { return g_test; }
+
+void antworte(int ergebnis, const QString& text) { g_antworten.enqueue(Antwort{ergebnis, text, std::nullopt}); }
+void antworteAuf(Art art, int ergebnis, const QString& text) { g_antworten.enqueue(Antwort{ergebnis, text, art}); }
+const QList<Gezeigt>& gezeigt() { return g_gezeigt; }
+Gezeigt zuletzt() { return g_gezeigt.isEmpty() ? Gezeigt{} : g_gezeigt.last(); }
+int offeneAntworten() { return int(g_antworten.size()); }
+void leeren()
+{
+    g_antworten.clear();
+    g_gezeigt.clear();
+}
+void beiUnerwartet(std::function<void(const Gezeigt&)> f) { g_unerwartet = std::move(f); }
+
+std::optional<Antwort> vorbei(const Gezeigt& g)
+{
+    g_gezeigt.append(g);
+    if (!g_test) return std::nullopt;
+    const bool passt = !g_antworten.isEmpty()
+        && (!g_antworten.head().erwartet || *g_antworten.head().erwartet == g.art);
+    if (!passt) {
+        if (g_unerwartet) {
+            g_unerwartet(g);
+        } else {
+            qFatal("Unerwartetes Fenster (%s): Titel \"%s\", Text \"%s\", Nr %s", artName(g.art),
+                   qPrintable(g.titel), qPrintable(g.text), qPrintable(g.nr));
+        }
+        return Antwort{2, QString(), std::nullopt};
+    }
+    return g_antworten.dequeue();
+}
+
+} // namespace DIALOG

@@ -1,0 +1,57 @@
+#pragma once
+// The one layer through which every message, question, input box, plain system message box
+// and file dialog is shown. In normal runs it shows the real window; in tests the answers
+// are queued beforehand and everything shown is recorded, and a window that no test
+// expected ends the test run.
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace DIALOG {
+
+enum class Art { Meldung, Nachricht, Eingabe, System, Datei, Sonstig };
+
+// What was shown.
+struct Gezeigt {
+    Art art = Art::Sonstig;
+    int symbol = 0;         // picture (Meldung) or symbol (Nachricht, Eingabe)
+    QString titel;
+    QString text;
+    QString nr;             // message number as text
+    int knoepfe = 0;        // button layout of a question
+    QString knopf;          // button caption of a notice
+    QString vorgabe;        // default text of an input box
+};
+
+// A queued answer: the button code (1 OK, 2 Abbrechen, 6 Ja, 7 Nein) and, for an input box
+// or the file dialog, the text (an empty optional text means "cancelled" for the file dialog).
+struct Antwort {
+    int ergebnis = 1;
+    QString text;
+    std::optional<Art> erwartet;   // when set, the answer only fits a window of this kind
+};
+
+// ---- For tests --------------------------------------------------------------------------
+// Switch the layer into test mode: no real window is ever shown from now on.
+void testbetrieb(bool an = true);
+bool imTestbetrieb();
+// Queue the next answers.
+void antworte(int ergebnis, const QString& text = {});
+void antworteAuf(Art art, int ergebnis, const QString& text = {});
+// What has been shown since the last clear, oldest first.
+const QList<Gezeigt>& gezeigt();
+// The most recent window shown (an empty record when none).
+Gezeigt zuletzt();
+int offeneAntworten();
+void leeren();
+// Called when a window appears with no queued answer. The default ends the process with
+// a message naming the window, which fails the running test.
+void beiUnerwartet(std::function<void(const Gezeigt&)> f);
+
+// ---- For the windows --------------------------------------------------------------------
+// Records the window; in test mode returns the queued answer (or reports an unexpected
+// window and returns a cancel), otherwise returns nothing and the caller shows the window.
+std::optional<Antwort> vorbei(const Gezeigt& g);
+
+} // namespace DIALOG

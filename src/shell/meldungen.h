@@ -1,0 +1,44 @@
+#pragma once
+// The program's own notice, question and input windows, the plain system message box and
+// the run-time error reporter. Every word the program says to its user goes through here.
+#include <QString>
+
+namespace SHELL {
+
+// Notice with picture Bild (0..11), text, message number and one button caption. Art is ignored.
+void Meldung(int Art, int Bild, const QString& Text, const QString& Nr, const QString& Knopf);
+inline void Meldung(int Art, int Bild, const QString& Text, int Nr, const QString& Knopf)
+{
+    Meldung(Art, Bild, Text, QString::number(Nr), Knopf);
+}
+
+// Question with symbol, title, text and button layout Knoepfe (0 OK; 1 Ja, Nein;
+// 2 Ja, Nein, Abbrechen; 3 OK, Abbrechen; 4 Ja, Abbrechen). The answer (1 OK, 2 Abbrechen,
+// 6 Ja, 7 Nein) is left in MeldungsErgebnis and also returned.
+int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe, const QString& Nr);
+inline int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe, int Nr)
+{
+    return Nachricht(Symbol, Titel, Text, Knoepfe, QString::number(Nr));
+}
+
+// Input box; the confirmed text (or Vorgabe after a cancel) is left in EingabeText and returned.
+QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, const QString& Vorgabe, const QString& Nr);
+inline QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, const QString& Vorgabe, int Nr)
+{
+    return EingabeZeigen(Symbol, Titel, Text, Vorgabe, QString::number(Nr));
+}
+
+// Plain system message box: the text, an OK button, the program's title.
+void Systemmeldung(const QString& Text);
+// Plain system message box with OK and Cancel; returns 1 OK or 2 Cancel.
+int SystemmeldungOkAbbrechen(const QString& Text);
+
+// Reports a run-time error (number and the system's description) with its location text
+// "MODUL : Prozedur" through a notice with picture 1 and number 1.
+void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschreibung = {});
+
+// The credits notices.
+void InfoProgrammierer();
+void InfoInitiator();
+
+} // namespace SHELL

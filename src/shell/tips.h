@@ -1,0 +1,18 @@
+#pragma once
+// The shared tooltip object and its four styles.
+#include "platform/tooltip.h"
+
+namespace SHELL {
+
+// The tooltip object of the window that set up its tips last.
+clsToolTipDeluxe* ToolTip();
+// Replaces the shared object with a new one for the controls of `fenster` (ending the
+// tips of the previous object) and returns it.
+clsToolTipDeluxe* NeuesToolTip(QWidget* fenster);
+
+void TipHinweis();                    // "Hinweis", information, RGB(255,255,223)
+void TipTitel(const QString& Titel);  // same colours, given title
+void TipHilfe();                      // "Hiiiilfee !", RGB(255,255,127)
+void TipSchliessen();                 // "Schließen", warning, red with white text
+
+} // namespace SHELL
