@@ -234,3 +234,36 @@ SSRibbon::SSRibbon(QWidget* parent) : QToolButton(parent)
     setAutoRaise(false);
     setMouseTracking(true);
 }
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+QString steuerText(const QWidget* w)
+{
+    if (!w) return {};
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
+    if (auto* s = qobject_cast<const SSPanel*>(w)) return s->caption();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* f = qobject_cast<const SSFrame*>(w)) return f->caption();
+    return {};
+}
+
+void setzeSteuerText(QWidget* w, const QString& text)
+{
+    if (!w) return;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(text);
+    else if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(text);
+    else if (auto* s = qobject_cast<SSPanel*>(w)) s->setCaption(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(text);
+    else if (auto* f = qobject_cast<SSFrame*>(w)) f->setCaption(text);
+}

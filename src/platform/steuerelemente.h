@@ -146,3 +146,9 @@ public:
     void setValue(bool v) { setChecked(v); }
     void setPicture(const QPixmap& p) { setIcon(QIcon(p)); setIconSize(p.size()); }
 };
+
+// The text a control shows: a text box's text, a panel's or button's caption, a label's
+// text, a combo box's current text. Empty for anything else.
+QString steuerText(const QWidget* w);
+// Sets that text (programmatic writes fire the change signals, as the user's would).
+void setzeSteuerText(QWidget* w, const QString& text);
