@@ -136,6 +136,8 @@ struct Datei {
     QString FormularDatei;         // the open form's own file (only after a successful read/write)
     std::array<QString, 21> Wissensliste;      // 1..20
     std::array<QString, 21> Unterthemenliste;  // 1..20
+    // form and settings files
+    QString Notiztext;             // text buffer of the question-collection editor ("[BEMERKUNG]")
     void reset() { *this = Datei(); }
 };
 
