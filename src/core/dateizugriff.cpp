@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <cerrno>
 #include <algorithm>
 #include <limits>
 
@@ -9,6 +11,20 @@ namespace DATEI {
 
 namespace {
 FEHLER::Fehler fehler(int n) { return {n, FEHLER::Beschreibung(n)}; }
+
+// Qt reports a full disk as a plain write error; its text and the free space tell it apart.
+int schreibfehler(const QSaveFile& f, const QString& pfad, qint64 groesse)
+{
+    // A short write may come without any error set.
+    int n = FEHLER::AusDateifehler(f.error(), pfad, true);
+    if (n == FEHLER::Kein) n = FEHLER::GeraetEA;
+    if (n != FEHLER::GeraetEA) return n;
+    if (f.errorString() == qt_error_string(ENOSPC)) return FEHLER::DatentraegerVoll;
+    const QStorageInfo platz(QFileInfo(pfad).absolutePath());
+    if (platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < groesse + 4096)
+        return FEHLER::DatentraegerVoll;
+    return n;
+}
 } // namespace
 
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse)
@@ -40,14 +56,11 @@ FEHLER::Fehler GanzSchreiben(const QString& Pfad, const QByteArray& bytes)
     f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly)) return fehler(FEHLER::AusDateifehler(f.error(), Pfad, true));
     if (f.write(bytes) != bytes.size()) {
-        const int n = FEHLER::AusDateifehler(f.error(), Pfad, true);
+        const int n = schreibfehler(f, Pfad, bytes.size());
         f.cancelWriting();
-        return fehler(n ? n : FEHLER::GeraetEA);
+        return fehler(n);
     }
-    if (!f.commit()) {
-        const int n = FEHLER::AusDateifehler(f.error(), Pfad, true);
-        return fehler(n ? n : FEHLER::GeraetEA);
-    }
+    if (!f.commit()) return fehler(schreibfehler(f, Pfad, bytes.size()));
     return {};
 }
 
