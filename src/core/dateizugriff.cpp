@@ -36,7 +36,7 @@ FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
     QFile f(Pfad);
     if (!f.open(QIODevice::ReadOnly)) return fehler(FEHLER::AusDateifehler(f.error(), Pfad));
     if (f.size() > maxGroesse) return fehler(FEHLER::KeinSpeicher);
-    bytes = f.read(maxGroesse + 1);
+    bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         bytes.clear();
         return fehler(FEHLER::AusDateifehler(f.error(), Pfad));

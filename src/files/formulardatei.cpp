@@ -110,7 +110,7 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
             }
             const QString AlterTyp = PW::form().FormularTyp;
             const QString& art = r.daten.Formularart;
-            if (!AlterTyp.isEmpty() && AlterTyp != art) {
+            if (!AlterTyp.isEmpty() && BekannteArt(art) && AlterTyp != art) {
                 if (art == ArtPW) {
                     SHELL::Meldung(0, 5,
                                    QStringLiteral("Ich kann jetzt kein Pfiffwerkformular laden.") + kCRLF
