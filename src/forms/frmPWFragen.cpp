@@ -425,7 +425,11 @@ void frmPWFragen::mouseMoveEvent(QMouseEvent* e)
 void frmPWFragen::cmdPWSchliessen_Click()
 {
     if (Schliessroutine) {
+        // The routine unloads the editor itself; that unload must not ask again.
+        QPointer<frmPWFragen> selbst(this);
+        m_schliesst = true;
         Schliessroutine();
+        if (selbst) m_schliesst = false;
         return;
     }
     if (auto* sub = unterfenster()) sub->close();
@@ -435,9 +439,10 @@ void frmPWFragen::cmdPWSchliessen_Click()
 void frmPWFragen::closeEvent(QCloseEvent* e)
 {
     if (Schliessroutine && !m_schliesst) {
+        QPointer<frmPWFragen> selbst(this);
         m_schliesst = true;
         const int abbruch = Schliessroutine();
-        m_schliesst = false;
+        if (selbst) m_schliesst = false;
         if (abbruch == 1) {
             e->ignore();
             return;
