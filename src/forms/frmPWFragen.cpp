@@ -1,6 +1,7 @@
 #include "forms/frmPWFragen.h"
 #include "core/brett.h"
 #include "core/zustand.h"
+#include "files/formularablage.h"
 #include "files/fragenbank.h"
 #include "forms/pfiffw.h"
 #include "platform/bildschirm.h"
@@ -141,9 +142,6 @@ void frmPWFragen::Entwurf()
     pnlPfiff = new SSPanel(this, QStringLiteral(" Formular für eine Pfiffwerkrunde"));
     benennen(pnlPfiff, QStringLiteral("pnlPfiff"));
     pnlPfiff->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont titel = pnlPfiff->font();
-    titel.setBold(true);
-    pnlPfiff->setFont(titel);
     TW::setzen(pnlPfiff, BRETT::PFIFF_LINKS, BRETT::KOPF_OBEN, 4000, BRETT::KOPF_PANELHOEHE);
 
     auto kopf = [&](SSPanel*& panel, QLineEdit*& text, const QString& name, const QString& caption,
@@ -422,27 +420,24 @@ void frmPWFragen::mouseMoveEvent(QMouseEvent* e)
     QWidget::mouseMoveEvent(e);
 }
 
+// The close button closes the window like its close box; the close routine of the quiz
+// form runs once, from the close event.
 void frmPWFragen::cmdPWSchliessen_Click()
 {
-    if (Schliessroutine) {
-        // The routine unloads the editor itself; that unload must not ask again.
-        QPointer<frmPWFragen> selbst(this);
-        m_schliesst = true;
-        Schliessroutine();
-        if (selbst) m_schliesst = false;
-        return;
-    }
     if (auto* sub = unterfenster()) sub->close();
     else close();
 }
 
+// Unload: the quiz form's close routine asks about saving and may cancel. When it unloads
+// the editor itself, that nested close goes through without asking again.
 void frmPWFragen::closeEvent(QCloseEvent* e)
 {
-    if (Schliessroutine && !m_schliesst) {
+    if (!m_schliesst) {
         QPointer<frmPWFragen> selbst(this);
         m_schliesst = true;
-        const int abbruch = Schliessroutine();
-        if (selbst) m_schliesst = false;
+        const int abbruch = DATEI::Schliessen_PWFormular();
+        if (!selbst) return;
+        m_schliesst = false;
         if (abbruch == 1) {
             e->ignore();
             return;

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -36,11 +35,6 @@ public:
     static frmPWFragen* instanz();
     // The open editor; a closed one is built (its load runs) and shown in the main window.
     static frmPWFragen* holen();
-
-    // The routine that closes the quiz form (asks about saving, disables the main window's
-    // quiz buttons, unloads the editor). It returns 1 when the user cancelled, which keeps
-    // the editor open. Without one the editor closes without a question.
-    static inline std::function<int()> Schliessroutine;
 
     ~frmPWFragen() override;
 

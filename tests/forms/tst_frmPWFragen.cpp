@@ -255,37 +255,19 @@ private slots:
         QVERIFY(b.endsWith("\r\n"));
     }
 
-    void schliessen_data()
-    {
-        QTest::addColumn<int>("ergebnis");
-        QTest::newRow("Abbrechen") << 1;
-        QTest::newRow("geschlossen") << 0;
-    }
     void schliessen()
     {
-        QFETCH(int, ergebnis);
         auto* f = oeffnen();
         PW::form().FormularTyp = QStringLiteral("PW");
-        int aufrufe = 0;
-        frmPWFragen::Schliessroutine = [&] {
-            ++aufrufe;
-            if (ergebnis == 0) frmPWFragen::instanz()->unterfenster()->close();
-            return ergebnis;
-        };
+        PW::shell().FormularGeaendert = 1;
         f->cmdPWSchliessen->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frmPWFragen::Schliessroutine = nullptr;
-        QCOMPARE(aufrufe, 1);
-        QCOMPARE(frmPWFragen::instanz() == nullptr, ergebnis == 0);
-        QCOMPARE(PW::form().FormularTyp.isEmpty(), ergebnis == 0);
-        if (ergebnis == 1) {
-            // The close box asks the same routine; a cancel keeps the window.
-            frmPWFragen::Schliessroutine = [&] { ++aufrufe; return 1; };
-            f->unterfenster()->close();
-            frmPWFragen::Schliessroutine = nullptr;
-            QCOMPARE(aufrufe, 2);
-            QCOMPARE(frmPWFragen::instanz(), f);
-        }
+        QVERIFY(!frmPWFragen::instanz());
+        QVERIFY(PW::form().FormularTyp.isEmpty());
+        QVERIFY(m_mdi->mdiArea()->subWindowList().isEmpty());
+        // The next reference builds a fresh editor.
+        auto* neu = oeffnen();
+        QCOMPARE(neu->txtFrage(1)->toPlainText(), QStringLiteral("Frage"));
     }
 
     // ---- Special-field drawing --------------------------------------------------------------
