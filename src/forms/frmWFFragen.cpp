@@ -2,6 +2,7 @@
 #include "core/testblatt.h"
 #include "core/zustand.h"
 #include "files/wfthemen.h"
+#include "files/formularablage.h"
 #include "forms/testformular.h"
 #include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"

@@ -1,6 +1,7 @@
 #include "forms/testformular.h"
 #include "core/testblatt.h"
 #include "core/zustand.h"
+#include "files/formularablage.h"
 #include "forms/frmWFFragen.h"
 #include "platform/steuerelemente.h"
 #include "shell/frmMDI.h"
@@ -43,14 +44,6 @@ QMdiSubWindow* kindMitTag(const QString& tag)
         if (s->widget() && s->widget()->property("Tag").toString() == tag) return s;
     }
     return nullptr;
-}
-
-// Saves the collected test form. The form file writer is not part of the program yet, so
-// this never completes a save; every command that depends on a save therefore stops here,
-// with the unsaved flag left set.
-bool speichern()
-{
-    return false;   // form file writer: DATEI::Speichern()
 }
 
 } // namespace
@@ -153,7 +146,8 @@ void NeuesTestformular()
         if (a == 2) return;
         if (a == 6) {
             WFFormularMerken();
-            if (!speichern()) return;   // a save that did not complete stops the command
+            // Until form files are written, Speichern reports "not saved" and the command stops.
+            if (!DATEI::Speichern()) return;   // a save that did not complete stops the command
         }
     }
 
@@ -176,27 +170,3 @@ void NeuesTestformular()
 }
 
 } // namespace PFIFFW
-
-namespace DATEI {
-
-int Schliessen_WFFormular()
-{
-    if (PW::shell().FormularGeaendert == 1) {
-        const int a = SHELL::Nachricht(7, QStringLiteral("Neues Test-Formular"),
-                                       QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"), 2, 1111);
-        if (a == 2) return 1;
-        if (a == 6) {
-            PFIFFW::WFFormularMerken();
-            if (!speichern()) return 1;   // the form stays open and unsaved
-        }
-    }
-    for (const char* n : {"cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFPLaden",
-                          "cmdWFPLoeschen", "cmdWFSchliessen"})
-        mainControl(QString::fromLatin1(n), [](QWidget* w) { w->setEnabled(false); });
-    SHELL::EingabeFlag(0);
-    pickerKnopf(QStringLiteral("cmdNeuPW"), true);
-    if (auto* f = frmWFFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
-    return 0;
-}
-
-} // namespace DATEI

@@ -19,13 +19,3 @@ void NeuesTestformular();   // asks, offers to save, and opens an empty test edi
 void TestModusZeigen();     // main window in test mode
 
 } // namespace PFIFFW
-
-namespace DATEI {
-
-// Close routine of the test form. Offers to save a changed form; returns 1 when the user
-// cancels (or the save did not complete), with nothing changed. Otherwise disables the main
-// window's test buttons, clears the unsaved flag, enables the form picker's quiz list button,
-// closes the test editor and returns 0.
-int Schliessen_WFFormular();
-
-} // namespace DATEI
