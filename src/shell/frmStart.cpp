@@ -35,8 +35,7 @@ frmStart::frmStart(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setWindowTitle(QStringLiteral("Am Start ..."));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    cmdStart = new SSCommand(this, QStringLiteral("© Pfiffwerk-Team · Alle Rechte vorbehalten · "
-                                                  "Weitergabe nur unverändert"));
+    cmdStart = new SSCommand(this, QStringLiteral("© Pfiffwerk-Team  ·  Alle Rechte vorbehalten"));
     cmdStart->setObjectName(QStringLiteral("cmdStart"));
     TW::setzen(cmdStart, 210, 2880, 5310, 360);
     connect(cmdStart, &SSCommand::clicked, this, &frmStart::cmdStart_Click);
