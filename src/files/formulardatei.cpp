@@ -3,12 +3,12 @@
 #include "core/formulardatei.h"
 #include "core/zustand.h"
 #include "files/sicherung.h"
+#include "platform/mauszeiger.h"
 #include "platform/steuerelemente.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
 #include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace DATEI {
@@ -16,28 +16,6 @@ namespace DATEI {
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-// Hourglass while the file is written; every message box first turns it off again.
-class Sanduhr {
-public:
-    Sanduhr() { an(); }
-    ~Sanduhr() { aus(); }
-    void an()
-    {
-        if (!m_an && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_an = true;
-        }
-    }
-    void aus()
-    {
-        if (m_an) QGuiApplication::restoreOverrideCursor();
-        m_an = false;
-    }
-
-private:
-    bool m_an = false;
-};
 
 QWidget* fenster(const QString& name)
 {
@@ -178,7 +156,7 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
     // Only the open form is written: no kind, no file.
     if (!BekannteArt(Formularart)) return false;
 
-    Sanduhr sanduhr;
+    ZEIGER::Sanduhr();
     Formulardaten daten = AusTabellen(Formularart);
     kopfAusEditor(daten);
     const QByteArray bytes = Schreiben(daten);
@@ -187,9 +165,9 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
     for (;;) {
         FEHLER::Fehler f;
         if (!gesichert) {
-            sanduhr.aus();   // the backup reports itself
+            ZEIGER::Normal();   // the backup reports itself
             f = BackUp_Formular(Pfad);
-            sanduhr.an();
+            ZEIGER::Sanduhr();
             gesichert = !f;
         }
         if (!f) f = GanzSchreiben(Pfad, bytes);
@@ -200,17 +178,17 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
             if (!f && zurueck != bytes) f = {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA)};
         }
         if (!f) break;
-        sanduhr.aus();
+        ZEIGER::Normal();
         const int antwort = Dateifehler(f.nummer);
         if (antwort == 0) {
-            sanduhr.an();
+            ZEIGER::Sanduhr();
             continue;
         }
         // Numbers without a box of their own still must not pass silently.
         if (antwort == 3) SHELL::Fehlermeldung(QStringLiteral("DATEI : Speichern_Formular"), f.nummer, f.text);
         return false;
     }
-    sanduhr.aus();
+    ZEIGER::Normal();
     SHELL::Meldung(0, 7, QStringLiteral("Datei gespeichert unter  [ ") + QFileInfo(Pfad).fileName() + QStringLiteral(" ]"),
                    998, QStringLiteral("Schön"));
     SHELL::EingabeFlag(0);
