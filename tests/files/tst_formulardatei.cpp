@@ -5,6 +5,7 @@
 #include "files/formulardatei.h"
 #include "files/sicherung.h"
 #include "shell/dialogschicht.h"
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -109,6 +110,24 @@ private slots:
         // No form kind: nothing is written over the file.
         QVERIFY(!DATEI::Speichern_Formular(QString(), quelle));
         QCOMPARE(inhalt(quelle), fixture("RUNDE07.PWK"));
+    }
+
+    // The header items are what the open editor shows, not the header read last.
+    void kopfKommtAusDemEditor()
+    {
+        PW::form().PWNr = QStringLiteral("alt");
+        QWidget editor;
+        editor.setObjectName(QStringLiteral("frmPWFragen"));
+        for (const char* name : {"txtNr", "txtDatum", "txtZeit"}) {
+            auto* t = new QLineEdit(&editor);
+            t->setObjectName(QLatin1String(name));
+            t->setText(QLatin1String(name) + QStringLiteral(" „neu“"));
+        }
+        const QString ziel = pfad(QStringLiteral("KOPF.PWK"));
+        DIALOG::antworte(1);
+        QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, ziel));
+        QVERIFY(inhalt(ziel).contains("\"[ALLGEMEINES]\"\r\n\"txtNr \x84neu\x93\"\r\n\"txtDatum \x84neu\x93\"\r\n"
+                                      "\"txtZeit \x84neu\x93\"\r\n"));
     }
 
     void leererNameSpeichertNicht()
