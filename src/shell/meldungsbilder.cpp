@@ -127,12 +127,20 @@ void logo(QPainter& p, bool zweite)
             p.setBrush((s + z) % 3 == 0 ? farben[(s + 2) % 6] : farben[s].lighter(zweite ? 100 : 140));
             p.drawRect(QRectF(3.5 + s * 4.3, 3.5 + z * 4.2, 3.6, 3.5));
         }
+    // The name, squeezed to the width of the board.
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(8);
+    f.setPixelSize(9);
     f.setBold(true);
-    p.setFont(f);
-    p.setPen(zweite ? rot : blau);
-    p.drawText(QRectF(0, 21, 32, 11), Qt::AlignCenter, QStringLiteral("Pfiffwerk"));
+    QPainterPath name;
+    name.addText(0, 0, f, QStringLiteral("Pfiffwerk"));
+    const QRectF r = name.boundingRect();
+    QTransform t;
+    t.translate(2, 23);
+    t.scale(28.0 / r.width(), 8.0 / r.height());
+    t.translate(-r.left(), -r.top());
+    p.setPen(Qt::NoPen);
+    p.setBrush(zweite ? rot : blau);
+    p.drawPath(t.map(name));
 }
 
 void zeichne(QPainter& p, Motiv m)

@@ -80,6 +80,20 @@ void MeldungsFenster::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!m_hintergrund.isNull()) p.drawPixmap(0, 0, m_hintergrund);
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        // A window without a frame draws its own edge, so that it stands out from the
+        // window below it even without its background picture.
+        const QRect r = rect();
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
 }
 
 void MeldungsFenster::keyPressEvent(QKeyEvent* e)
@@ -117,9 +131,11 @@ void BildKnopf::paintEvent(QPaintEvent*)
     QRect innen = r.adjusted(3, 3, -3, -3);
     if (unten) innen.translate(1, 1);
 
-    const QPixmap bild = picture();
-    const int luecke = bild.isNull() || text().isEmpty() ? 0 : 4;
+    QPixmap bild = picture();
     const int textBreite = text().isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    // On a narrow button the word wins over the picture.
+    if (!bild.isNull() && textBreite > 0 && bild.width() + 4 + textBreite > innen.width()) bild = QPixmap();
+    const int luecke = bild.isNull() || text().isEmpty() ? 0 : 4;
     const int gesamt = bild.width() + luecke + textBreite;
     int x = innen.left() + qMax(0, (innen.width() - gesamt) / 2);
     if (!bild.isNull()) {
