@@ -46,7 +46,7 @@ class TestMeldungen : public QObject {
     {
         w->show();
         QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
 private slots:
