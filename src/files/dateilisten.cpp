@@ -197,7 +197,8 @@ void OrdnerListe::keyPressEvent(QKeyEvent* e)
 void OrdnerListe::focusOutEvent(QFocusEvent* e)
 {
     QListWidget::focusOutEvent(e);
-    emit fokusVerloren();
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && isVisible())
+        emit fokusVerloren();
 }
 
 // ---- File list ----------------------------------------------------------------------------------

@@ -58,7 +58,7 @@ signals:
     void eintragGeklickt(const QString& pfad);
     void mausLos();
     void eingabeTaste();
-    void fokusVerloren();
+    void fokusVerloren();      // the focus went to another control of the same window
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
