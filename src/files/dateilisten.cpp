@@ -244,6 +244,13 @@ QString DateiListe::dateiname() const
     return it && it->isSelected() ? it->text() : QString();
 }
 
+void DateiListe::keyPressEvent(QKeyEvent* e)
+{
+    const int vorher = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != vorher && currentItem()) emit dateiGeklickt(currentItem()->text());
+}
+
 int DateiListe::anzahlMit(const QString& muster) const { return int(dateienIn(m_pfad, muster).size()); }
 
 } // namespace DATEI

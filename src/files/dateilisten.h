@@ -89,6 +89,9 @@ signals:
     void dateiGeklickt(const QString& name);
     void dateiDoppelklick(const QString& name);
     void aufgefrischt();        // the list was filled anew
+protected:
+    // Moving through the list with the keys chooses a file like a click.
+    void keyPressEvent(QKeyEvent* e) override;
 private:
     QString m_pfad;
     QString m_muster = QStringLiteral("*.*");

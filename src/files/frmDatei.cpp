@@ -284,6 +284,11 @@ DateiRaster::DateiRaster(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    QFont f = font();
+    f.setPointSizeF(7);
+    setFont(f);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -1198,11 +1203,6 @@ void frmDatei::cmdVorschau_Click()
         for (int c = 0; c < 2; ++c) {
             auto* it = new QTableWidgetItem(zellen[r][c]);
             it->setTextAlignment((c == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            if (r == 0) {
-                QFont fo = it->font();
-                fo.setBold(true);
-                it->setFont(fo);
-            }
             grdDatei->setItem(r, c, it);
         }
     pnlDatei->show();
