@@ -123,67 +123,6 @@ QList<Namensfehler> KopierNamePruefen(const QString& name)
     return f;
 }
 
-// ---- Path and text helpers ------------------------------------------------------------------
-
-static int letzterTrenner(const QString& p)
-{
-    return qMax(p.lastIndexOf(QLatin1Char('/')), p.lastIndexOf(QLatin1Char('\\')));
-}
-
-QString Endung(const QString& pfad)
-{
-    const int punkt = pfad.lastIndexOf(QLatin1Char('.'));
-    if (punkt < 0 || punkt < letzterTrenner(pfad)) return QString();
-    return pfad.mid(punkt);
-}
-
-QString OhnePfad(const QString& pfad) { return pfad.mid(letzterTrenner(pfad) + 1); }
-
-QString Zerlegen(const QString& pfad)
-{
-    QString r = pfad;
-    QString laufwerk = QStringLiteral("?");
-    if (r.size() >= 2 && r.at(1) == QLatin1Char(':')) {
-        laufwerk = r.left(3);
-        r = r.mid(3);
-    }
-    QString ordner, name = QStringLiteral("?"), endung = QStringLiteral("?");
-    const int t = letzterTrenner(r);
-    if (t >= 0) {
-        ordner = r.left(t + 1);
-        r = r.mid(t + 1);
-    } else if (laufwerk == QLatin1String("?")) {
-        ordner = r;
-        r.clear();
-    }
-    // A file directly in a drive's root ("C:\A.TXT") is a file, not a folder.
-    const int punkt = r.lastIndexOf(QLatin1Char('.'));
-    if (punkt >= 0) {
-        name = r.left(punkt);
-        endung = r.mid(punkt);
-    } else if (t < 0 && laufwerk != QLatin1String("?")) {
-        ordner = r;
-    }
-    return QStringLiteral("Datenträger:") + laufwerk + QStringLiteral("\r\nPfad: ") + ordner
-        + QStringLiteral("\r\nDatei: ") + name + QStringLiteral("\r\nExtension: ") + endung;
-}
-
-QString DatumText(const QDateTime& t)
-{
-    if (!t.isValid()) return QString();
-    if (t.time() == QTime(0, 0, 0)) return t.toString(QStringLiteral("dd.MM.yyyy"));
-    return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-}
-
-QString Kuerzen(const QString& text, int n)
-{
-    const QString t = text.trimmed();
-    if (t.size() < n) return t;
-    const int k = int(std::nearbyint(n / 2.0)) - 1;
-    if (k <= 0) return QStringLiteral("..");
-    return t.left(k) + QStringLiteral("..") + t.right(k);
-}
-
 // ---- Preview of a form file -------------------------------------------------------------------
 
 namespace {

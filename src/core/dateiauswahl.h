@@ -49,20 +49,6 @@ bool NameZulaessig(const QString& name);
 enum class Namensfehler { Leerzeichen, Punkt, Laenge, Zeichen };
 QList<Namensfehler> KopierNamePruefen(const QString& name);
 
-// ---- Path and text helpers ------------------------------------------------------------------
-// The extension of a path from its last dot on, dot included; "" when the last part of the
-// path has no dot (a dot in a folder name is no extension).
-QString Endung(const QString& pfad);
-// The text after the last "/" or "\".
-QString OhnePfad(const QString& pfad);
-// Four lines: "Datenträger:" drive, "Pfad: " folder, "Datei: " name, "Extension: " extension.
-QString Zerlegen(const QString& pfad);
-// "dd.MM.yyyy HH:mm:ss", or the date alone at exactly midnight; "" for an invalid time.
-QString DatumText(const QDateTime& t);
-// Text trimmed; when it has n characters or more: its first k and last k characters with
-// ".." between them, k = n / 2 rounded half to even, less 1.
-QString Kuerzen(const QString& text, int n);
-
 // ---- Preview of a form file -------------------------------------------------------------------
 struct Vorschau {
     QString typ;

@@ -1,4 +1,5 @@
 #include "files/dateilisten.h"
+#include "core/pfadfunktionen.h"
 #include "core/dateiauswahl.h"
 #include <QDir>
 #include <QFileInfo>
@@ -158,7 +159,7 @@ void OrdnerListe::aufbauen()
     const QStringList vor = vorfahren(m_pfad);
     int ebene = 0;
     for (const QString& v : vor) {
-        QString name = v == vor.first() ? QDir::toNativeSeparators(v) : DATEIAUSWAHL::OhnePfad(v);
+        QString name = v == vor.first() ? QDir::toNativeSeparators(v) : DATEI::DateinameOhnePfad(v);
         addItem(new QListWidgetItem(offen, QString(ebene * 2, QLatin1Char(' ')) + name));
         m_pfade << v;
         ++ebene;

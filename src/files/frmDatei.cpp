@@ -1,4 +1,6 @@
 #include "files/frmDatei.h"
+#include "core/pfadfunktionen.h"
+#include "core/texthilfen.h"
 #include "core/dateiauswahl.h"
 #include "core/zustand.h"
 #include "files/dateilisten.h"
@@ -969,7 +971,7 @@ void frmDatei::dateiKopieren()
         }
         if (fehler.isEmpty()) break;
     }
-    const QString ziel = PfadVerbinden(F, M + DATEIAUSWAHL::Endung(N));
+    const QString ziel = PfadVerbinden(F, M + DATEI::Dateiendung(N));
     SHELL::Meldung(2, 4, nativ(ziel), 0, QStringLiteral("zur Kenntnis genommen"));
     const QFileInfo zi(ziel);
     if (zi.exists()) {
@@ -1047,7 +1049,7 @@ void frmDatei::texteditor()
     // The file the name box names: the clicked one, or the one of that name in the shown folder.
     QString datei;
     if (!N.isEmpty() && DATEIAUSWAHL::NameZulaessig(N))
-        datei = DATEIAUSWAHL::OhnePfad(DateiPfad) == N ? DateiPfad : PfadVerbinden(filDateiliste->pfad(), N);
+        datei = DATEI::DateinameOhnePfad(DateiPfad) == N ? DateiPfad : PfadVerbinden(filDateiliste->pfad(), N);
     if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
         SHELL::Systemmeldung(QStringLiteral("Keine Datei selektiert!"));
         return;
@@ -1191,9 +1193,9 @@ void frmDatei::cmdVorschau_Click()
     const QString zellen[9][2] = {
         {QString(), QStringLiteral(" V O R S C H A U")},
         {QString(), QString()},
-        {QStringLiteral("Datei "), DATEIAUSWAHL::Kuerzen(filDateiliste->dateiname(), 20)},
+        {QStringLiteral("Datei "), PFIFFW::TextKuerzen(filDateiliste->dateiname(), 20)},
         {QStringLiteral("Größe "), QString::number(groesse) + QStringLiteral(" Bytes")},
-        {QStringLiteral("Datum "), DATEIAUSWAHL::DatumText(QFileInfo(pfad).lastModified()).left(10)},
+        {QStringLiteral("Datum "), DATEI::Dateidatum(pfad).left(10)},
         {QString(), QString()},
         {QStringLiteral("Fragen"), QString::number(v.gesamt)},
         {QStringLiteral("Wissensgebiete"), QString::number(v.wissen)},
@@ -1219,6 +1221,6 @@ void frmDatei::cmdDateiInfoEnde_Click()
 void frmDatei::cmdPfadZerlegen_Click()
 {
     const QString d = PW::datei().Dateiname;
-    SHELL::Systemmeldung(DATEIAUSWAHL::Zerlegen(d));
-    SHELL::Systemmeldung(DATEIAUSWAHL::DatumText(d.isEmpty() ? QDateTime() : QFileInfo(d).lastModified()));
+    SHELL::Systemmeldung(DATEI::PfadZerlegen(d));
+    SHELL::Systemmeldung(DATEI::Dateidatum(d));
 }

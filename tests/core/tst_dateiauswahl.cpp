@@ -1,4 +1,7 @@
 #include "core/dateiauswahl.h"
+#include "core/pfadfunktionen.h"
+#include "core/texthilfen.h"
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace DATEIAUSWAHL;
@@ -123,35 +126,44 @@ private slots:
 
     void pfadteile()
     {
-        QCOMPARE(Endung("C:\\DATEN\\RUNDE1.XYZ"), QStringLiteral(".XYZ"));
-        QCOMPARE(Endung("/home/a/Runde1.pwk"), QStringLiteral(".pwk"));
-        QCOMPARE(Endung("C:\\A.B\\RUNDE"), QString());   // a dot in a folder is no extension
-        QCOMPARE(Endung("/a.b/RUNDE"), QString());
-        QCOMPARE(Endung("RUNDE"), QString());
-        QCOMPARE(Endung("RUNDE."), QStringLiteral("."));
-        QCOMPARE(OhnePfad("C:\\DATEN\\RUNDE1.XYZ"), QStringLiteral("RUNDE1.XYZ"));
-        QCOMPARE(OhnePfad("/home/a/Runde1.pwk"), QStringLiteral("Runde1.pwk"));
-        QCOMPARE(OhnePfad("C:\\DATEN\\"), QString());
+        QCOMPARE(DATEI::Dateiendung("C:\\DATEN\\RUNDE1.XYZ"), QStringLiteral(".XYZ"));
+        QCOMPARE(DATEI::Dateiendung("/home/a/Runde1.pwk"), QStringLiteral(".pwk"));
+        QCOMPARE(DATEI::Dateiendung("C:\\A.B\\RUNDE"), QString());   // a dot in a folder is no extension
+        QCOMPARE(DATEI::Dateiendung("/a.b/RUNDE"), QString());
+        QCOMPARE(DATEI::Dateiendung("RUNDE"), QString());
+        QCOMPARE(DATEI::Dateiendung("RUNDE."), QStringLiteral("."));
+        QCOMPARE(DATEI::DateinameOhnePfad("C:\\DATEN\\RUNDE1.XYZ"), QStringLiteral("RUNDE1.XYZ"));
+        QCOMPARE(DATEI::DateinameOhnePfad("/home/a/Runde1.pwk"), QStringLiteral("Runde1.pwk"));
+        QCOMPARE(DATEI::DateinameOhnePfad("C:\\DATEN\\"), QString());
 
         const auto z = [](const char* d, const char* o, const char* n, const char* e) {
             return QStringLiteral("Datenträger:%1\r\nPfad: %2\r\nDatei: %3\r\nExtension: %4")
                 .arg(QString::fromUtf8(d), QString::fromUtf8(o), QString::fromUtf8(n), QString::fromUtf8(e));
         };
-        QCOMPARE(Zerlegen("C:\\PROG\\WISSEN\\A.TXT"), z("C:\\", "PROG\\WISSEN\\", "A", ".TXT"));
-        QCOMPARE(Zerlegen("C:\\A.TXT"), z("C:\\", "", "A", ".TXT"));
-        QCOMPARE(Zerlegen("C:\\DATEN\\LIESMICH"), z("C:\\", "DATEN\\", "?", "?"));
-        QCOMPARE(Zerlegen(""), z("?", "", "?", "?"));
-        QCOMPARE(Zerlegen("/home/anna/Quiz.PWK"), z("?", "/home/anna/", "Quiz", ".PWK"));
+        QCOMPARE(DATEI::PfadZerlegen("C:\\PROG\\WISSEN\\A.TXT"), z("C:\\", "PROG\\WISSEN\\", "A", ".TXT"));
+        QCOMPARE(DATEI::PfadZerlegen("C:\\A.TXT"), z("C:\\", "", "A", ".TXT"));
+        QCOMPARE(DATEI::PfadZerlegen("C:\\DATEN\\LIESMICH"), z("C:\\", "DATEN\\", "?", "?"));
+        QCOMPARE(DATEI::PfadZerlegen(""), z("?", "", "?", "?"));
+        QCOMPARE(DATEI::PfadZerlegen("/home/anna/Quiz.PWK"), z("?", "/home/anna/", "Quiz", ".PWK"));
     }
 
     void datumUndKuerzen()
     {
-        QCOMPARE(DatumText(QDateTime(QDate(2024, 3, 7), QTime(14, 3, 7))), QStringLiteral("07.03.2024 14:03:07"));
-        QCOMPARE(DatumText(QDateTime(QDate(2024, 3, 7), QTime(0, 0, 0))), QStringLiteral("07.03.2024"));
-        QCOMPARE(DatumText(QDateTime()), QString());
-        QCOMPARE(Kuerzen("ABCDEFGHIJKLMNOPQRS", 20), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
-        QCOMPARE(Kuerzen("ABCDEFGHIJKLMNOPQRST", 20), QStringLiteral("ABCDEFGHI..LMNOPQRST"));
-        QCOMPARE(Kuerzen("  kurz.PWK  ", 20), QStringLiteral("kurz.PWK"));
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("a.PWK")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.setFileTime(QDateTime(QDate(2024, 3, 7), QTime(14, 3, 7)), QFileDevice::FileModificationTime);
+        f.close();
+        QCOMPARE(DATEI::Dateidatum(f.fileName()), QStringLiteral("07.03.2024 14:03:07"));
+        QFile g(dir.filePath(QStringLiteral("b.PWK")));
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.setFileTime(QDateTime(QDate(2024, 3, 7), QTime(0, 0, 0)), QFileDevice::FileModificationTime);
+        g.close();
+        QCOMPARE(DATEI::Dateidatum(g.fileName()), QStringLiteral("07.03.2024"));
+        QCOMPARE(DATEI::Dateidatum(QString()), QString());
+        QCOMPARE(PFIFFW::TextKuerzen("ABCDEFGHIJKLMNOPQRS", 20), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
+        QCOMPARE(PFIFFW::TextKuerzen("ABCDEFGHIJKLMNOPQRST", 20), QStringLiteral("ABCDEFGHI..LMNOPQRST"));
+        QCOMPARE(PFIFFW::TextKuerzen("  kurz.PWK  ", 20), QStringLiteral("kurz.PWK"));
     }
 
     void vorschau()
