@@ -1,4 +1,5 @@
 #include "core/zustand.h"
+#include "forms/frmWFFragen.h"
 #include "druckhilfen.h"
 #include "printing/drucken.h"
 #include "shell/dialogschicht.h"
@@ -413,6 +414,35 @@ private slots:
         QVERIFY(!s.hat(QStringLiteral("1.")));
         QVERIFY(s.hat(QStringLiteral("Wissenstest")) && s.hat(QStringLiteral("Bewertet")));
         QVERIFY(s.hat(QStringLiteral("0")));   // "/  0"
+    }
+
+    // The print reads the real test editor's controls, found among the main window's
+    // child windows.
+    void ausDemTesteditor()
+    {
+        QTemporaryDir programm;
+        QDir().mkpath(programm.path() + QStringLiteral("/WISSEN/WF"));
+        QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"),
+                            programm.path() + QStringLiteral("/WISSEN/WF/W_WF.TXT")));
+        PW::shell().ProgrammPfad = programm.path();
+        frmMDI mdi;
+        frmWFFragen* ed = frmWFFragen::holen();
+        QCOMPARE(DRUCK::OffenerEditor(QStringLiteral("WFFragen")), ed);
+        setze(ed, QStringLiteral("pnlTitel"), QStringLiteral(" Wegetest"));
+        setze(ed, QStringLiteral("pnlFach"), QStringLiteral(" Knoten"));
+        setze(ed, QStringLiteral("lblGruppe"), QStringLiteral(" Biber"));
+        fuelleTest(ed, 2);
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        DIALOG::antworte(7);
+        DRUCK::Drucken_WFFormular();
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(QStringLiteral("Wegetest")) && s.hat(QStringLiteral("Biber")));
+        QVERIFY(nah(s.erstes(QStringLiteral("Testfrage2")).x0, 26));
+        QVERIFY(s.hat(QStringLiteral("Gruppe")) && s.hat(QStringLiteral("Name")));
+        ed->entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void testVerweigert_data()
