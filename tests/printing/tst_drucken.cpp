@@ -1,4 +1,5 @@
 #include "core/zustand.h"
+#include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "druckhilfen.h"
 #include "printing/drucken.h"
@@ -259,6 +260,36 @@ private slots:
         const Seite s = lesePdf(m_pdf);
         QVERIFY(s.hat(QStringLiteral("PFIFFWERK!")) && s.hat(QStringLiteral("Datum")));
         for (const char* g : {"Natur", "Knoten", "Karte", "Lager"}) QVERIFY(!s.hat(QLatin1String(g)));
+    }
+
+    // The print reads the real quiz editor's controls, found among the main window's child
+    // windows; it leaves the editor's board geometry as it was.
+    void ausDemQuizeditor()
+    {
+        PW::shell().ProgrammPfad = QStringLiteral(PW_DATA_SOURCE);
+        frmMDI mdi;
+        for (int k = 1; k <= PW::FELDER; ++k) (new QFrame(&mdi))->setObjectName(name("picJoker", k));
+        for (const char* n : {"cmdPWFLaden", "cmdIni"}) (new SSCommand(&mdi))->setObjectName(QLatin1String(n));
+        frmPWFragen* ed = frmPWFragen::holen();
+        QCOMPARE(DRUCK::OffenerEditor(QStringLiteral("PWFragen")), ed);
+        fuelleQuiz(ed);
+        const PW::Geometrie vorher = PW::geo();
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        PW::einst().FeldAbstand = 1;
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular();
+
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(nah(s.erstes(QStringLiteral("Frage1")).x0, 18.5) && nah(s.erstes(QStringLiteral("Frage1")).y0, 51.5));
+        QVERIFY(s.hat(QStringLiteral("Antwort30")) && s.hat(QStringLiteral("Lager")) && s.hat(QStringLiteral("12.05.2024")));
+        QCOMPARE(s.alle(QStringLiteral("Joker")).size(), 2);
+        QCOMPARE(PW::geo().TextBreite, vorher.TextBreite);
+        QCOMPARE(PW::geo().RandOben, vorher.RandOben);
+
+        PW::shell().FormularGeaendert = 0;
+        ed->unterfenster()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void quizVerweigert_data()
