@@ -239,7 +239,6 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral(" Pfiffwerk! 2008"));
     aufbauen();
     menueAufbauen();
-    mausUeberVerbinden();
 
     // Lay the window out at the size it will show with, so that the load measures the
     // strips as they will be.
@@ -248,6 +247,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
 
     MDIForm_Load();
+    // After the load, which made the mini board's squares.
+    mausUeberVerbinden();
 }
 
 frmMDI::~frmMDI() = default;
@@ -504,6 +505,10 @@ void frmMDI::mausUeberVerbinden()
     };
     for (const auto& z : MausKnoepfe) verbinden(z);
     for (const auto& z : MausFlaechen) verbinden(z);
+    for (int k = 1; k <= PW::FELDER; ++k) {
+        const QByteArray name = Name("picJoker", k).toLatin1();
+        verbinden(MausZeile{name.constData(), false, "Pfiffwerk", 1, nullptr});
+    }
     // The form-list button restyles the shared tooltip object.
     if (QWidget* w = control(QStringLiteral("cmdDateiliste"))) beiMausUeber(w, [] { SHELL::TipHinweis(); });
 }
