@@ -232,7 +232,6 @@ void clsToolTipDeluxe::zeigen()
     }
     m_fenster->move(pos);
     m_fenster->show();
-    m_fenster->raise();
     m_anzeige.start(m_visible);
 }
 
