@@ -247,22 +247,19 @@ bool clsToolTipDeluxe::eventFilter(QObject* o, QEvent* e)
     if (!w || !m_tips.contains(w)) return false;
     switch (e->type()) {
     case QEvent::Enter:
-        if (m_aktiv != w) verbergen();
-        m_aktiv = w;
-        m_mausPos = QCursor::pos();
-        m_verzoegerung.start(m_delay);
-        break;
     case QEvent::MouseMove:
-        // Back from a child control onto its parent: the parent's tip is the one to come.
+        // A disabled control shows no tip.
+        if (!w->isEnabled()) break;
         if (m_aktiv != w) {
+            // Entered, or back from a child control onto its parent.
             verbergen();
             m_aktiv = w;
             m_mausPos = QCursor::pos();
             m_verzoegerung.start(m_delay);
-        } else if (!sichtbarerTip()) {
-            // The tip waits for the mouse to rest on the control.
+        } else if (m_verzoegerung.isActive()) {
+            // The tip shows where the mouse is when it comes. A tip hidden by a click or
+            // by time comes back only after the mouse left the control.
             m_mausPos = QCursor::pos();
-            m_verzoegerung.start(m_delay);
         }
         break;
     case QEvent::Leave:

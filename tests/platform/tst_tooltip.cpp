@@ -103,6 +103,20 @@ private slots:
 
         maus(knopf, QEvent::Leave);
         QVERIFY(!t.sichtbarerTip());
+
+        // A disabled control shows no tip.
+        knopf->setEnabled(false);
+        maus(knopf, QEvent::Enter);
+        QTest::qWait(100);
+        QVERIFY(!t.sichtbarerTip());
+        maus(knopf, QEvent::Leave);
+
+        // The tip goes when its visible time is up.
+        knopf->setEnabled(true);
+        t.setVisibleTime(60);
+        maus(knopf, QEvent::Enter);
+        QTRY_VERIFY(t.sichtbarerTip());
+        QTRY_VERIFY(!t.sichtbarerTip());
     }
 
     void stileDesGemeinsamenObjekts_data()
