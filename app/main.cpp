@@ -1,13 +1,14 @@
+#include "core/pfade.h"
 #include "core/zustand.h"
-#include "shell/frmMDI.h"
+#include "shell/frmStart.h"
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
-    PW::shell().ProgrammPfad = QDir::cleanPath(QCoreApplication::applicationDirPath());
-    frmMDI::holen();
+    PW::shell().ProgrammPfad = PW::Programmordner();
+    // The start window leads on to the main window when its button is pressed.
+    (new frmStart())->show();
     return app.exec();
 }

@@ -14,3 +14,26 @@ QString Pfad(const QString& relativ)
 }
 
 } // namespace PW
+
+// ---- program folder (foundation) ----------------------------------------------------------
+#include <QCoreApplication>
+#include <QDir>
+
+namespace PW {
+
+namespace {
+QString g_programmordner;
+}
+
+QString Programmordner()
+{
+    if (!g_programmordner.isEmpty()) return g_programmordner;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+}
+
+void setzeProgrammordner(const QString& ordner)
+{
+    g_programmordner = ordner.isEmpty() ? QString() : QDir::cleanPath(ordner);
+}
+
+} // namespace PW

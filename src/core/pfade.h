@@ -9,3 +9,14 @@ namespace PW {
 QString Pfad(const QString& relativ);
 
 } // namespace PW
+
+// ---- program folder (foundation) ----------------------------------------------------------
+namespace PW {
+
+// The folder the program was started from (the executable's folder), or the folder that
+// tests put in its place.
+QString Programmordner();
+// Tests: use this folder as the program folder; an empty text goes back to the real one.
+void setzeProgrammordner(const QString& ordner);
+
+} // namespace PW

@@ -136,6 +136,9 @@ struct Datei {
     QString FormularDatei;         // the open form's own file (only after a successful read/write)
     std::array<QString, 21> Wissensliste;      // 1..20
     std::array<QString, 21> Unterthemenliste;  // 1..20
+    // foundation
+    int Dateinummer = 0;           // file number taken fresh before every open
+    int Klangmodus = 0;            // 1 = beep four times instead of playing a sound; nothing sets it
     void reset() { *this = Datei(); }
 };
 

@@ -2,26 +2,24 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace MAUS {
+namespace ZEIGER {
 
 void Sanduhr()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
-    else QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (istSanduhr() || !qGuiApp) return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 void Normal()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (!qGuiApp) return;
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 bool istSanduhr()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    const QCursor* c = QGuiApplication::overrideCursor();
+    const QCursor* c = qGuiApp ? QGuiApplication::overrideCursor() : nullptr;
     return c && c->shape() == Qt::WaitCursor;
 }
 
-} // namespace MAUS
+} // namespace ZEIGER

@@ -1,10 +1,14 @@
 #pragma once
-// The screen's mouse pointer as one program-wide setting (not a stack): the hourglass
-// while a long operation runs, the default arrow otherwise.
-namespace MAUS {
+// The screen's mouse pointer: one program-wide setting, the hourglass or the default.
+// Switching it on twice and off once gives the default again (a setting, not a stack).
 
-void Sanduhr();          // the hourglass over every window of the program
-void Normal();           // back to each control's own pointer
+namespace ZEIGER {
+
+// The hourglass over every window of the program.
+void Sanduhr();
+// The mouse pointer back to the default.
+void Normal();
+// Whether the hourglass is showing.
 bool istSanduhr();
 
-} // namespace MAUS
+} // namespace ZEIGER

@@ -530,7 +530,7 @@ void frmMDI::tipsRegistrieren()
 void frmMDI::MDIForm_Load()
 {
     // Every step goes on whatever the step before it did.
-    MAUS::Sanduhr();
+    ZEIGER::Sanduhr();
 
     // The folder of saved quiz forms becomes the current folder; a missing folder
     // leaves the current folder as it is.
@@ -586,7 +586,7 @@ void frmMDI::MDIForm_Load()
         backup->setChecked(PW::einst().SpeichernMitBackUp == 1);
 
     FormularlisteZeigen();
-    MAUS::Normal();
+    ZEIGER::Normal();
 }
 
 void frmMDI::FormularlisteZeigen()

@@ -92,7 +92,7 @@ void Fortschritt(const QString& Text)
     }
     s.FortschrittAktiv = 1;
     s.FortschrittWert = 1.0f;
-    MAUS::Sanduhr();
+    ZEIGER::Sanduhr();
     Hilfezeile(Text);
     if (karo) {
         // The bar reaches the right end of the answer store and covers both store panels.
@@ -129,7 +129,7 @@ void FortschrittEnde()
         karo->hide();
         karo->setFloodPercent(0);
     }
-    MAUS::Normal();
+    ZEIGER::Normal();
 }
 
 void EingabeFlag(int Wert)

@@ -19,7 +19,7 @@ private slots:
     void init()
     {
         PW::resetAll();
-        MAUS::Normal();
+        ZEIGER::Normal();
         PW::shell().ProgrammPfad = m_ordner.path();
         m_mdi = new frmMDI();
         m_mdi->show();
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(karo->floodColor(), QColor(223, 0, 0));
         QCOMPARE(karo->floodPercent(), 0);
         QCOMPARE(panel("pnlHilfe")->caption(), QStringLiteral("  Formular wird aufgebaut"));
-        QVERIFY(MAUS::istSanduhr());
+        QVERIFY(ZEIGER::istSanduhr());
         // The bar covers the help line's part and both store panels.
         QWidget* copyA = steuer("pnlCopyA");
         QCOMPARE(karo->x(), TW::px(60));
@@ -95,13 +95,13 @@ private slots:
         SSPanel* karo = panel("pnlKaro");
         QCOMPARE(karo->floodColor(), QColor(223, 223, 0));
         SHELL::Hilfezeile(QStringLiteral(" dazwischen"));
-        MAUS::Normal();
+        ZEIGER::Normal();
         SHELL::Fortschritt(QStringLiteral(" Zweiter"));
         QCOMPARE(PW::shell().FortschrittWert, 22.0f);
         QCOMPARE(karo->floodPercent(), 44);
         QCOMPARE(karo->floodColor(), QColor(223, 223, 0));
         QCOMPARE(panel("pnlHilfe")->caption(), QStringLiteral("  dazwischen"));
-        QVERIFY(!MAUS::istSanduhr());
+        QVERIFY(!ZEIGER::istSanduhr());
         SHELL::FortschrittPlus(40.0f);   // the repeat count never shows above 100
         SHELL::Fortschritt(QString());
         QCOMPARE(karo->floodPercent(), 100);
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!karo->isVisible());
         QCOMPARE(karo->floodPercent(), 0);
         QCOMPARE(PW::shell().FortschrittAktiv, 0);
-        QVERIFY(!MAUS::istSanduhr());
+        QVERIFY(!ZEIGER::istSanduhr());
         SHELL::Fortschritt(QStringLiteral(" Wieder"));
         QCOMPARE(karo->floodPercent(), 0);
         QCOMPARE(karo->floodColor(), QColor(223, 0, 0));
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(PW::shell().FortschrittWert, 3.0f);
         SHELL::FortschrittEnde();
         QCOMPARE(PW::shell().FortschrittAktiv, 0);
-        QVERIFY(!MAUS::istSanduhr());
+        QVERIFY(!ZEIGER::istSanduhr());
         SHELL::FelderAnzeigen();
         SHELL::NotizFlag(1);
         QCOMPARE(PW::shell().NotizGeaendert, 1);

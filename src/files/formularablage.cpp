@@ -1,0 +1,54 @@
+// Provisional until form files are saved and opened: nothing is written, so every save
+// reports failure and every flow that depends on it stops.
+#include "files/formularablage.h"
+#include "core/zustand.h"
+#include "forms/frmWFFragen.h"
+#include "forms/testformular.h"
+#include "shell/frmMDI.h"
+#include "shell/meldungen.h"
+#include "shell/status.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace DATEI {
+bool Speichern() { return false; }
+bool SpeichernUnter_Formular(int) { return false; }
+int Speichern_Nachfragen() { return 1; }
+int Schliessen_PWFormular() { SHELL::EingabeFlag(0); return 0; }
+void Oeffnen_Formular(int) {}
+void Laden_Formular() {}
+} // namespace DATEI
+
+namespace DATEI {
+
+// Close routine of the test form: offers to save a changed form (Abbrechen, or a save that
+// did not complete, keeps the form open and unsaved); then the main window's test buttons
+// go off, the unsaved flag is cleared, the form picker's quiz list button comes back on and
+// the test editor closes.
+int Schliessen_WFFormular()
+{
+    if (PW::shell().FormularGeaendert == 1) {
+        const int a = SHELL::Nachricht(7, QStringLiteral("Neues Test-Formular"),
+                                       QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"), 2, 1111);
+        if (a == 2) return 1;
+        if (a == 6) {
+            PFIFFW::WFFormularMerken();
+            if (!Speichern()) return 1;
+        }
+    }
+    auto* m = frmMDI::instanz();
+    if (m) {
+        for (const char* n : {"cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFPLaden",
+                              "cmdWFPLoeschen", "cmdWFSchliessen"})
+            if (QWidget* w = m->control(QString::fromLatin1(n))) w->setEnabled(false);
+    }
+    SHELL::EingabeFlag(0);
+    if (m && m->mdiArea())
+        for (QMdiSubWindow* s : m->mdiArea()->subWindowList())
+            if (s->widget() && s->widget()->objectName() == QLatin1String("frmPWformulare"))
+                if (auto* b = s->widget()->findChild<QWidget*>(QStringLiteral("cmdNeuPW"))) b->setEnabled(true);
+    if (auto* f = frmWFFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
+    return 0;
+}
+
+} // namespace DATEI

@@ -1,0 +1,407 @@
+#include "forms/frmWFFragen.h"
+#include "core/testblatt.h"
+#include "core/zustand.h"
+#include "files/wfthemen.h"
+#include "files/formularablage.h"
+#include "forms/testformular.h"
+#include "platform/spinbutton.h"
+#include "platform/steuerelemente.h"
+#include "platform/twips.h"
+#include "shell/frmMDI.h"
+#include "shell/status.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+using namespace TESTBLATT;
+
+namespace {
+
+QPointer<frmWFFragen> g_instanz;
+
+// Background of the editors for a colour number; 7 is drawn a little warmer than the
+// palette's light grey.
+QColor formularHintergrund(int farbe)
+{
+    static const QRgb palette16[16] = {
+        qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
+        qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
+        qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255)};
+    if (farbe == 7) return QColor(188, 184, 176);
+    return QColor(palette16[qBound(0, farbe, 15)]);
+}
+
+QColor knopfflaeche() { return QApplication::palette().color(QPalette::Button); }
+
+void hintergrund(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+}
+
+SSPanel* kopfPanel(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* p = new SSPanel(parent, caption);
+    p->setObjectName(name);
+    p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return p;
+}
+
+SSCommand* listenKnopf(SSPanel* panel, const QString& name)
+{
+    auto* b = new SSCommand(panel, QStringLiteral("\u25BE"));
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    TW::setzen(b, TW::width(panel) - 345, 30, 315, 315);
+    return b;
+}
+
+QComboBox* liste(QWidget* parent, const QString& name, const QColor& farbe)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(false);
+    c->setMaxVisibleItems(20);
+    hintergrund(c, farbe);
+    c->hide();
+    return c;
+}
+
+void mainControl(const QString& name, const std::function<void(QWidget*)>& f)
+{
+    if (auto* m = frmMDI::instanz())
+        if (QWidget* w = m->control(name)) f(w);
+}
+
+} // namespace
+
+frmWFFragen* frmWFFragen::instanz() { return g_instanz; }
+
+frmWFFragen* frmWFFragen::holen()
+{
+    if (g_instanz) return g_instanz;
+    frmMDI* mdi = frmMDI::holen();
+    auto* w = new frmWFFragen();
+    QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    w->Form_Load();
+    w->show();
+    return w;
+}
+
+frmWFFragen::frmWFFragen(QWidget* parent) : QWidget(parent)
+{
+    g_instanz = this;
+    setObjectName(QStringLiteral("frmWFFragen"));
+    setProperty("Tag", QStringLiteral("WFFragen"));
+    setWindowTitle(QStringLiteral("TEST"));
+    setAttribute(Qt::WA_DeleteOnClose, false);   // the sub-window owns and releases it
+}
+
+frmWFFragen::~frmWFFragen()
+{
+    if (g_instanz == this) g_instanz = nullptr;
+}
+
+void frmWFFragen::Form_Load()
+{
+    auto& e = PW::einst();
+
+    // 1. colour
+    if (e.FormularFarbe == 0) e.FormularFarbe = 7;
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, formularHintergrund(e.FormularFarbe));
+    setPalette(pal);
+    // 2. the backup tick belongs to the window's menu, which comes with its menu bar.
+
+    // 3. progress
+    SHELL::Fortschritt(QStringLiteral(" Ich lade das Fragenformular ..."));
+
+    // 5. outer size and place; the sheet's own geometry (4.) is TESTBLATT's.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setGeometry(TW::rect(0, 0, BlattBreite, BlattHoehe));
+    else
+        setGeometry(TW::rect(0, 0, BlattBreite, BlattHoehe));
+
+    // 6. header
+    pnlTitel = kopfPanel(this, QStringLiteral("pnlTitel"), QStringLiteral(" TEST  WFZ"));
+    TW::setzen(pnlTitel, RandLinks, KopfZeile1, KopfLinksBreite, KopfHoehe);
+    pnlFach = kopfPanel(this, QStringLiteral("pnlFach"), QStringLiteral(" Fach"));
+    TW::setzen(pnlFach, RandLinks, KopfZeile2, KopfLinksBreite, KopfHoehe);
+    pnlName = kopfPanel(this, QStringLiteral("pnlName"), QStringLiteral(" Name :"));
+    TW::setzen(pnlName, RandLinks, KopfZeile3, KopfLinksBreite, KopfHoehe);
+    pnlTest = kopfPanel(this, QStringLiteral("pnlTest"), QStringLiteral(" Nr. :"));
+    TW::setzen(pnlTest, KopfRechtsLinks, KopfZeile1, KopfRechtsBreite, KopfHoehe);
+    pnlGruppe = kopfPanel(this, QStringLiteral("pnlGruppe"), QStringLiteral(" Gruppe :"));
+    TW::setzen(pnlGruppe, KopfRechtsLinks, KopfZeile2, KopfRechtsBreite, KopfHoehe);
+    pnlPunktkontrolle = kopfPanel(this, QStringLiteral("pnlPunktkontrolle"), QStringLiteral(" Gesamtpunkte :"));
+    TW::setzen(pnlPunktkontrolle, KopfRechtsLinks, KopfZeile3, KopfRechtsBreite, KopfHoehe);
+
+    lblGruppe = new QLabel(pnlGruppe);
+    lblGruppe->setObjectName(QStringLiteral("lblGruppe"));
+    lblGruppe->setTextFormat(Qt::PlainText);
+    TW::setzen(lblGruppe, 960, 75, KopfRechtsBreite - 345 - 960 - 30, 240);
+
+    cmdTitel = listenKnopf(pnlTitel, QStringLiteral("cmdTitel"));
+    cmdFach = listenKnopf(pnlFach, QStringLiteral("cmdFach"));
+    cmdGruppe = listenKnopf(pnlGruppe, QStringLiteral("cmdGruppe"));
+
+    cmbTitel = liste(this, QStringLiteral("cmbTitel"), QColor(255, 255, 192));
+    TW::setzen(cmbTitel, 1800, 90, 3615, 315);
+    cmbFach = liste(this, QStringLiteral("cmbFach"), QColor(192, 255, 192));
+    TW::setzen(cmbFach, 1800, 510, 3615, 315);
+    cmbGruppe = liste(this, QStringLiteral("cmbGruppe"), QColor(255, 192, 192));
+    TW::setzen(cmbGruppe, TW::left(pnlGruppe) + 960, 510, 855, 315);
+
+    // 7. rows, from the hidden templates of element 0
+    auto nrPanel = [this](int r) {
+        auto* p = new SSPanel(this);
+        p->setObjectName(QStringLiteral("pnlNr(%1)").arg(r));
+        p->setAlignment(Qt::AlignCenter);
+        return p;
+    };
+    auto punktePanel = [this](int r) {
+        auto* p = new SSPanel(this);
+        p->setObjectName(QStringLiteral("pnlPunkte(%1)").arg(r));
+        p->setAlignment(Qt::AlignCenter);
+        p->setBevelOuter(SSPanel::Vertieft);
+        return p;
+    };
+    auto spin = [this](int r) {
+        auto* s = new SpinButton(this);
+        s->setObjectName(QStringLiteral("spnPunkte(%1)").arg(r));
+        return s;
+    };
+    pnlNr[0] = nrPanel(0);
+    TW::setzen(pnlNr[0], 0, 0, PunkteBreite, FrageHoehe - 15);
+    pnlNr[0]->hide();
+    pnlPunkte[0] = punktePanel(0);
+    TW::setzen(pnlPunkte[0], 0, 0, PunkteBreite, FrageHoehe);
+    pnlPunkte[0]->hide();
+    spnPunkte[0] = spin(0);
+    TW::setzen(spnPunkte[0], 0, 0, PunkteBreite, 450);
+    spnPunkte[0]->hide();
+
+    auto textbox = [this](const QString& name) {
+        auto* t = new QPlainTextEdit(this);
+        t->setObjectName(name);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setAcceptDrops(false);   // questions arrive only through the program's own drag
+        t->document()->setDocumentMargin(2);
+        hintergrund(t, knopfflaeche());
+        return t;
+    };
+
+    for (int i = 0; i <= 9; ++i) {
+        const int r = i + 1;
+        pnlNr[r] = nrPanel(r);
+        pnlNr[r]->resize(pnlNr[0]->size());
+        TW::bewegen(pnlNr[r], RandLinks, ZeileOben(r) + 15);
+        pnlNr[r]->setCaption(QString::number(r));
+        pnlNr[r]->show();
+
+        txtFrage[r] = textbox(QStringLiteral("txtFrage(%1)").arg(r));
+        TW::setzen(txtFrage[r], TextLinks, ZeileOben(r), TextBreite, FrageHoehe);
+        txtFrage[r]->show();
+        connect(txtFrage[r], &QPlainTextEdit::textChanged, this, [this, r] { txtFrage_Change(r); });
+        SHELL::FortschrittPlus(0.9f);
+
+        txtAntwort[r] = textbox(QStringLiteral("txtAntwort(%1)").arg(r));
+        TW::setzen(txtAntwort[r], TextLinks, AntwortOben(r), TextBreite, AntwortHoehe);
+        txtAntwort[r]->show();
+        connect(txtAntwort[r], &QPlainTextEdit::textChanged, this, [this, r] { txtAntwort_Change(r); });
+        SHELL::FortschrittPlus(0.9f);
+
+        pnlPunkte[r] = punktePanel(r);
+        pnlPunkte[r]->resize(pnlPunkte[0]->size());
+        TW::bewegen(pnlPunkte[r], PunkteLinks, ZeileOben(r));
+        pnlPunkte[r]->show();
+        SHELL::FortschrittPlus(0.9f);
+
+        spnPunkte[r] = spin(r);
+        spnPunkte[r]->resize(spnPunkte[0]->size());
+        TW::bewegen(spnPunkte[r], PunkteLinks, SpinOben(r));
+        spnPunkte[r]->show();
+        connect(spnPunkte[r], &SpinButton::spinUp, this, [this, r] { spnPunkte_SpinUp(r); });
+        connect(spnPunkte[r], &SpinButton::spinDown, this, [this, r] { spnPunkte_SpinDown(r); });
+        SHELL::FortschrittPlus(0.9f);
+    }
+
+    // 8. footer
+    pnlGesamtpunkte = kopfPanel(this, QStringLiteral("pnlGesamtpunkte"), QStringLiteral(" Punkte :"));
+    TW::setzen(pnlGesamtpunkte, RandLinks, FussOben, FussBreite, KopfHoehe);
+    pnlNote = kopfPanel(this, QStringLiteral("pnlNote"), QStringLiteral(" Note :"));
+    TW::setzen(pnlNote, RandLinks + FussBreite + SpaltenLuecke, FussOben, FussBreite, KopfHoehe);
+    pnlBewertet = kopfPanel(this, QStringLiteral("pnlBewertet"), QStringLiteral(" Bewertet :"));
+    TW::setzen(pnlBewertet, RandLinks + FussBreite + SpaltenLuecke + FussBreite + SpaltenLuecke, FussOben,
+               BewertetBreite, KopfHoehe);
+    SHELL::FortschrittPlus(1);
+
+    // 9.-11. the three lists
+    cmbTitel->addItems({QStringLiteral("TEST Wegmeistersfreizeit"), QStringLiteral("TEST Wegmeistersprüfung"),
+                        QStringLiteral("Lernzielkontrolle Wegmeistersfreizeit"), QStringLiteral("Späherprüfung")});
+    DATEI::Laden_WFThemen();
+    for (int k = 1; k <= 20; ++k) cmbFach->addItem(PW::datei().Unterthemenliste[k]);
+    SHELL::FortschrittPlus(1);
+    cmbGruppe->addItems({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
+
+    connect(cmdTitel, &QAbstractButton::clicked, this, &frmWFFragen::cmdTitel_Click);
+    connect(cmdFach, &QAbstractButton::clicked, this, &frmWFFragen::cmdFach_Click);
+    connect(cmdGruppe, &QAbstractButton::clicked, this, &frmWFFragen::cmdGruppe_Click);
+    connect(pnlTitel, &SSPanel::doubleClicked, this, &frmWFFragen::pnlTitel_DblClick);
+    connect(pnlFach, &SSPanel::doubleClicked, this, &frmWFFragen::pnlFach_DblClick);
+    connect(pnlGruppe, &SSPanel::doubleClicked, this, &frmWFFragen::pnlGruppe_DblClick);
+    // activated: a pick counts even when it is the entry already shown
+    connect(cmbTitel, &QComboBox::activated, this, &frmWFFragen::cmbTitel_Click);
+    connect(cmbFach, &QComboBox::activated, this, &frmWFFragen::cmbFach_Click);
+    connect(cmbGruppe, &QComboBox::activated, this, &frmWFFragen::cmbGruppe_Click);
+
+    // 12. the main window's test buttons
+    for (const char* n : {"cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFPLaden",
+                          "cmdWFPLoeschen", "cmdWFSchliessen"})
+        mainControl(QString::fromLatin1(n), [](QWidget* w) { w->setEnabled(true); });
+
+    // 13.
+    SHELL::FortschrittEnde();
+    SHELL::EingabeFlag(0);
+}
+
+// ---- Header ----------------------------------------------------------------------------
+
+void frmWFFragen::cmdTitel_Click() { pnlTitel->hide(); cmbTitel->show(); }
+void frmWFFragen::pnlTitel_DblClick() { cmdTitel_Click(); }
+void frmWFFragen::cmdFach_Click() { pnlFach->hide(); cmbFach->show(); }
+void frmWFFragen::pnlFach_DblClick() { cmdFach_Click(); }
+void frmWFFragen::cmdGruppe_Click() { pnlGruppe->hide(); cmbGruppe->show(); }
+void frmWFFragen::pnlGruppe_DblClick() { cmdGruppe_Click(); }
+
+void frmWFFragen::cmbTitel_Click(int index)
+{
+    cmbTitel->hide();
+    pnlTitel->setCaption(QStringLiteral(" ") + cmbTitel->itemText(index));
+    pnlTitel->show();
+    SHELL::EingabeFlag(1);
+}
+
+void frmWFFragen::cmbFach_Click(int index)
+{
+    cmbFach->hide();
+    pnlFach->setCaption(QStringLiteral(" ") + cmbFach->itemText(index));
+    pnlFach->show();
+    SHELL::EingabeFlag(1);
+}
+
+void frmWFFragen::cmbGruppe_Click(int index)
+{
+    cmbGruppe->hide();
+    lblGruppe->setText(QStringLiteral(" ") + cmbGruppe->itemText(index));
+    pnlGruppe->show();
+    SHELL::EingabeFlag(1);
+}
+
+// ---- Points ----------------------------------------------------------------------------
+
+void frmWFFragen::spnPunkte_SpinUp(int Index)
+{
+    if (Index < 1 || Index > PW::WFZEILEN) return;
+    pnlPunkte[Index]->setCaption(Hoch(pnlPunkte[Index]->caption()));
+    punkteGeaendert(Index);
+}
+
+void frmWFFragen::spnPunkte_SpinDown(int Index)
+{
+    if (Index < 1 || Index > PW::WFZEILEN) return;
+    pnlPunkte[Index]->setCaption(Runter(pnlPunkte[Index]->caption()));
+    punkteGeaendert(Index);
+}
+
+void frmWFFragen::punkteGeaendert(int r)
+{
+    PW::form().WFPunkte[r] = Punkte(pnlPunkte[r]->caption());
+    GesamtpunkteZeigen();
+    SHELL::EingabeFlag(1);
+}
+
+int frmWFFragen::GesamtpunkteRechnen()
+{
+    std::array<QString, 11> captions;
+    for (int r = 1; r <= PW::WFZEILEN; ++r) captions[r] = pnlPunkte[r]->caption();
+    PW::form().WFGesamtpunkte = Summe(captions);
+    return PW::form().WFGesamtpunkte;
+}
+
+int frmWFFragen::GesamtpunkteZeigen()
+{
+    const int gesamt = GesamtpunkteRechnen();
+    pnlPunktkontrolle->setCaption(PunktkontrolleText(gesamt));
+    pnlGesamtpunkte->setCaption(GesamtpunkteText(gesamt));
+    mainControl(QStringLiteral("pnlWFPun"), [gesamt](QWidget* w) { setzeSteuerText(w, QString::number(gesamt)); });
+    return gesamt;
+}
+
+// ---- Row boxes -------------------------------------------------------------------------
+
+void frmWFFragen::zeileFaerben(int r)
+{
+    const QColor c = txtFrage[r]->toPlainText().isEmpty() ? knopfflaeche() : QColor(255, 255, 255);
+    hintergrund(txtFrage[r], c);
+    hintergrund(txtAntwort[r], c);
+}
+
+void frmWFFragen::txtFrage_Change(int Index)
+{
+    const QString t = txtFrage[Index]->toPlainText();
+    if (t == m_frageVorher[Index]) return;
+    m_frageVorher[Index] = t;
+    zeileFaerben(Index);
+    SHELL::EingabeFlag(1);
+}
+
+void frmWFFragen::txtAntwort_Change(int Index)
+{
+    const QString t = txtAntwort[Index]->toPlainText();
+    if (t == m_antwortVorher[Index]) return;
+    m_antwortVorher[Index] = t;
+    SHELL::EingabeFlag(1);
+}
+
+// ---- Closing ---------------------------------------------------------------------------
+
+void frmWFFragen::closeEvent(QCloseEvent* e)
+{
+    if (!m_schliesst) {
+        m_schliesst = true;
+        if (DATEI::Schliessen_WFFormular() == 1) {
+            m_schliesst = false;
+            e->ignore();
+            return;
+        }
+    }
+    PW::form().FormularTyp.clear();
+    if (g_instanz == this) g_instanz = nullptr;
+    e->accept();
+}
+
+bool frmWFFragen::schliessen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub->close();
+    return close();
+}
+
+bool frmWFFragen::entladen()
+{
+    m_schliesst = true;
+    const bool zu = schliessen();
+    if (!zu) m_schliesst = false;
+    return zu;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The test editor: one test sheet with three header rows (title, subject, group), ten rows
+// of question, answer and points, and a footer with the total. A child window of the main
+// window; there is one instance.
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class SSCommand;
+class SSPanel;
+class SpinButton;
+
+class frmWFFragen : public QWidget {
+    Q_OBJECT
+public:
+    // The open test editor, or nullptr.
+    static frmWFFragen* instanz();
+    // The open test editor; opens it in the main window (running its load) when closed.
+    static frmWFFragen* holen();
+
+    ~frmWFFragen() override;
+
+    // Recomputes WFGesamtpunkte from the ten point captions and shows it in the footer,
+    // the points check panel and the main window's points panel. Returns the total.
+    int GesamtpunkteZeigen();
+    // Only recomputes WFGesamtpunkte from the ten point captions; returns it.
+    int GesamtpunkteRechnen();
+
+    // Closes the window as its close box does: its close routine may ask and refuse.
+    // Returns false when it stayed open.
+    bool schliessen();
+    // Closes the window without asking again (its close question has been answered).
+    bool entladen();
+    bool schliesstGerade() const { return m_schliesst; }
+
+    // Row r's question and answer boxes white while its question box holds text, else in
+    // the button-face colour.
+    void zeileFaerben(int r);
+
+    // ---- Controls (arrays are used from index 1; element 0 is the hidden template) -------
+    SSPanel* pnlTitel = nullptr;
+    SSCommand* cmdTitel = nullptr;
+    QComboBox* cmbTitel = nullptr;
+    SSPanel* pnlTest = nullptr;
+    SSPanel* pnlFach = nullptr;
+    SSCommand* cmdFach = nullptr;
+    QComboBox* cmbFach = nullptr;
+    SSPanel* pnlGruppe = nullptr;
+    QLabel* lblGruppe = nullptr;
+    SSCommand* cmdGruppe = nullptr;
+    QComboBox* cmbGruppe = nullptr;
+    SSPanel* pnlName = nullptr;
+    SSPanel* pnlPunktkontrolle = nullptr;
+    std::array<SSPanel*, 11> pnlNr{};
+    std::array<QPlainTextEdit*, 11> txtFrage{};
+    std::array<QPlainTextEdit*, 11> txtAntwort{};
+    std::array<SSPanel*, 11> pnlPunkte{};
+    std::array<SpinButton*, 11> spnPunkte{};
+    SSPanel* pnlGesamtpunkte = nullptr;
+    SSPanel* pnlNote = nullptr;
+    SSPanel* pnlBewertet = nullptr;
+
+public slots:
+    void cmdTitel_Click();
+    void pnlTitel_DblClick();
+    void cmdFach_Click();
+    void pnlFach_DblClick();
+    void cmdGruppe_Click();
+    void pnlGruppe_DblClick();
+    void cmbTitel_Click(int index);
+    void cmbFach_Click(int index);
+    void cmbGruppe_Click(int index);
+    void spnPunkte_SpinUp(int Index);
+    void spnPunkte_SpinDown(int Index);
+    void txtFrage_Change(int Index);
+    void txtAntwort_Change(int Index);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit frmWFFragen(QWidget* parent = nullptr);
+    void Form_Load();
+    void punkteGeaendert(int r);
+
+    std::array<QString, 11> m_frageVorher, m_antwortVorher;   // for real text changes only
+    bool m_schliesst = false;
+};

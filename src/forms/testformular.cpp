@@ -1,0 +1,172 @@
+#include "forms/testformular.h"
+#include "core/testblatt.h"
+#include "core/zustand.h"
+#include "files/formularablage.h"
+#include "forms/frmWFFragen.h"
+#include "platform/steuerelemente.h"
+#include "shell/frmMDI.h"
+#include "shell/meldungen.h"
+#include "shell/status.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace {
+
+constexpr int N = PW::WFZEILEN;
+
+void mainControl(const QString& name, const std::function<void(QWidget*)>& f)
+{
+    if (auto* m = frmMDI::instanz())
+        if (QWidget* w = m->control(name)) f(w);
+}
+
+// A button of the form picker, while the picker is open.
+void pickerKnopf(const QString& name, bool an)
+{
+    auto* m = frmMDI::instanz();
+    if (!m || !m->mdiArea()) return;
+    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
+        QWidget* w = s->widget();
+        if (w && w->objectName() == QLatin1String("frmPWformulare"))
+            if (auto* b = w->findChild<QWidget*>(name)) b->setEnabled(an);
+    }
+}
+
+// The open child window whose tag is `tag`, or nullptr.
+QMdiSubWindow* kindMitTag(const QString& tag)
+{
+    auto* m = frmMDI::instanz();
+    if (!m || !m->mdiArea()) return nullptr;
+    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
+        if (s->property("Tag").toString() == tag) return s;
+        if (s->widget() && s->widget()->property("Tag").toString() == tag) return s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace PFIFFW {
+
+void WFFragenZeigen()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->txtFrage[r]->setPlainText(PW::form().WFFrage[r]);
+}
+
+void WFAntwortenZeigen()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->txtAntwort[r]->setPlainText(PW::form().WFAntwort[r]);
+}
+
+void WFPunkteZeigen()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->pnlPunkte[r]->setCaption(QString::number(PW::form().WFPunkte[r]));
+    f->GesamtpunkteZeigen();
+}
+
+void WFFragenLoeschen()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->txtFrage[r]->setPlainText(QString());
+}
+
+void WFAntwortenLoeschen()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->txtAntwort[r]->setPlainText(QString());
+}
+
+void WFPunkteLoeschen()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->pnlPunkte[r]->setCaption(QString());
+    f->GesamtpunkteZeigen();
+}
+
+void WFFormularMerken()
+{
+    auto* f = frmWFFragen::holen();
+    auto& t = PW::form();
+    t.WFFach = f->pnlFach->caption();
+    for (int r = 1; r <= N; ++r) {
+        t.WFFrage[r] = f->txtFrage[r]->toPlainText();
+        t.WFAntwort[r] = f->txtAntwort[r]->toPlainText();
+        t.WFPunkte[r] = TESTBLATT::Punkte(f->pnlPunkte[r]->caption());
+    }
+    f->GesamtpunkteRechnen();
+}
+
+void WFFeldMerken()
+{
+    auto& t = PW::form();
+    const int r = t.FeldNr;
+    if (r < 1 || r > N) return;
+    auto* f = frmWFFragen::holen();
+    t.WFFrage[r] = f->txtFrage[r]->toPlainText();
+    t.WFAntwort[r] = f->txtAntwort[r]->toPlainText();
+    t.WFPunkte[r] = TESTBLATT::Punkte(f->pnlPunkte[r]->caption());
+    f->GesamtpunkteRechnen();
+}
+
+void WFFelderFaerben()
+{
+    auto* f = frmWFFragen::holen();
+    for (int r = 1; r <= N; ++r) f->zeileFaerben(r);
+}
+
+void TestModusZeigen()
+{
+    mainControl(QStringLiteral("pnlPWFelder"), [](QWidget* w) { w->hide(); });
+    PW::form().FormularTyp = QStringLiteral("Test");
+    mainControl(QStringLiteral("picPfiff"), [](QWidget* w) { w->hide(); });
+    mainControl(QStringLiteral("picPW"), [](QWidget* w) { w->hide(); });
+    mainControl(QStringLiteral("picWF"), [](QWidget* w) { w->show(); });
+    mainControl(QStringLiteral("cmdEnde"), [](QWidget* w) { w->hide(); });
+}
+
+void NeuesTestformular()
+{
+    const QString titel = QStringLiteral("Neues Test-Formular");
+    if (SHELL::Nachricht(6, titel, QStringLiteral("Ich besorge dir ein neues Test-Formular !"), 4, 1111) == 2)
+        return;
+
+    // Only one form is open at a time: an open quiz form is closed first, through its own
+    // close routine, which may ask about saving and may refuse.
+    if (QMdiSubWindow* quiz = kindMitTag(QStringLiteral("PWFragen")))
+        if (!quiz->close()) return;
+
+    if (PW::shell().FormularGeaendert == 1) {
+        const int a = SHELL::Nachricht(7, titel, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"),
+                                       2, 1111);
+        if (a == 2) return;
+        if (a == 6) {
+            WFFormularMerken();
+            // Until form files are written, Speichern reports "not saved" and the command stops.
+            if (!DATEI::Speichern()) return;   // a save that did not complete stops the command
+        }
+    }
+
+    // The editor's own close routine asks again while the form is still unsaved; its
+    // Abbrechen stops the command with the editor as it was.
+    if (auto* alt = frmWFFragen::instanz())
+        if (!alt->schliessen()) return;
+
+    TestModusZeigen();
+    WFFragenLoeschen();   // opens a fresh editor
+    PW::datei().Dateiname.clear();
+    PW::datei().FormularDatei.clear();
+    auto* f = frmWFFragen::holen();
+    f->setWindowTitle(QStringLiteral(" Neues Testformular"));
+    // The fresh sheet has no points: the total is 0 (the editor keeps its design captions).
+    const int gesamt = f->GesamtpunkteRechnen();
+    mainControl(QStringLiteral("pnlWFPun"), [gesamt](QWidget* w) { setzeSteuerText(w, QString::number(gesamt)); });
+    pickerKnopf(QStringLiteral("cmdNeuPW"), false);
+    SHELL::EingabeFlag(0);
+}
+
+} // namespace PFIFFW

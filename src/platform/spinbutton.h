@@ -1,0 +1,42 @@
+#pragma once
+// Spin button: two arrow halves (up/down when taller than wide, right/left otherwise).
+// A press on a half gives one step at once and, while the button is held, further steps
+// after a short delay. The control keeps no value: its owner counts.
+#include <QTimer>
+#include <QWidget>
+
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+
+    // Delay between repeated steps while a half is held, in milliseconds; the first
+    // repeat comes after five times this delay.
+    void setDelay(int ms) { m_delay = ms; }
+    int delay() const { return m_delay; }
+
+    bool vertikal() const { return height() >= width(); }
+
+    QSize sizeHint() const override { return QSize(17, 30); }
+
+signals:
+    void spinUp();
+    void spinDown();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void changeEvent(QEvent*) override;
+
+private:
+    enum Haelfte { Keine, Oben, Unten };
+    Haelfte haelfteBei(QPoint p) const;
+    QRect rechteck(Haelfte h) const;
+    void schritt();
+
+    Haelfte m_gedrueckt = Keine;
+    int m_delay = 50;
+    QTimer m_wiederholen;
+};

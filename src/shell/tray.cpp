@@ -1,0 +1,103 @@
+#include "shell/tray.h"
+#include "platform/steuerelemente.h"
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+namespace TRAY {
+
+namespace {
+QPointer<QMainWindow> g_fenster;
+QPointer<QSystemTrayIcon> g_icon;
+std::optional<bool> g_testVerfuegbar;
+
+bool verfuegbar()
+{
+    if (g_testVerfuegbar) return *g_testVerfuegbar;
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QIcon trayBild()
+{
+    // The picture of the hidden picture box in the status strip, when it has one.
+    if (g_fenster) {
+        if (auto* p = g_fenster->findChild<SSPanel*>(QStringLiteral("picSystray")); p && !p->picture().isNull())
+            return QIcon(p->picture());
+        if (auto* l = g_fenster->findChild<QLabel*>(QStringLiteral("picSystray")); l && !l->pixmap().isNull())
+            return QIcon(l->pixmap());
+    }
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setBrush(QColor(0, 128, 0));
+    p.setPen(Qt::black);
+    p.drawRect(1, 1, 13, 13);
+    p.setPen(Qt::white);
+    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("P"));
+    return QIcon(pm);
+}
+
+class HintergrundFilter : public QObject {
+public:
+    using QObject::QObject;
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            AbInDenTray();
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void Einrichten(QMainWindow* hauptfenster, QMdiArea* flaeche)
+{
+    g_fenster = hauptfenster;
+    // Only the viewport itself is the empty background; child windows lie above it.
+    flaeche->viewport()->installEventFilter(new HintergrundFilter(flaeche));
+}
+
+void AbInDenTray()
+{
+    if (!g_fenster || !verfuegbar()) return;
+    g_fenster->hide();
+    if (!g_icon) {
+        g_icon = new QSystemTrayIcon(trayBild(), g_fenster);
+        g_icon->setToolTip(TipText());
+        QObject::connect(g_icon, &QSystemTrayIcon::activated, g_icon, [](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger) IconGeklickt();
+            // The right button only brings the program forward; the window stays in the tray.
+        });
+    }
+    g_icon->show();
+}
+
+void IconGeklickt()
+{
+    if (g_fenster) {
+        g_fenster->show();
+        g_fenster->activateWindow();
+    }
+    Entfernen();
+}
+
+void Entfernen()
+{
+    if (g_icon) {
+        g_icon->hide();
+        g_icon->deleteLater();
+        g_icon = nullptr;
+    }
+}
+
+bool ImTray() { return g_icon && g_icon->isVisible(); }
+QString TipText() { return QStringLiteral(" Pfiffwerk! "); }
+void setzeVerfuegbarFuerTests(std::optional<bool> v) { g_testVerfuegbar = v; }
+
+} // namespace TRAY

@@ -1,0 +1,122 @@
+#include "core/zustand.h"
+#include "files/wfthemen.h"
+#include "shell/dialogschicht.h"
+#include <QtTest>
+
+namespace {
+QByteArray ansi(const QString& s)
+{
+    QByteArray b;
+    for (QChar c : s) b += char(c.unicode() < 256 ? c.unicode() : '?');
+    return b;
+}
+} // namespace
+
+class TestWFThemen : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    void schreiben(const QByteArray& bytes)
+    {
+        QDir().mkpath(m_dir.path() + "/WISSEN/WF");
+        QFile f(m_dir.path() + "/WISSEN/WF/W_WF.TXT");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+private slots:
+    void init()
+    {
+        PW::resetAll();
+        PW::shell().ProgrammPfad = m_dir.path();
+        DIALOG::testbetrieb(true);
+        DIALOG::leeren();
+    }
+
+    void mitgelieferteListe()
+    {
+        QFile quelle(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        const QByteArray bytes = quelle.readAll();
+        // Windows-1252 with CR LF on every line, no UTF-8
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 21);
+        QCOMPARE(bytes.count('\n'), 21);
+        QVERIFY(bytes.contains("Erz\xE4hlen"));
+        schreiben(bytes);
+
+        DATEI::Laden_WFThemen();
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        const auto& l = PW::datei().Unterthemenliste;
+        QCOMPARE(l[1], QStringLiteral("Andacht"));
+        QCOMPARE(l[6], QStringLiteral("Erzählen"));
+        QCOMPARE(l[12], QStringLiteral("Karte+Kompaß"));
+        QCOMPARE(l[19], QStringLiteral("Werkzeugkunde"));
+        QCOMPARE(l[20], QString());
+        QCOMPARE(l[0], QString());
+    }
+
+    void items_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("erwartet");   // items 1..3 after the heading
+        QTest::newRow("gequotet") << QByteArray("\"Kopf\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << QStringList{"a", "b", "c"};
+        QTest::newRow("Komma im Quote") << QByteArray("\"K\"\r\n\"a, b\"\r\nc\r\nd\r\n") << QStringList{"a, b", "c", "d"};
+        QTest::newRow("Komma trennt") << QByteArray("K\r\na,b,c\r\n") << QStringList{"a", "b", "c"};
+        QTest::newRow("Kopf mit Komma verschiebt") << QByteArray("Kopf, Teil\r\na\r\nb\r\n") << QStringList{"Teil", "a", "b"};
+        QTest::newRow("Leerzeile ist ein Item") << QByteArray("K\r\n\r\nb\r\nc\r\n") << QStringList{"", "b", "c"};
+        QTest::newRow("fuehrende Blanks, Rest nach Quote") << QByteArray("K\r\n   \"a\"xx\r\n b\r\nc\r\n") << QStringList{"a", "b", "c"};
+    }
+    void items()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, erwartet);
+        const auto it = DATEI::WFListenItems(bytes, 4);
+        QVERIFY(it.has_value());
+        QCOMPARE(it->mid(1), erwartet);
+        QVERIFY(!DATEI::WFListenItems(bytes, 6).has_value());
+    }
+
+    void mehrAls21ItemsWerdenNichtGelesen()
+    {
+        QByteArray b = "\"Kopf\"\r\n";
+        for (int i = 1; i <= 30; ++i) b += ansi(QStringLiteral("\"T%1\"\r\n").arg(i));
+        schreiben(b);
+        DATEI::Laden_WFThemen();
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("T20"));
+    }
+
+    void fehlerLaesstDieListeUnveraendert_data()
+    {
+        QTest::addColumn<bool>("datei");
+        QTest::newRow("zu kurz") << true;
+        QTest::newRow("fehlt") << false;
+    }
+    void fehlerLaesstDieListeUnveraendert()
+    {
+        QFETCH(bool, datei);
+        QFile::remove(m_dir.path() + "/WISSEN/WF/W_WF.TXT");
+        if (datei) {
+            QByteArray b = "\"Kopf\"\r\n";
+            for (int i = 1; i <= 15; ++i) b += ansi(QStringLiteral("\"Neu%1\"\r\n").arg(i));
+            schreiben(b);
+        }
+        for (int k = 1; k <= 20; ++k) PW::datei().Unterthemenliste[k] = QStringLiteral("Alt%1").arg(k);
+        DIALOG::antworte(1);
+        DATEI::Laden_WFThemen();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        const auto g = DIALOG::zuletzt();
+        QCOMPARE(g.art, DIALOG::Art::Meldung);
+        QCOMPARE(g.symbol, 5);
+        QCOMPARE(g.nr, QStringLiteral("1"));
+        QCOMPARE(g.knopf, QStringLiteral("Ich sehe nach !"));
+        QVERIFY(g.text.startsWith(QStringLiteral("Ich habe Probleme mit den Unterthemen zu  [ WF ] !\r\n\n")));
+        QVERIFY(g.text.endsWith(QDir::toNativeSeparators(m_dir.path() + "/WISSEN") + " ] )"));
+        QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Alt1"));
+        QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("Alt20"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWFThemen)
+#include "tst_wfthemen.moc"

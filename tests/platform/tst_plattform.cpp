@@ -1,0 +1,123 @@
+#include "core/klangliste.h"
+#include "core/pfade.h"
+#include "core/zustand.h"
+#include "platform/bildschirm.h"
+#include "platform/klang.h"
+#include "platform/mauszeiger.h"
+#include "shell/fensterhilfen.h"
+#include <QAudioDevice>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QtTest>
+
+class TestPlattform : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        PW::resetAll();
+        BILDSCHIRM::reset();
+        KLANG::testbetrieb(false);
+        KLANG::leeren();
+    }
+    void cleanup() { PW::setzeProgrammordner({}); }
+
+    void klangKehrtOhneAudioSofortZurueck()
+    {
+        // The real player, on the generated sounds, in a program folder of its own.
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("SOUND")));
+        for (const QString& datei : DATEI::Klangliste())
+            QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR "/SOUND/") + datei, dir.filePath("SOUND/" + datei)));
+        PW::setzeProgrammordner(dir.path());
+        PW::shell().ProgrammPfad = PW::Programmordner();
+
+        const bool ausgabe = !QMediaDevices::defaultAudioOutput().isNull();
+        for (const QString& name : {QStringLiteral("fanfare"), QStringLiteral("dubb.wav"), QStringLiteral("falscherWeg")}) {
+            const int dauer = DATEI::WavDauerMs(dir.filePath("SOUND/fanfare.wav"));
+            QVERIFY(dauer > 0 && dauer < 1600);
+            QElapsedTimer uhr;
+            uhr.start();
+            DATEI::Klang(name);
+            const qint64 ms = uhr.elapsed();
+            if (ausgabe) QVERIFY2(ms <= KLANG::WartezeitMs(dauer) + 500, qPrintable(QString::number(ms)));
+            else QVERIFY2(ms < 300, qPrintable(name + ": " + QString::number(ms) + " ms"));
+        }
+        // A listed sound whose file is missing gives a beep, no wait and no error.
+        QVERIFY(QFile::remove(dir.filePath("SOUND/ok.wav")));
+        QElapsedTimer uhr;
+        uhr.start();
+        DATEI::Klang(QStringLiteral("ok"));
+        QVERIFY(uhr.elapsed() < 300);
+    }
+
+    void klangImTestbetriebZeichnetAuf()
+    {
+        KLANG::testbetrieb(true);
+        for (const char* n : {"dubb", "clack.wav", "Dubb", "Hilfe", "trompete"}) DATEI::Klang(QString::fromLatin1(n));
+        QCOMPARE(KLANG::aufrufe(), (QStringList{"dubb", "clack.wav", "Dubb", "Hilfe", "trompete"}));
+        QCOMPARE(KLANG::gespielt(), (QStringList{"dubb.wav", "clack.wav", "trompete.wav"}));
+    }
+
+    void rahmenAusDenBildschirmmetriken()
+    {
+        BILDSCHIRM::Metriken m;
+        m.breitePx = 1024;
+        m.hoehePx = 768;
+        m.twipsProPixelX = m.twipsProPixelY = 12;
+        m.rahmenPx = m.rahmenYPx = 4;
+        m.titelPx = 18;
+        BILDSCHIRM::setzeFuerTests(m);
+        QCOMPARE(BILDSCHIRM::RahmenBerechnen(PW::Rahmenart::RahmenUndTitel), 0);
+        QCOMPARE(PW::shell().RahmenBreite, 96);
+        QCOMPARE(PW::shell().RahmenHoehe, 312);
+        QCOMPARE(BILDSCHIRM::RahmenBerechnen(PW::Rahmenart::NurTitel), 0);
+        QCOMPARE(PW::shell().RahmenHoehe, 216);
+        QCOMPARE(BILDSCHIRM::breiteTwips(), 12288);
+    }
+
+    void sanduhrIstEinSchalterKeinStapel()
+    {
+        QVERIFY(!ZEIGER::istSanduhr());
+        ZEIGER::Sanduhr();
+        ZEIGER::Sanduhr();
+        QVERIFY(ZEIGER::istSanduhr());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ZEIGER::Normal();
+        QVERIFY(!ZEIGER::istSanduhr());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void textMarkierenUeberstehtDenMausklick()
+    {
+        QWidget fenster;
+        auto* feld = new QLineEdit(QStringLiteral("Frage eins"), &fenster);
+        auto* leer = new QLineEdit(&fenster);
+        leer->move(0, 40);
+        for (QLineEdit* e : {feld, leer}) {
+            e->installEventFilter(this);
+            m_felder.append(e);
+        }
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(feld->selectedText(), QStringLiteral("Frage eins"));
+        QTest::mouseClick(leer, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(leer->hasFocus());
+        QCOMPARE(leer->selectedText(), QString());
+        QCOMPARE(leer->cursorPosition(), 0);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && m_felder.contains(o)) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    QList<QObject*> m_felder;
+};
+
+QTEST_MAIN(TestPlattform)
+#include "tst_plattform.moc"

@@ -1,0 +1,113 @@
+#include "core/zustand.h"
+#include "shell/dialogschicht.h"
+#include "shell/programmende.h"
+#include "shell/tray.h"
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProgrammende : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    bool m_beendet = false;
+
+private slots:
+    void init()
+    {
+        PW::resetAll();
+        QDir(m_dir.path()).mkpath(QStringLiteral("CONFIG"));
+        PW::shell().ProgrammPfad = m_dir.path();
+        DIALOG::testbetrieb(true);
+        DIALOG::leeren();
+        m_beendet = false;
+        SHELL::setzeBeendenFuerTests([this] { m_beendet = true; });
+    }
+
+    // The end's questions in order, answered from a table; 0 in the list stands for the
+    // acknowledgement of a notice.
+    void fragenfolge_data()
+    {
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<QStringList>("nummern");
+        QTest::addColumn<bool>("endet");
+        QTest::newRow("Ja, Ja") << QList<int>{6, 6} << QStringList{"7900", "7910"} << true;
+        QTest::newRow("Abbrechen bei den Einstellungen") << QList<int>{2} << QStringList{"7900"} << false;
+        QTest::newRow("Nein, dann Nein") << QList<int>{7, 1, 7} << QStringList{"7900", "987", "7910"} << false;
+        QTest::newRow("Nein, dann Ja") << QList<int>{7, 1, 6} << QStringList{"7900", "987", "7910"} << true;
+        QTest::newRow("OK wird wiederholt gefragt") << QList<int>{1, 6, 6} << QStringList{"7900", "7900", "7910"} << true;
+    }
+    void fragenfolge()
+    {
+        QFETCH(QList<int>, antworten);
+        QFETCH(QStringList, nummern);
+        QFETCH(bool, endet);
+        for (int a : antworten) DIALOG::antworte(a);
+        SHELL::ProgrammBeenden();
+        QStringList gezeigt;
+        for (const auto& g : DIALOG::gezeigt()) gezeigt << g.nr;
+        QCOMPARE(gezeigt, nummern);
+        QCOMPARE(m_beendet, endet);
+        QCOMPARE(SHELL::ProgrammEndet(), endet);
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+    }
+
+    void texteDerFragen()
+    {
+        DIALOG::antworte(6);
+        DIALOG::antworte(6);
+        SHELL::ProgrammBeenden();
+        const auto& g = DIALOG::gezeigt();
+        QCOMPARE(g.size(), 2);
+        QCOMPARE(g[0].titel, QStringLiteral("Pfiffwerk! beenden - Ini-Datei speichern !"));
+        QCOMPARE(g[0].knoepfe, 2);
+        QCOMPARE(g[1].text, QStringLiteral("PFIFFWERK! beendet hiermit seine\r\nTätigkeit !  -  OK ?"));
+        QCOMPARE(g[1].knoepfe, 1);
+    }
+
+    void geaendertesFormularAbbrechenHaeltAn()
+    {
+        PW::shell().FormularGeaendert = 1;
+        DIALOG::antworte(2);
+        SHELL::ProgrammBeenden();
+        QVERIFY(!m_beendet);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        DIALOG::leeren();
+    }
+
+    void trayOhneSystemtrayVersteckt()
+    {
+        QMainWindow w;
+        auto* mdi = new QMdiArea(&w);
+        w.setCentralWidget(mdi);
+        w.show();
+        TRAY::Einrichten(&w, mdi);
+
+        TRAY::setzeVerfuegbarFuerTests(false);
+        TRAY::AbInDenTray();
+        QVERIFY(w.isVisible());
+        QVERIFY(!TRAY::ImTray());
+
+        TRAY::setzeVerfuegbarFuerTests(true);
+        // A double click on a child window is not the empty background.
+        auto* kind = mdi->addSubWindow(new QWidget);
+        kind->show();
+        QTest::mouseDClick(kind->widget(), Qt::LeftButton);
+        QVERIFY(w.isVisible());
+
+        QTest::mouseDClick(mdi->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!w.isVisible());
+        QVERIFY(TRAY::ImTray());
+        QCOMPARE(TRAY::TipText(), QStringLiteral(" Pfiffwerk! "));
+
+        TRAY::IconGeklickt();
+        QVERIFY(w.isVisible());
+        QVERIFY(!TRAY::ImTray());
+        TRAY::Entfernen();   // twice is harmless
+        TRAY::setzeVerfuegbarFuerTests(std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestProgrammende)
+#include "tst_programmende.moc"
