@@ -12,6 +12,7 @@
 #include "shell/tips.h"
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -504,7 +505,20 @@ void frmMDI::mausUeberVerbinden()
         beiMausUeber(w, [this, back, text, titel, icon, hilfe] { mausUeber(back, text, titel, icon, hilfe); });
     };
     for (const auto& z : MausKnoepfe) verbinden(z);
-    for (const auto& z : MausFlaechen) verbinden(z);
+    // A strip or picture reacts where the mouse is over its own surface, not over one of
+    // the controls on it (entering a control also enters its container).
+    auto flaeche = [this](const MausZeile& z) {
+        QWidget* w = control(QLatin1String(z.steuer));
+        if (!w) return;
+        const QString titel = QString::fromUtf8(z.titel);
+        const QString hilfe = z.hilfe ? QString::fromUtf8(z.hilfe) : QString();
+        const int icon = z.icon;
+        beiMausUeber(w, [this, w, titel, icon, hilfe] {
+            if (w->childAt(w->mapFromGlobal(QCursor::pos()))) return;
+            mausUeber(TipGelb, Schwarz, titel, icon, hilfe);
+        });
+    };
+    for (const auto& z : MausFlaechen) flaeche(z);
     for (int k = 1; k <= PW::FELDER; ++k) {
         const QByteArray name = Name("picJoker", k).toLatin1();
         verbinden(MausZeile{name.constData(), false, "Pfiffwerk", 1, nullptr});
