@@ -456,6 +456,8 @@ void frmPWFragen::closeEvent(QCloseEvent* e)
         }
     }
     PW::form().FormularTyp.clear();
+    // A closed editor is gone for every caller from now on, though Qt deletes it later.
+    if (g_editor == this) g_editor = nullptr;
     e->accept();
 }
 

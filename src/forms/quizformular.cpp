@@ -138,6 +138,13 @@ void PWFormularLeeren()
     PWFormularMerken();
     SpezialfelderLoeschen();
     SpezialfeldMerken();
+    // Fields that were Joker or Ereignis fields were collected with their marker texts;
+    // the board is plain now, so they hold no question.
+    auto& F = PW::form();
+    for (int k = 1; k <= PW::FELDER; ++k) {
+        if (BRETT::IstMarkertext(F.PWFrage[k])) F.PWFrage[k].clear();
+        if (BRETT::IstMarkertext(F.PWAntwort[k])) F.PWAntwort[k].clear();
+    }
     f->FruehereFragenVergessen();
 }
 

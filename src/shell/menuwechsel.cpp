@@ -48,7 +48,8 @@ private:
             return;
         }
         if (m_gezeigt == kind) return;
-        QMenuBar* bar = m_frame->menuBar();
+        if (!m_bar) m_bar = m_frame->menuBar();
+        QMenuBar* bar = m_bar;
         if (!m_gezeigt) {
             m_eigene.clear();
             for (QAction* a : bar->actions()) m_eigene.append(a);
@@ -62,10 +63,12 @@ private:
     void eigeneZeigen()
     {
         if (!m_gezeigt) return;
-        QMenuBar* bar = m_frame->menuBar();
-        leeren(bar);
-        for (const auto& a : m_eigene)
-            if (a) bar->addAction(a);
+        // The bar swapped last; it may be gone while the frame itself is being destroyed.
+        if (QMenuBar* bar = m_bar) {
+            leeren(bar);
+            for (const auto& a : m_eigene)
+                if (a) bar->addAction(a);
+        }
         m_eigene.clear();
         m_gezeigt = nullptr;
     }
@@ -85,6 +88,7 @@ private:
 
     QMainWindow* m_frame;
     QMdiArea* m_area;
+    QPointer<QMenuBar> m_bar;
     QHash<QMdiSubWindow*, QList<QPointer<QMenu>>> m_menus;
     QList<QPointer<QAction>> m_eigene;   // the frame's own entries while a child's show
     QMdiSubWindow* m_gezeigt = nullptr;  // the child whose menus show (compared only)
