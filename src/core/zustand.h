@@ -155,6 +155,12 @@ struct Ziehen {
 // ---- Printing --------------------------------------------------------------------------
 struct Druck {
     int DruckAusrichtung = 0;
+    // printing: page metrics of the last measurement (whole millimetres) and the wrap
+    // settings of the running print
+    long PapierBreite = 0, PapierHoehe = 0;
+    long DruckerRandLinks = 0, DruckerRandOben = 0, DruckerRandRechts = 0, DruckerRandUnten = 0;
+    float UmbruchBreite = 0;
+    float DruckFolgeEinzug = 0;
     void reset() { *this = Druck(); }
 };
 

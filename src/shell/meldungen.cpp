@@ -1,15 +1,47 @@
-// Provisional windows: plain message boxes until the program's own windows stand.
 #include "shell/meldungen.h"
-#include "core/fehler.h"
+#include "core/fehlertexte.h"
 #include "core/zustand.h"
 #include "shell/dialogschicht.h"
+#include "shell/frmInput.h"
+#include "shell/frmMeldung.h"
+#include "shell/frmNachricht.h"
 #include <QApplication>
-#include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <memory>
 
 namespace SHELL {
 
-static const QString kTitel = QStringLiteral("Pfiffwerk");
+namespace {
+
+QString Programmtitel()
+{
+    return QStringLiteral("Pfiffwerk");
+}
+
+QWidget* aktivesFenster()
+{
+    QWidget* w = QApplication::activeWindow();
+    return w ? w->window() : nullptr;
+}
+
+// The system's own message box: the text, the program's title, above the window that asked.
+int Systembox(const QString& Text, bool mitAbbrechen)
+{
+    QMessageBox box(QMessageBox::NoIcon, Programmtitel(), Anzeigetext(Text), QMessageBox::NoButton, aktivesFenster());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setTextFormat(Qt::PlainText);
+    auto* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* abbrechen = nullptr;
+    if (mitAbbrechen) abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(mitAbbrechen ? static_cast<QAbstractButton*>(abbrechen) : ok);
+    box.exec();
+    return box.clickedButton() == ok || !mitAbbrechen ? 1 : 2;
+}
+
+} // namespace
 
 void Meldung(int, int Bild, const QString& Text, const QString& Nr, const QString& Knopf)
 {
@@ -20,9 +52,9 @@ void Meldung(int, int Bild, const QString& Text, const QString& Nr, const QStrin
     s.MeldungKnopf = Knopf;
     DIALOG::Gezeigt g{DIALOG::Art::Meldung, Bild, QString(), Text, Nr, 0, Knopf, QString()};
     if (DIALOG::vorbei(g)) return;
-    QMessageBox box(QMessageBox::Information, kTitel, Text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.addButton(Knopf, QMessageBox::AcceptRole);
-    box.exec();
+    QPointer<frmMeldung> f = frmMeldung::erstellen(Text, Knopf);
+    f->exec();
+    delete f.data();
 }
 
 int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe, const QString& Nr)
@@ -36,62 +68,77 @@ int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe
         s.MeldungsErgebnis = a->ergebnis;
         return a->ergebnis;
     }
-    QMessageBox::StandardButtons b;
-    switch (Knoepfe) {
-    case 1: b = QMessageBox::Yes | QMessageBox::No; break;
-    case 2: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case 3: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case 4: b = QMessageBox::Yes | QMessageBox::Cancel; break;
-    default: b = QMessageBox::Ok; break;
+    frmNachricht* f = frmNachricht::holen();
+    std::unique_ptr<frmNachricht> eigenes;
+    if (f->isVisible()) {
+        // A question while another is still open gets a window of its own.
+        eigenes = std::make_unique<frmNachricht>();
+        f = eigenes.get();
     }
-    const auto r = QMessageBox::question(QApplication::activeWindow(), QLatin1Char(' ') + Titel, Text, b);
-    int e = 2;
-    if (r == QMessageBox::Ok) e = 1;
-    else if (r == QMessageBox::Yes) e = 6;
-    else if (r == QMessageBox::No) e = 7;
-    else if (Knoepfe == 1) e = 7;
-    s.MeldungsErgebnis = e;
-    return e;
+    f->vorbereiten(Symbol, Titel, Text, Knoepfe);
+    return f->fragen();
 }
 
 QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, const QString& Vorgabe, const QString& Nr)
 {
     auto& s = PW::shell();
+    // Whatever ends this request early, the caller never reads an earlier request's text.
+    s.EingabeText = Vorgabe;
     s.EingabeVorgabe = Vorgabe;
+    s.MeldungsSymbol = Symbol;
     DIALOG::Gezeigt g{DIALOG::Art::Eingabe, Symbol, Titel, Text, Nr, 0, QString(), Vorgabe};
     if (auto a = DIALOG::vorbei(g)) {
         s.EingabeText = a->ergebnis == 1 ? a->text : Vorgabe;
         return s.EingabeText;
     }
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), Titel, Text, QLineEdit::Normal, Vorgabe, &ok);
-    s.EingabeText = ok ? t : Vorgabe;
-    return s.EingabeText;
+    frmInput* f = frmInput::holen();
+    if (f->isVisible()) return s.EingabeText;   // one request at a time
+    f->vorbereiten(Symbol, Titel, Text, Vorgabe);
+    return f->fragen();
 }
 
 void Systemmeldung(const QString& Text)
 {
-    DIALOG::Gezeigt g{DIALOG::Art::System, 0, kTitel, Text, QString(), 0, QString(), QString()};
+    DIALOG::Gezeigt g{DIALOG::Art::System, 0, Programmtitel(), Text, QString(), 0, QString(), QString()};
     if (DIALOG::vorbei(g)) return;
-    QMessageBox::information(QApplication::activeWindow(), kTitel, Text);
+    Systembox(Text, false);
 }
 
 int SystemmeldungOkAbbrechen(const QString& Text)
 {
-    DIALOG::Gezeigt g{DIALOG::Art::System, 0, kTitel, Text, QString(), 3, QString(), QString()};
+    DIALOG::Gezeigt g{DIALOG::Art::System, 0, Programmtitel(), Text, QString(), 3, QString(), QString()};
     if (auto a = DIALOG::vorbei(g)) return a->ergebnis;
-    return QMessageBox::information(QApplication::activeWindow(), kTitel, Text,
-                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok ? 1 : 2;
+    return Systembox(Text, true);
 }
 
 void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschreibung)
 {
-    const QString b = Beschreibung.isEmpty() ? FEHLER::Beschreibung(Fehlernummer) : Beschreibung;
-    Meldung(0, 1, Ort + QStringLiteral(" :\r\n ") + QString::number(Fehlernummer) + QStringLiteral(" : ") + b, 1,
-            QStringLiteral("Grrr.. *~§§°"));
+    const auto t = FEHLER::Fehlermeldungstext(Ort, Fehlernummer, Beschreibung);
+    Meldung(0, 1, t.text, 1, t.knopf);
 }
 
-void InfoProgrammierer() {}
-void InfoInitiator() {}
+void Fehlermeldung(const QString& Ort, const FEHLER::Fehler& Fehler)
+{
+    Fehlermeldung(Ort, Fehler.nummer, Fehler.text);
+}
+
+void InfoProgrammierer()
+{
+    Nachricht(4, QStringLiteral("Programm-Design und Computer-Umsetzung"),
+              QStringLiteral("Programmierung: Gruppenleitung Pfiffwerk\r\n"
+                             "Pfiffwerk-Team der RUVA-Jugendgruppen\r\n"
+                             "E-Mail: pfiffwerk@example.org\r\n"
+                             "Homepage: https://pfiffwerk.example.org/"),
+              0, 1001);
+}
+
+void InfoInitiator()
+{
+    Nachricht(5, QStringLiteral("Aufbau der Pfiffwerk!-Datenbank"),
+              QStringLiteral("Idee und Fragensammlung: ehemalige Gruppenleitung Pfiffwerk\r\n"
+                             "Pfiffwerk-Team der RUVA-Jugendgruppen\r\n"
+                             "E-Mail: pfiffwerk@example.org"),
+              0, 1001);
+}
 
 } // namespace SHELL

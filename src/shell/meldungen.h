@@ -1,6 +1,7 @@
 #pragma once
 // The program's own notice, question and input windows, the plain system message box and
 // the run-time error reporter. Every word the program says to its user goes through here.
+#include "core/fehler.h"
 #include <QString>
 
 namespace SHELL {
@@ -21,7 +22,8 @@ inline int Nachricht(int Symbol, const QString& Titel, const QString& Text, int 
     return Nachricht(Symbol, Titel, Text, Knoepfe, QString::number(Nr));
 }
 
-// Input box; the confirmed text (or Vorgabe after a cancel) is left in EingabeText and returned.
+// Input box; the confirmed text (or Vorgabe after a cancel or the close box) is left in
+// EingabeText and returned.
 QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, const QString& Vorgabe, const QString& Nr);
 inline QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, const QString& Vorgabe, int Nr)
 {
@@ -35,7 +37,9 @@ int SystemmeldungOkAbbrechen(const QString& Text);
 
 // Reports a run-time error (number and the system's description) with its location text
 // "MODUL : Prozedur" through a notice with picture 1 and number 1.
+// An empty Beschreibung takes the program's own description of the number.
 void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschreibung = {});
+void Fehlermeldung(const QString& Ort, const FEHLER::Fehler& Fehler);
 
 // The credits notices.
 void InfoProgrammierer();

@@ -1,0 +1,193 @@
+#include "core/dateiauswahl.h"
+#include <QDir>
+#include <QSet>
+#include <cmath>
+
+namespace DATEIAUSWAHL {
+
+// ---- Drive buttons ------------------------------------------------------------------------
+
+Knopfraster LaufwerkKnopfRaster(int n, int rahmenBreite)
+{
+    Knopfraster r;
+    if (n < 1) return r;
+    if (n > 12) {
+        r.abstand = 30;
+        r.normalSchrift = true;
+    }
+    if (n > 19) {
+        r.abstand = 15;
+        r.normalSchrift = true;
+    }
+    const double breite = double(rahmenBreite - 120) / n - r.abstand;
+    r.breite = int(std::floor(breite / 15.0)) * 15;
+    return r;
+}
+
+QString LaufwerkBeschriftung(const QString& kurz, int n)
+{
+    if (n < 5) return QStringLiteral("Laufwerk ") + kurz;
+    if (n <= 8) return QStringLiteral("Lw : ") + kurz;
+    return kurz;
+}
+
+bool LaufwerkZulassen(const QString& wurzel, const QByteArray& dateisystem)
+{
+    if (wurzel == QLatin1String("/")) return true;
+    static const QSet<QByteArray> pseudo = {
+        "proc", "sysfs", "tmpfs", "devtmpfs", "devpts", "cgroup", "cgroup2", "securityfs", "debugfs",
+        "tracefs", "configfs", "fusectl", "mqueue", "hugetlbfs", "pstore", "bpf", "autofs",
+        "binfmt_misc", "efivarfs", "ramfs", "nsfs", "rpc_pipefs", "squashfs", "overlay", "nfsd",
+        "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "selinuxfs", "none"};
+    if (pseudo.contains(dateisystem)) return false;
+    static const QStringList medien = {QStringLiteral("/media/"), QStringLiteral("/run/media/"),
+                                       QStringLiteral("/mnt/")};
+    for (const QString& m : medien)
+        if (wurzel.startsWith(m) && wurzel.size() > m.size()) return true;
+    return false;
+}
+
+QString LaufwerkKurzname(const QString& wurzel, const QString& heim)
+{
+    if (wurzel == QLatin1String("/")) return QStringLiteral("/");
+    if (!heim.isEmpty() && QDir::cleanPath(wurzel) == QDir::cleanPath(heim)) return QStringLiteral("~");
+    QString s = QDir::cleanPath(wurzel);
+    // A drive letter ("C:/") is its letter.
+    if (s.size() >= 2 && s.at(1) == QLatin1Char(':')) return s.left(1).toUpper();
+    s = s.mid(s.lastIndexOf(QLatin1Char('/')) + 1);
+    return s.left(8);
+}
+
+// ---- Patterns, counts, answer ---------------------------------------------------------------
+
+QString MusterAusEintrag(const QString& eintrag)
+{
+    const int a = eintrag.indexOf(QLatin1Char('('));
+    const int b = eintrag.indexOf(QLatin1Char(')'));
+    if (a < 0 || b < 0 || b <= a) return QString();
+    return eintrag.mid(a + 1, b - a - 1);
+}
+
+QStringList NamensFilter(const QString& muster)
+{
+    QStringList filter;
+    for (QString m : muster.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        m = m.trimmed();
+        if (m.isEmpty()) continue;
+        filter << (m == QLatin1String("*.*") ? QStringLiteral("*") : m);
+    }
+    if (filter.isEmpty()) filter << QStringLiteral("*");
+    return filter;
+}
+
+QString AnzahlText(int n) { return QLatin1Char(' ') + QString::number(n) + QStringLiteral(" Datei(en) "); }
+
+QString PfadVerbinden(const QString& ordner, const QString& name)
+{
+    if (ordner.endsWith(QLatin1Char('/')) || ordner.endsWith(QLatin1Char('\\'))) return ordner + name;
+    return ordner + QLatin1Char('/') + name;
+}
+
+// ---- Names the user types --------------------------------------------------------------------
+
+bool NameZulaessig(const QString& name)
+{
+    if (name.trimmed().isEmpty()) return false;
+    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20) return false;
+        if (QStringLiteral("/\\<>:\"|?*").contains(c)) return false;
+    }
+    QString stamm = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QSet<QString> geraete = {
+        QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
+        QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
+        QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8"),
+        QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"),
+        QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
+        QStringLiteral("LPT8"), QStringLiteral("LPT9")};
+    return !geraete.contains(stamm);
+}
+
+QList<Namensfehler> KopierNamePruefen(const QString& name)
+{
+    QList<Namensfehler> f;
+    if (name.contains(QLatin1Char(' '))) f << Namensfehler::Leerzeichen;
+    if (name.contains(QLatin1Char('.'))) f << Namensfehler::Punkt;
+    if (name.size() > 8) f << Namensfehler::Laenge;
+    // Blanks and dots have their own messages; anything else that is no plain name is
+    // refused as well, so the copy can never land outside the shown folder.
+    QString ohne = name;
+    ohne.remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
+    if (!ohne.isEmpty() && !NameZulaessig(ohne)) f << Namensfehler::Zeichen;
+    return f;
+}
+
+// ---- Preview of a form file -------------------------------------------------------------------
+
+namespace {
+// Reads the items of a form file one after the other.
+class Elemente {
+public:
+    explicit Elemente(const QByteArray& d) : m_d(d) {}
+    bool naechstes(QString& wert)
+    {
+        const qsizetype n = m_d.size();
+        while (m_p < n && (m_d[m_p] == ' ' || m_d[m_p] == '\t')) ++m_p;
+        if (m_p >= n) return false;
+        qsizetype ende;
+        if (m_d[m_p] == '"') {
+            qsizetype zu = m_d.indexOf('"', m_p + 1);
+            if (zu < 0) zu = n;
+            wert = QString::fromLatin1(m_d.mid(m_p + 1, zu - m_p - 1));
+            ende = zu + 1;
+            while (ende < n && m_d[ende] != ',' && m_d[ende] != '\r' && m_d[ende] != '\n') ++ende;
+        } else {
+            ende = m_p;
+            while (ende < n && m_d[ende] != ',' && m_d[ende] != '\r' && m_d[ende] != '\n') ++ende;
+            wert = QString::fromLatin1(m_d.mid(m_p, ende - m_p)).trimmed();
+        }
+        m_p = ende;
+        if (m_p < n) {
+            if (m_d[m_p] == '\r' && m_p + 1 < n && m_d[m_p + 1] == '\n') m_p += 2;
+            else ++m_p;
+        }
+        return true;
+    }
+
+private:
+    const QByteArray& m_d;
+    qsizetype m_p = 0;
+};
+
+int ganzzahl(const QString& s)
+{
+    bool ok = false;
+    const double d = s.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return 0;
+    return int(qBound(-32768.0, std::nearbyint(d), 32767.0));
+}
+} // namespace
+
+Vorschau VorschauLesen(const QByteArray& daten, const Vorschau& vorher)
+{
+    Vorschau v = vorher;
+    Elemente e(daten);
+    QString item;
+    while (e.naechstes(item)) {
+        if (item.trimmed().toUpper() != QLatin1String("[PWINI]")) continue;
+        QString w[4];
+        int gelesen = 0;
+        while (gelesen < 4 && e.naechstes(w[gelesen])) ++gelesen;
+        if (gelesen < 4) break;
+        v.typ = w[0];
+        v.gesamt = ganzzahl(w[1]);
+        v.proWissen = ganzzahl(w[2]);
+        v.wissen = ganzzahl(w[3]);
+        QString reserviert;
+        e.naechstes(reserviert);
+    }
+    return v;
+}
+
+} // namespace DATEIAUSWAHL

@@ -1,0 +1,21 @@
+#pragma once
+// What the run-time error reporter says for an error: the text under the location and the
+// caption of its button, chosen by the error number.
+#include <QString>
+
+namespace FEHLER {
+
+struct Fehlertext {
+    QString text;   // location, " :", CR LF, then the message
+    QString knopf;  // caption of the notice's button
+};
+
+// The message for one error. `beschreibung` is the system's description of the error, used
+// for the numbers without a text of their own (empty: the program's own description).
+Fehlertext Fehlermeldungstext(const QString& Ort, int nummer, const QString& beschreibung = {});
+
+// A number as the program writes it in messages: one leading blank when it is 0 or more,
+// a minus sign when it is negative.
+QString StrZahl(int n);
+
+} // namespace FEHLER

@@ -1,0 +1,51 @@
+#pragma once
+// Printing of the open quiz form and test form, the printer set-up and the page metrics.
+//
+// The prints read their texts from the open editor window's controls (found among the
+// main window's child windows by their tag); they never open an editor.
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace DRUCK {
+
+// ---- The printer ---------------------------------------------------------------------------
+// The printer the next print goes to, or nullptr when there is none. Normally the program's
+// own printer object: the system's default printer, or the PDF file chosen in the printer
+// set-up. The system's default printer settings are never changed.
+QPrinter* Drucker();
+// The program's own printer object (created on first use), on which the set-up works.
+QPrinter* ProgrammDrucker();
+// Tests hand in where the printer comes from (a PDF printer, or nullptr for "none");
+// an empty function restores the normal source.
+void setzeDruckerQuelle(std::function<QPrinter*()> quelle);
+
+// ---- Page metrics and set-up ---------------------------------------------------------------
+// Measures the paper size and the four unprintable margins of Geraet in the unit Einheit
+// (3 device pixels, 6 millimetres, 7 centimetres, 5 inches, 2 points, 1 twips), each
+// rounded to a whole number, halves to the even neighbour. false when there is no device.
+bool HolDruckerRaender(QPrinter* Geraet, long& Links, long& Oben, long& Breite, long& Hoehe,
+                       long& Rechts, long& Unten, int Einheit);
+
+// The printer set-up dialog on the program's own printer: printer, paper and its settings
+// (or a PDF file) for the following prints. A cancel changes nothing and says nothing.
+void Drucker_Einrichten();
+
+// ---- Prints --------------------------------------------------------------------------------
+// Prints the open quiz form (the editor tagged "PWFragen"); nothing happens without one.
+void Drucken_PWFormular();
+// The same with the quiz editor given (tests pass a stand-in with the same named controls).
+void Drucken_PWFormular(QWidget* editor);
+// "leeres Formular drucken": LeerDrucken is 1 for the duration of the print, 0 afterwards.
+void LeeresPWFormularDrucken();
+
+// Prints the open test form (the editor tagged "WFFragen"); nothing happens without one.
+void Drucken_WFFormular();
+void Drucken_WFFormular(QWidget* editor);
+
+// The open editor window carrying `tag` ("PWFragen", "WFFragen"), or nullptr.
+QWidget* OffenerEditor(const QString& tag);
+
+} // namespace DRUCK

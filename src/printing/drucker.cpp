@@ -1,0 +1,199 @@
+// The printer seam, the page metrics and the printer set-up dialog.
+#include "core/drucklayout.h"
+#include "printing/drucken.h"
+#include "printing/druckintern.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
+#include "shell/meldungen.h"
+#include "core/fehler.h"
+#include "core/zustand.h"
+#include "shell/status.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace DRUCK {
+
+namespace {
+std::function<QPrinter*()> g_quelle;
+
+// Millimetres per unit of a scale code.
+double mmProEinheit(int einheit, const QPrinter* p)
+{
+    switch (einheit) {
+    case 1: return 25.4 / 1440.0;                 // twips
+    case 2: return 25.4 / 72.0;                   // points
+    case 3: return 25.4 / (p->resolution() > 0 ? p->resolution() : 1);   // device pixels
+    case 5: return 25.4;                          // inches
+    case 7: return 10.0;                          // centimetres
+    default: return 1.0;                          // millimetres
+    }
+}
+} // namespace
+
+QPrinter* ProgrammDrucker()
+{
+    // Kept for the whole run: the set-up dialog's choice lives here, not in the system.
+    static QPrinter* drucker = new QPrinter(QPrinter::HighResolution);
+    return drucker;
+}
+
+QPrinter* Drucker()
+{
+    if (g_quelle) return g_quelle();
+    QPrinter* p = ProgrammDrucker();
+    // Without a system printer the printer object falls back to a PDF writer with no file;
+    // that is "no printer" until a PDF file is chosen in the set-up.
+    if (p->outputFormat() == QPrinter::PdfFormat) return p->outputFileName().isEmpty() ? nullptr : p;
+    if (!p->isValid()) return nullptr;
+    return p;
+}
+
+void setzeDruckerQuelle(std::function<QPrinter*()> quelle) { g_quelle = std::move(quelle); }
+
+bool HolDruckerRaender(QPrinter* Geraet, long& Links, long& Oben, long& Breite, long& Hoehe,
+                       long& Rechts, long& Unten, int Einheit)
+{
+    if (!Geraet) return false;
+    const QPageLayout lay = Geraet->pageLayout();
+    const QRectF papier = lay.fullRect(QPageLayout::Millimeter);
+    const QRectF druck = lay.paintRect(QPageLayout::Millimeter);
+    const double f = 1.0 / mmProEinheit(Einheit, Geraet);
+    const Seitenmasse m = SeitenmasseRunden(papier.width() * f, papier.height() * f, druck.left() * f,
+                                            druck.top() * f, druck.width() * f, druck.height() * f);
+    Breite = m.PapierBreite;
+    Hoehe = m.PapierHoehe;
+    Links = m.DruckerRandLinks;
+    Oben = m.DruckerRandOben;
+    Rechts = m.DruckerRandRechts;
+    Unten = m.DruckerRandUnten;
+    return true;
+}
+
+void Drucker_Einrichten()
+{
+    DIALOG::Gezeigt g;
+    g.art = DIALOG::Art::Sonstig;
+    g.titel = QStringLiteral("Drucker einrichten");
+    if (DIALOG::vorbei(g)) return;
+
+    QPrinter* p = ProgrammDrucker();
+    QPrintDialog d(p, QApplication::activeWindow());
+    d.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    d.setOption(QAbstractPrintDialog::PrintToFile, true);
+    d.setOption(QAbstractPrintDialog::PrintSelection, false);
+    d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (auto* box = d.findChild<QDialogButtonBox*>()) {
+        if (auto* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    }
+    // OK applies the choice to the program's printer object; a cancel leaves it as it was.
+    d.exec();
+}
+
+QWidget* OffenerEditor(const QString& tag)
+{
+    frmMDI* mdi = frmMDI::instanz();
+    if (!mdi || !mdi->mdiArea()) return nullptr;
+    const auto fenster = mdi->mdiArea()->subWindowList();
+    for (QMdiSubWindow* s : fenster) {
+        if (QWidget* w = s->widget(); w && w->property("Tag").toString() == tag) return w;
+        if (s->property("Tag").toString() == tag) return s;
+    }
+    return nullptr;
+}
+
+// ---- Shared by the two prints ------------------------------------------------------------
+
+QWidget* steuer(QWidget* editor, const QString& name)
+{
+    return editor ? editor->findChild<QWidget*>(name) : nullptr;
+}
+
+bool sichtbar(QWidget* editor, const QString& name)
+{
+    QWidget* w = steuer(editor, name);
+    return w && w->isVisibleTo(editor);
+}
+
+void Druckfehler(int nummer, const QString& beschreibung)
+{
+    SHELL::Systemmeldung(QString::number(nummer));
+    SHELL::Systemmeldung(beschreibung.isEmpty() ? FEHLER::Beschreibung(nummer) : beschreibung);
+}
+
+void KeinDrucker()
+{
+    Druckfehler(FEHLER::GeraetNichtBereit,
+                QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich "
+                               "auch in eine PDF-Datei drucken."));
+}
+
+void DruckjobFehlt(QPrinter* p)
+{
+    if (p && p->outputFormat() == QPrinter::PdfFormat)
+        Druckfehler(FEHLER::PfadZugriff, FEHLER::Beschreibung(FEHLER::PfadZugriff) + QStringLiteral(": ")
+                                             + p->outputFileName());
+    else
+        Druckfehler(FEHLER::GeraetEA);
+}
+
+void Sanduhr(bool an)
+{
+    static bool gesetzt = false;
+    if (an && !gesetzt) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        gesetzt = true;
+    } else if (!an && gesetzt) {
+        QApplication::restoreOverrideCursor();
+        gesetzt = false;
+    }
+}
+
+} // namespace DRUCK
+
+namespace DRUCK {
+
+namespace {
+bool g_druckLaeuft = false;
+}
+
+Druckablauf::Druckablauf()
+{
+    // The prints let window events through; a second print must not start meanwhile.
+    if (!g_druckLaeuft) {
+        g_druckLaeuft = true;
+        m_frei = true;
+    }
+}
+
+Druckablauf::~Druckablauf()
+{
+    if (!m_frei) return;
+    Sanduhr(false);
+    if (m_fortschritt) SHELL::FortschrittEnde();
+    g_druckLaeuft = false;
+}
+
+void Druckablauf::fortschritt(const QString& text)
+{
+    SHELL::Fortschritt(text);
+    m_fortschritt = true;
+    Sanduhr(true);
+}
+
+void Druckablauf::fortschrittEnde()
+{
+    Sanduhr(false);
+    if (m_fortschritt) SHELL::FortschrittEnde();
+    m_fortschritt = false;
+}
+
+} // namespace DRUCK

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers shared by the quiz print and the test print.
+#include "core/druckumbruch.h"
+#include "printing/druckflaeche.h"
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace DRUCK {
+
+// A control of the editor by its name, or nullptr.
+QWidget* steuer(QWidget* editor, const QString& name);
+// Whether the editor shows that control (a missing control counts as hidden).
+bool sichtbar(QWidget* editor, const QString& name);
+
+// A failure of the print: the number, then the description, each in a plain message box.
+void Druckfehler(int nummer, const QString& beschreibung = {});
+void KeinDrucker();
+void DruckjobFehlt(QPrinter* p);
+
+// The hourglass pointer on or off (a state, not a stack).
+void Sanduhr(bool an);
+
+// Wraps `text` and prints its lines on the page, starting at the page's print position Y.
+inline void UmbrechenUndDrucken(Druckflaeche& f, const QString& text, double breite,
+                                const UmbruchPositionen& pos)
+{
+    const auto zeilen = Umbrechen(text, breite, [&f](const QString& t) { return f.textBreite(t); }, pos);
+    for (const Druckzeile& z : zeilen) {
+        f.CurrentX = z.x;
+        f.drucke(z.text);
+    }
+}
+
+// Ends the progress display and the hourglass on every way out of a print, the normal
+// end included, and lets only one print run at a time.
+class Druckablauf {
+public:
+    Druckablauf();
+    ~Druckablauf();
+    bool frei() const { return m_frei; }
+    // Starts the progress display with its text (and the hourglass).
+    void fortschritt(const QString& text);
+    // The normal end: the progress display closes and the pointer is the default again.
+    void fortschrittEnde();
+private:
+    bool m_frei = false;
+    bool m_fortschritt = false;
+};
+
+} // namespace DRUCK

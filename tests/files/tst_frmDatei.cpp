@@ -1,0 +1,673 @@
+#include "core/zustand.h"
+#include "files/dateilisten.h"
+#include "files/frmDatei.h"
+#include "platform/steuerelemente.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using DATEI::Dateianfrage;
+using DIALOG::Art;
+
+namespace {
+QByteArray lesen(const QString& p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+void schreiben(const QString& p, const QByteArray& b)
+{
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+// The texts of the windows shown, in order.
+QStringList texte()
+{
+    QStringList t;
+    for (const auto& g : DIALOG::gezeigt()) t << g.text;
+    return t;
+}
+} // namespace
+
+class TestFrmDatei : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_alterOrdner;
+    QString d;   // the test folder
+
+    template <class T> T* c(frmDatei& f, const QString& name)
+    {
+        auto* w = f.findChild<T*>(name);
+        if (!w) qFatal("control %s missing", qPrintable(name));
+        return w;
+    }
+    void klickeDatei(frmDatei& f, const QString& name)
+    {
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        const auto treffer = l->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!treffer.isEmpty(), qPrintable(name));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(treffer.first()).center());
+    }
+    // Operations run with the file and folder buttons enabled, as after the frame toggles.
+    void knoepfeFrei(frmDatei& f)
+    {
+        f.fraDatei_DblClick();
+        f.fraOrdner_DblClick();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DIALOG::testbetrieb(true);
+        m_alterOrdner = QDir::currentPath();
+    }
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        d = m_tmp.path() + QStringLiteral("/") + QString::fromLatin1(QTest::currentTestFunction());
+        QDir().mkpath(d + "/Unterordner");
+        for (const char* n : {"A.PWK", "b.pwk", "C.Pwk", "D.BAK", "e.txt"}) schreiben(d + "/" + n, n);
+        QVERIFY(QDir::setCurrent(d));
+        DATEI::setzeLaufwerkeFuerTests({});
+    }
+    void cleanup()
+    {
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        DATEI::setzeTexteditorFuerTests(nullptr);
+        DATEI::setzeLaufwerkeFuerTests({});
+        QDir::setCurrent(m_alterOrdner);
+    }
+
+    void anfragen_data()
+    {
+        QTest::addColumn<int>("anfrage");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("laden");
+        QTest::addColumn<bool>("speichern");
+        QTest::addColumn<QStringList>("typen");
+        QTest::addColumn<QStringList>("muster");
+        QTest::addColumn<QString>("dateimuster");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Formular oeffnen") << int(Dateianfrage::FormularOeffnen) << "Öffnen" << true << false
+            << QStringList{"Pfiffwerk-Formular (*.PWK)", "Pfiffwerk-Formular (*.BAK)", "Alle Dateien (*.*)"}
+            << QStringList{"*.pwk", "*.*"} << "*.PWK" << 3;
+        QTest::newRow("Fragen oeffnen") << int(Dateianfrage::FragenOeffnen) << "Öffnen" << true << false
+            << QStringList{"Pfiffwerk-Fragen (*.TXT)", "Pfiffwerk-Fragen (*.BAK)", "Alle Dateien (*.*)"}
+            << QStringList{"*.txt", "*.*"} << "*.TXT" << 1;
+        QTest::newRow("Fragen speichern unter") << int(Dateianfrage::FragenSpeichernUnter) << "Speichern unter ..." << false
+            << true << QStringList{"Pfiffwerk-Fragen (*.TXT)", "Alle Dateien (*.*)"}
+            << QStringList{"*.txt", "*.bak", "*.*"} << "*.TXT" << 1;
+        QTest::newRow("Formular speichern unter") << int(Dateianfrage::FormularSpeichernUnter) << "Speichern unter ..."
+            << false << true << QStringList{"Pfiffwerk-Formular (*.PWK)", "Alle Dateien (*.*)"}
+            << QStringList{"*.pwk", "*.bak", "*.ini", "*.*"} << "*.PWK" << 3;
+    }
+    void anfragen()
+    {
+        QFETCH(int, anfrage);
+        QFETCH(bool, speichern);
+        QFETCH(QStringList, typen);
+        QFETCH(QStringList, muster);
+        PW::datei().DateiAbbruch = 1;   // left over from an earlier cancel
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage(anfrage));
+        QCOMPARE(PW::datei().DateiAbbruch, 0);
+        QTEST(f.windowTitle(), "caption");
+        QTEST(c<SSCommand>(f, "cmdLaden")->isEnabled(), "laden");
+        QCOMPARE(c<SSCheck>(f, "chkBackUp")->isEnabled(), speichern);
+        // The save button waits for a usable name.
+        QVERIFY(!c<SSCommand>(f, "cmdSpeichern")->isEnabled());
+        c<QLineEdit>(f, "txtDateiname")->setText("Runde1");
+        QCOMPARE(c<SSCommand>(f, "cmdSpeichern")->isEnabled(), speichern);
+
+        auto* cmb = c<QComboBox>(f, "cmbAppend");
+        QStringList items;
+        for (int i = 0; i < cmb->count(); ++i) items << cmb->itemText(i);
+        QCOMPARE(items, typen);
+        QCOMPARE(cmb->currentText(), typen.first());
+        QStringList sichtbar;
+        for (int i : {0, 1, 2, 3, 4, 8}) {
+            auto* o = c<SSOption>(f, QStringLiteral("optAppend(%1)").arg(i));
+            if (o->isVisibleTo(&f)) sichtbar << o->text();
+        }
+        QCOMPARE(sichtbar, muster);
+        QTEST(c<DATEI::DateiListe>(f, "filDateiliste")->muster(), "dateimuster");
+        QFETCH(int, anzahl);
+        QCOMPARE(c<DATEI::DateiListe>(f, "filDateiliste")->anzahl(), anzahl);
+        QCOMPARE(c<QLabel>(f, "lblDateienAnzahl")->text(), QStringLiteral(" %1 Datei(en) ").arg(anzahl));
+        QCOMPARE(c<QLabel>(f, "lblAlleDateienAnzahl")->text(), QStringLiteral(" 5 Datei(en) "));
+        QCOMPARE(c<QLabel>(f, "lblDir")->text(), QDir::toNativeSeparators(d));
+        // Operation and preview buttons start disabled.
+        QVERIFY(!c<SSCommand>(f, "cmdDatei(0)")->isEnabled());
+        QVERIFY(!c<SSCommand>(f, "cmdOrdner(1)")->isEnabled());
+        QVERIFY(!c<SSCommand>(f, "cmdVorschau")->isEnabled());
+    }
+
+    void zaehlenUndMuster()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        auto* lbl = c<QLabel>(f, "lblDateienAnzahl");
+        // *.PWK finds every case of the extension, sorted without regard to case.
+        QCOMPARE(l->count(), 3);
+        QCOMPARE(l->item(0)->text(), QStringLiteral("A.PWK"));
+        QCOMPARE(l->item(1)->text(), QStringLiteral("b.pwk"));
+        QCOMPARE(l->item(2)->text(), QStringLiteral("C.Pwk"));
+        f.optAppend_Click(1);   // "*.*"
+        QCOMPARE(lbl->text(), QStringLiteral(" 5 Datei(en) "));
+        f.cmbAppend_Click(1);   // "(*.BAK)"
+        QCOMPARE(l->count(), 1);
+        QCOMPARE(lbl->text(), QStringLiteral(" 1 Datei(en) "));
+    }
+
+    void antworten()
+    {
+        // Load without a click: an empty answer, not a cancel.
+        {
+            frmDatei f;
+            f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+            f.show();
+            c<SSCommand>(f, "cmdLaden")->click();
+            QVERIFY(f.beantwortet());
+            QCOMPARE(f.antwort().pfad, QString());
+            QVERIFY(!f.antwort().abgebrochen);
+            QCOMPARE(PW::datei().DateiAbbruch, 0);
+        }
+        // A click keeps the file's case; load answers that path.
+        {
+            frmDatei f;
+            f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            klickeDatei(f, "b.pwk");
+            QCOMPARE(PW::datei().Dateiname, d + "/b.pwk");
+            QCOMPARE(c<QLineEdit>(f, "txtDateiname")->text(), QStringLiteral("b.pwk"));
+            QVERIFY(c<SSCommand>(f, "cmdVorschau")->isEnabled());
+            QCOMPARE(f.focusWidget(), c<SSCommand>(f, "cmdLaden"));
+            c<SSCommand>(f, "cmdLaden")->click();
+            QCOMPARE(f.antwort().pfad, d + "/b.pwk");
+            QCOMPARE(PW::datei().Dateiname, d + "/b.pwk");
+            QVERIFY(PW::datei().FormularDatei.isEmpty());
+        }
+        // A double click answers at once.
+        {
+            frmDatei f;
+            f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+            const QPoint p = l->visualItemRect(l->item(2)).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+            QVERIFY(f.beantwortet());
+            QCOMPARE(f.antwort().pfad, d + "/C.Pwk");
+        }
+    }
+
+    void speichernNurMitSchlichtemNamen()
+    {
+        for (const QString& schlecht : {QString(), QStringLiteral("  "), QStringLiteral("../x"), QStringLiteral(".."),
+                                        QStringLiteral("a/b"), QStringLiteral("a:b"), QStringLiteral("a?b")}) {
+            frmDatei f;
+            f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+            c<QLineEdit>(f, "txtDateiname")->setText(schlecht);
+            QVERIFY2(!c<SSCommand>(f, "cmdSpeichern")->isEnabled(), qPrintable(schlecht));
+            f.cmdSpeichern_Click();
+            QVERIFY2(!f.beantwortet(), qPrintable(schlecht));
+        }
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        c<QLineEdit>(f, "txtDateiname")->setText("Runde 3");
+        c<SSCommand>(f, "cmdSpeichern")->click();
+        QCOMPARE(f.antwort().pfad, d + "/Runde 3");
+        QCOMPARE(PW::datei().Dateiname, d + "/Runde 3");
+        QVERIFY(!QFileInfo::exists(d + "/Runde 3"));   // the dialog only answers
+        // In a root folder no second separator.
+        frmDatei g;
+        g.anfrageEinrichten(Dateianfrage::FragenSpeichernUnter);
+        QVERIFY(c<DATEI::OrdnerListe>(g, "dirVerzeichnisliste")->setzePfad("/"));
+        c<QLineEdit>(g, "txtDateiname")->setText("X");
+        g.cmdSpeichern_Click();
+        QCOMPARE(g.antwort().pfad, QStringLiteral("/X"));
+    }
+
+    void abbrechenUndSchliessen()
+    {
+        {
+            frmDatei f;
+            f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            klickeDatei(f, "A.PWK");
+            c<SSCommand>(f, "cmdAbbrechen")->click();
+            QVERIFY(f.antwort().abgebrochen);
+            QCOMPARE(PW::datei().Dateiname, QString());
+            QCOMPARE(PW::datei().DateiAbbruch, 1);
+            QCOMPARE(c<QComboBox>(f, "cmbAppend")->count(), 0);
+        }
+        // The close box is a cancel too, whatever was clicked before.
+        PW::datei().DateiAbbruch = 0;
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        klickeDatei(f, "A.PWK");
+        QVERIFY(f.close());
+        QVERIFY(f.antwort().abgebrochen);
+        QCOMPARE(PW::datei().Dateiname, QString());
+        QCOMPARE(PW::datei().DateiAbbruch, 1);
+    }
+
+    void dialogSchicht()
+    {
+        DIALOG::antworteAuf(Art::Datei, 2);
+        auto a = DATEI::DateiDialog(Dateianfrage::FormularOeffnen);
+        QVERIFY(a.abgebrochen);
+        QCOMPARE(PW::datei().DateiAbbruch, 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Öffnen"));
+        // The next request starts without the earlier cancel mark.
+        DIALOG::antworteAuf(Art::Datei, 1, d + "/Neu");
+        a = DATEI::DateiDialog(Dateianfrage::FormularSpeichernUnter);
+        QVERIFY(!a.abgebrochen);
+        QCOMPARE(a.pfad, d + "/Neu");
+        QCOMPARE(PW::datei().Dateiname, d + "/Neu");
+        QCOMPARE(PW::datei().DateiAbbruch, 0);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Speichern unter ..."));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("*.PWK"));
+    }
+
+    void ordnerWechseln()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        schreiben(d + "/Unterordner/Z.PWK", "z");
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        int zeile = -1;
+        for (int i = 0; i < dir->count(); ++i)
+            if (dir->eintragPfad(i) == d + "/Unterordner") zeile = i;
+        QVERIFY(zeile >= 0);
+        // One click opens the folder: the click moves the current folder, the mouse-up the lists.
+        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualItemRect(dir->item(zeile)).center());
+        QCOMPARE(QDir::currentPath(), d + "/Unterordner");
+        QCOMPARE(dir->pfad(), d + "/Unterordner");
+        QCOMPARE(l->pfad(), d + "/Unterordner");
+        QCOMPARE(l->count(), 1);
+        QCOMPARE(c<QLabel>(f, "lblAlleDateienAnzahl")->text(), QStringLiteral(" 1 Datei(en) "));
+        // Enter on the highlighted parent goes back up.
+        dir->setFocus();
+        dir->setCurrentRow(zeile - 1);
+        QTest::keyClick(dir, Qt::Key_Return);
+        QCOMPARE(dir->pfad(), d);
+        QCOMPARE(l->count(), 3);
+        // A folder that vanished meanwhile: the message, and the lists stay.
+        QDir().mkdir(d + "/weg");
+        dir->auffrischen();
+        for (int i = 0; i < dir->count(); ++i)
+            if (dir->eintragPfad(i) == d + "/weg") dir->setCurrentRow(i);
+        QDir().rmdir(d + "/weg");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        QTest::keyClick(dir, Qt::Key_Enter);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
+        QCOMPARE(dir->pfad(), d);
+    }
+
+    void laufwerke()
+    {
+        const QString a = d + "/LwA", b = d + "/LwB";
+        QDir().mkpath(b + "/tief");
+        QDir().mkpath(a);
+        DATEI::setzeLaufwerkeFuerTests({{"/", "/", "/"}, {a + "/", "A", "A"}, {b + "/", "B", "B"},
+                                        {d + "/fehlt/", "X", "X"}});
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        QCOMPARE(c<SSCommand>(f, "cmdLaufwerk(0)")->caption(), QStringLiteral("Laufwerk /"));
+        QCOMPARE(c<SSCommand>(f, "cmdLaufwerk(2)")->caption(), QStringLiteral("Laufwerk B"));
+        QCOMPARE(f.Abstand, 45);
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        f.cmdLaufwerk_Click(2);
+        QCOMPARE(dir->pfad(), b);
+        dir->setzePfad(b + "/tief");
+        f.cmdLaufwerk_Click(1);
+        QCOMPARE(dir->pfad(), a);
+        // Each drive comes back to the folder it showed last.
+        f.cmdLaufwerk_Click(2);
+        QCOMPARE(dir->pfad(), b + "/tief");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdLaufwerk_Click(3);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("68"));
+        QCOMPARE(dir->pfad(), b + "/tief");
+
+        // The drive frame toggles between buttons and list; the compact layout shows the list.
+        auto* liste = c<DATEI::LaufwerkListe>(f, "drvList");
+        QVERIFY(!liste->isVisibleTo(&f));
+        f.fraLaufwerk_DblClick();
+        QVERIFY(liste->isVisibleTo(&f));
+        QVERIFY(!c<SSCommand>(f, "cmdLaufwerk(0)")->isVisibleTo(&f));
+        f.fraLaufwerk_DblClick();
+        QVERIFY(!liste->isVisibleTo(&f));
+        f.fraDatei_DblClick();
+        f.cmdDatei_Click(2);
+        QVERIFY(liste->isVisibleTo(&f));
+        QVERIFY(!c<QWidget>(f, "picButtons")->isVisibleTo(&f));
+        liste->setCurrentIndex(1);
+        emit liste->activated(1);
+        QCOMPARE(dir->pfad(), a);
+        f.fraLaufwerk_DblClick();
+        QVERIFY(c<SSCommand>(f, "cmdLaufwerk(1)")->isVisibleTo(&f));
+        QVERIFY(!liste->isVisibleTo(&f));
+    }
+
+    void sicherungsKaestchen()
+    {
+        frmMDI mdi;
+        auto* m = new QAction("Speichern mit &BackUp", &mdi);
+        m->setObjectName("mBackUp");
+        m->setCheckable(true);
+        {
+            frmDatei f;
+            f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+            auto* k = c<SSCheck>(f, "chkBackUp");
+            QVERIFY(!k->isChecked());
+            k->click();
+            QCOMPARE(PW::einst().SpeichernMitBackUp, 1);
+            QVERIFY(m->isChecked());
+            f.cmdAbbrechen_Click();
+        }
+        QCOMPARE(PW::einst().SpeichernMitBackUp, 1);   // a cancel keeps it
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FragenSpeichernUnter);
+        QVERIFY(c<SSCheck>(f, "chkBackUp")->isChecked());
+        c<SSCheck>(f, "chkBackUp")->click();
+        QCOMPARE(PW::einst().SpeichernMitBackUp, 0);
+        QVERIFY(!m->isChecked());
+    }
+
+    void kopieren()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        knoepfeFrei(f);
+        schreiben(d + "/QUIZ1.PWK", "quiz eins");
+        f.filDateiliste_Click("QUIZ1.PWK");
+
+        // Wrong names bring their messages (blank, dot, length in this order) and the question again.
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "QU Z.PWK1");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "../QUIZ2");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ2");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdDatei_Click(0);
+        QCOMPARE(texte(), (QStringList{QDir::toNativeSeparators(d + "/QUIZ1.PWK"), "Wie soll die neue Datei\r\n( Auswertung, etc. )\r\nheißen ?",
+                                       "Der Name darf kein Leerzeichen enthalten !", "Der Name darf keinen Punkt enthalten !",
+                                       "Der Dateiname darf nur 8 Zeichen enthalten", "Wie soll die neue Datei\r\n( Auswertung, etc. )\r\nheißen ?",
+                                       "Der Name darf keinen Punkt enthalten !",
+                                       "Der Name darf keines dieser Zeichen enthalten:  \\ / : * ? \" < > |",
+                                       "Wie soll die neue Datei\r\n( Auswertung, etc. )\r\nheißen ?",
+                                       QDir::toNativeSeparators(d + "/QUIZ2.PWK")}));
+        QCOMPARE(DIALOG::gezeigt().at(1).nr, QStringLiteral("1111"));
+        QCOMPARE(lesen(d + "/QUIZ2.PWK"), QByteArray("quiz eins"));
+        QVERIFY(!QFileInfo::exists(m_tmp.path() + "/QUIZ2.PWK"));
+        QVERIFY(!c<DATEI::DateiListe>(f, "filDateiliste")->findItems("QUIZ2.PWK", Qt::MatchExactly).isEmpty());
+
+        // An existing target is overwritten only after Ja.
+        schreiben(d + "/QUIZ3.PWK", "drei");
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ3");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Nachricht, 7);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdDatei_Click(0);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei kopiert !"));
+        QCOMPARE(lesen(d + "/QUIZ3.PWK"), QByteArray("drei"));
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ3");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        f.cmdDatei_Click(0);
+        QCOMPARE(lesen(d + "/QUIZ3.PWK"), QByteArray("quiz eins"));
+
+        // Never onto itself.
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ1");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdDatei_Click(0);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte keine neue Datei anlegen"));
+        QCOMPARE(lesen(d + "/QUIZ1.PWK"), QByteArray("quiz eins"));
+
+        // A cancelled name question.
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 2);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdDatei_Click(0);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte keine neue Datei anlegen"));
+
+        // A file without extension gives a copy without extension.
+        schreiben(d + "/LIESMICH", "lies");
+        f.filDateiliste_Click("LIESMICH");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "KOPIE");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdDatei_Click(0);
+        QCOMPARE(lesen(d + "/KOPIE"), QByteArray("lies"));
+    }
+
+    void loeschen()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        knoepfeFrei(f);
+        auto* name = c<QLineEdit>(f, "txtDateiname");
+        // Patterns, paths and folders are never deleted, and nothing is asked.
+        for (const QString& n : {QStringLiteral("*.PWK"), QStringLiteral("../A.PWK"), QStringLiteral("Unterordner"),
+                                 QStringLiteral("gibtsnicht.PWK"), QStringLiteral("?.PWK")}) {
+            DIALOG::leeren();
+            name->setText(n);
+            DIALOG::antworteAuf(Art::Meldung, 1);
+            f.cmdDatei_Click(1);
+            QCOMPARE(DIALOG::gezeigt().size(), 1);
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Die Datei  [ ") + n + QStringLiteral(" ]  kann ich nicht löschen !"));
+            QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Dann eben nicht"));
+        }
+        QVERIFY(QFileInfo(d + "/Unterordner").isDir());
+
+        // Nein at either question keeps the file.
+        f.filDateiliste_Click("A.PWK");
+        for (int nein = 0; nein < 2; ++nein) {
+            DIALOG::leeren();
+            if (nein == 1) DIALOG::antworteAuf(Art::Nachricht, 6);
+            DIALOG::antworteAuf(Art::Nachricht, 7);
+            DIALOG::antworteAuf(Art::Meldung, 1);
+            f.cmdDatei_Click(1);
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei gelöscht !"));
+            QVERIFY(QFileInfo::exists(d + "/A.PWK"));
+        }
+        QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("Ich lösche die Datei \r\n[ A.PWK ]  !"));
+        QCOMPARE(DIALOG::gezeigt().at(1).text, QStringLiteral("Soll ich die Datei \r\n[ A.PWK ]\r\n wirklich löschen ?"));
+        QCOMPARE(DIALOG::gezeigt().at(1).nr, QStringLiteral("1111"));
+
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdDatei_Click(1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("A.PWK gelöscht !"));
+        QVERIFY(!QFileInfo::exists(d + "/A.PWK"));
+        QCOMPARE(QDir(d).entryList(QDir::Files).size(), 4);
+        QCOMPARE(c<DATEI::DateiListe>(f, "filDateiliste")->count(), 2);
+    }
+
+    void ordnerAnlegen()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        knoepfeFrei(f);
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+
+        DIALOG::antworteAuf(Art::Eingabe, 2);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdOrdner_Click(0);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte keinen Ordner anlegen"));
+
+        for (const QString& schlecht : {QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("../raus")}) {
+            DIALOG::antworteAuf(Art::Eingabe, 1, schlecht);
+            DIALOG::antworteAuf(Art::Meldung, 1);
+            f.cmdOrdner_Click(0);
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
+        }
+        QVERIFY(!QFileInfo::exists(d + "/a"));
+        QVERIFY(!QFileInfo::exists(m_tmp.path() + "/raus"));
+
+        // An existing name (folder or file) asks again.
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Eingabe, 1, "Unterordner");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "A.PWK");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, 1, "Neu");
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdOrdner_Click(0);
+        QCOMPARE(DIALOG::gezeigt().at(1).text, QStringLiteral("Ordner  'Unterordner'  ist schon vorhanden, bitte neuen Namen wählen !"));
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("Neuer Ordner  'Neu'  angelegt in  [ ") + QDir::toNativeSeparators(d) + QStringLiteral(" ]"));
+        QVERIFY(QFileInfo(d + "/Neu").isDir());
+        QVERIFY(QFileInfo(d + "/A.PWK").isFile());
+        bool gelistet = false;
+        for (int i = 0; i < dir->count(); ++i) gelistet = gelistet || dir->eintragPfad(i) == d + "/Neu";
+        QVERIFY(gelistet);
+    }
+
+    void ordnerLoeschen()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        knoepfeFrei(f);
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+
+        // A folder with contents stays; the current folder is then its parent.
+        schreiben(d + "/Unterordner/drin.txt", "x");
+        QVERIFY(dir->setzePfad(d + "/Unterordner"));
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdOrdner_Click(1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
+        QCOMPARE(lesen(d + "/Unterordner/drin.txt"), QByteArray("x"));
+        QCOMPARE(QDir::currentPath(), d);
+
+        // Nein keeps it.
+        QDir().mkdir(d + "/Leer");
+        QVERIFY(dir->setzePfad(d + "/Leer"));
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Nachricht, 7);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdOrdner_Click(1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keinen Ordner gelöscht !"));
+        QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("In Ordnung"));
+        QVERIFY(QFileInfo(d + "/Leer").isDir());
+
+        // An empty folder goes, and the list shows its parent.
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Meldung, 1);
+        f.cmdOrdner_Click(1);
+        const QString p = QDir::toNativeSeparators(d + "/Leer");
+        QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("Ich lösche den Ordner ") + p + QStringLiteral(" !"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich habe den Ordner\r\n' ") + p + QStringLiteral(" '\r\ngelöscht !"));
+        QVERIFY(!QFileInfo::exists(d + "/Leer"));
+        QCOMPARE(dir->pfad(), d);
+
+        // The program's own folders are refused before any question.
+        QDir().mkpath(d + "/Prog/PFIFF");
+        PW::shell().ProgrammPfad = d + "/Prog";
+        for (const QString& geschuetzt : {d + "/Prog/PFIFF", d + "/Prog", QStringLiteral("/")}) {
+            DIALOG::leeren();
+            QVERIFY(dir->setzePfad(geschuetzt));
+            DIALOG::antworteAuf(Art::Meldung, 1);
+            f.cmdOrdner_Click(1);
+            QCOMPARE(DIALOG::gezeigt().size(), 1);
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
+        }
+        QVERIFY(QFileInfo(d + "/Prog/PFIFF").isDir());
+    }
+
+    void vorschau()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        schreiben(d + "/Ein_sehr_langer_Name1.PWK",
+                  "\"Pfiffwerk\"\r\n\"PW\"\r\n\"[PWINI]\"\r\n\"PW\"\r\n20\r\n4\r\n5\r\n\"\"\r\n");
+        c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();
+        PW::form().FormularTyp = "PW";
+        PW::form().FragenGesamt = 30;
+        PW::form().FragenProWissen = 5;
+        PW::form().AnzahlWissen = 6;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        klickeDatei(f, "Ein_sehr_langer_Name1.PWK");
+        c<SSCommand>(f, "cmdVorschau")->click();
+        auto* g = c<QTableWidget>(f, "grdDatei");
+        QVERIFY(c<QWidget>(f, "pnlDatei")->isVisible());
+        QCOMPARE(g->rowCount(), 9);
+        QCOMPARE(g->item(0, 1)->text(), QStringLiteral(" V O R S C H A U"));
+        QCOMPARE(g->item(2, 1)->text(), QStringLiteral("Ein_sehr_..Name1.PWK"));
+        QCOMPARE(g->item(3, 1)->text(), QStringLiteral("50 Bytes"));
+        QCOMPARE(g->item(4, 1)->text(), QFileInfo(d + "/Ein_sehr_langer_Name1.PWK").lastModified().toString("dd.MM.yyyy"));
+        QCOMPARE(g->item(6, 1)->text(), QStringLiteral("20"));
+        QCOMPARE(g->item(7, 0)->text(), QStringLiteral("Wissensgebiete"));
+        QCOMPARE(g->item(7, 1)->text(), QStringLiteral("5"));
+        QCOMPARE(g->item(8, 1)->text(), QStringLiteral("4"));
+        // The open form keeps its own counts.
+        QCOMPARE(PW::form().FragenGesamt, 30);
+        QCOMPARE(PW::form().AnzahlWissen, 6);
+        QVERIFY(!c<SSCommand>(f, "cmdVorschau")->isEnabled());
+        c<SSCommand>(f, "cmdDateiInfoEnde")->click();
+        QVERIFY(!c<QWidget>(f, "pnlDatei")->isVisible());
+        klickeDatei(f, "b.pwk");
+        QVERIFY(c<SSCommand>(f, "cmdVorschau")->isEnabled());
+    }
+
+    void texteditor()
+    {
+        QStringList gestartet;
+        DATEI::setzeTexteditorFuerTests([&](const QString& p) {
+            gestartet << p;
+            return true;
+        });
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FragenOeffnen);
+        knoepfeFrei(f);
+        DIALOG::antworteAuf(Art::System, 1);
+        f.cmdDatei_Click(3);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei selektiert!"));
+        QVERIFY(gestartet.isEmpty());
+        schreiben(d + "/mit Blank; und $(x).txt", "t");
+        c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();
+        f.filDateiliste_Click("mit Blank; und $(x).txt");
+        f.cmdDatei_Click(3);
+        QCOMPARE(gestartet, QStringList{d + "/mit Blank; und $(x).txt"});
+    }
+};
+
+QTEST_MAIN(TestFrmDatei)
+#include "tst_frmDatei.moc"

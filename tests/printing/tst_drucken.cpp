@@ -1,0 +1,562 @@
+#include "core/zustand.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
+#include "druckhilfen.h"
+#include "printing/drucken.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Hilfe;
+
+namespace {
+
+// A full quiz form: six areas, 30 questions with answers and six special fields.
+void fuelleQuiz(QWidget* ed)
+{
+    const char* gebiete[] = {"Natur", "Knoten", "Erste Hilfe", "Karte", "Geschichte", "Lager"};
+    for (int c = 1; c <= 6; ++c) setze(ed, name("pnlWissen", c), QString::fromUtf8(gebiete[c - 1]));
+    setze(ed, QStringLiteral("txtNr"), QStringLiteral("7"));
+    setze(ed, QStringLiteral("txtDatum"), QStringLiteral("12.05.2024"));
+    setze(ed, QStringLiteral("txtZeit"), QStringLiteral("45 min"));
+    for (int k = 1; k <= 30; ++k) {
+        setze(ed, name("txtFrage", k),
+              QStringLiteral("Frage%1 Wie nennt man den Vogel, der nachts jagt und am Tag schläft?").arg(k));
+        setze(ed, name("txtAntwort", k), QStringLiteral("Antwort%1 die Eule").arg(k));
+    }
+    const struct { int k; const char* code; } spezial[] = {{3, "J"}, {8, "E"}, {12, "R"}, {17, "G"}, {23, "A"}, {27, "J"}};
+    for (const auto& s : spezial) setze(ed, name("pnlSpezial", s.k), QLatin1String(s.code));
+}
+
+void fuelleTest(QWidget* ed, int zeilen)
+{
+    for (int r = 1; r <= zeilen; ++r) {
+        setze(ed, name("txtFrage", r), QStringLiteral("Testfrage%1 Welche Farbe hat der Himmel bei klarem Wetter am Mittag?").arg(r));
+        setze(ed, name("txtAntwort", r), QStringLiteral("Testantwort%1 blau").arg(r));
+        setze(ed, name("pnlPunkte", r), QString::number(r % 4 + 1));
+    }
+}
+
+bool nah(double a, double b, double toleranz = 0.5) { return std::abs(a - b) <= toleranz; }
+
+} // namespace
+
+class TestDrucken : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<QPrinter> m_drucker;
+    QString m_pdf;
+
+    void druckerAufPdf(const QPageSize& papier = QPageSize(QPageSize::A4), const QMarginsF& raender = QMarginsF(4, 5, 6, 7))
+    {
+        // PW_DRUCK_AUSGABE keeps the printed pages in a folder, to look at them.
+        const QDir ordner(qEnvironmentVariable("PW_DRUCK_AUSGABE", m_dir.path()));
+        QString name = QString::fromLatin1(QTest::currentTestFunction());
+        if (QTest::currentDataTag() && *QTest::currentDataTag())
+            name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        m_pdf = ordner.filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(m_pdf);
+        m_drucker = pdfDrucker(m_pdf, papier, raender);
+        QPrinter* p = m_drucker.get();
+        DRUCK::setzeDruckerQuelle([p] { return p; });
+    }
+
+private slots:
+    void initTestCase() { DIALOG::testbetrieb(true); }
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        druckerAufPdf();
+    }
+    void cleanup()
+    {
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        // Every way out of a print ends the progress display and the hourglass.
+        QCOMPARE(PW::shell().FortschrittAktiv, 0);
+        QVERIFY(!QApplication::overrideCursor());
+        DRUCK::setzeDruckerQuelle({});
+    }
+
+    // ---- Quiz form ---------------------------------------------------------------------
+
+    void quizA4()
+    {
+        auto ed = quizEditor();
+        fuelleQuiz(ed.get());
+        auto& e = PW::einst();
+        e.Papierformat = QStringLiteral("A4 quer");
+        e.FeldAbstand = 1;
+        e.DruckTitel = e.DruckWissen = e.DruckJoker = e.Rahmenfarbe = 1;
+        auto& r = PW::regeln();
+        r.PunkteJoker = 5;
+        r.PunkteEreignis = 0;
+        r.PunkteRisiko = 0;
+        r.PunkteGlueck = 10;
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular(ed.get());
+
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        const auto frage = DIALOG::gezeigt().first();
+        QCOMPARE(frage.symbol, 8);
+        QCOMPARE(frage.titel, QStringLiteral("Formular drucken"));
+        QCOMPARE(frage.text, QStringLiteral("Ich drucke das Formular für Pfiffwerk\nauf DIN A4 quer (blattfüllend) aus !"));
+        QCOMPARE(frage.knoepfe, 3);
+        QCOMPARE(frage.nr, QStringLiteral("1111"));
+        QCOMPARE(PW::druck().DruckAusrichtung, 2);
+        QCOMPARE(PW::druck().DruckerRandLinks, 4L);
+        QCOMPARE(PW::druck().DruckerRandOben, 5L);
+
+        // Positions on the paper: the form starts 10 mm from the left, 25 mm from the top;
+        // s = 0.98, column pitch 46.333, row pitch 30.2, fields from 50 mm down.
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(nah(s.breite, 297, 0.1) && nah(s.hoehe, 210, 0.1));
+        const auto titel = s.erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY2(nah(titel.x0, 12.94) && nah(titel.y0, 26.96), qPrintable(QStringLiteral("%1 %2").arg(titel.x0).arg(titel.y0)));
+        const auto datum = s.erstes(QStringLiteral("Datum"));
+        QVERIFY(nah(datum.x0, 149.0) && nah(datum.y0, 29.41));
+        QVERIFY(nah(s.erstes(QStringLiteral("12.05.2024")).y0, 29.41));
+        const auto natur = s.erstes(QStringLiteral("Natur"));
+        QVERIFY(nah((natur.x0 + natur.x1) / 2, 10 + 45.333 / 2));
+        const auto f1 = s.erstes(QStringLiteral("Frage1"));
+        QVERIFY2(nah(f1.x0, 18.5) && nah(f1.y0, 51.5), qPrintable(QStringLiteral("%1 %2").arg(f1.x0).arg(f1.y0)));
+        const auto f2 = s.erstes(QStringLiteral("Frage2"));
+        QVERIFY(nah(f2.x0, 18.5) && nah(f2.y0, 81.7));
+        const auto f6 = s.erstes(QStringLiteral("Frage6"));
+        QVERIFY(nah(f6.x0, 64.83) && nah(f6.y0, 51.5));
+        const auto a1 = s.erstes(QStringLiteral("Antwort1"));
+        QVERIFY(nah(a1.x0, 18.5) && nah(a1.y0, 70.48));
+
+        // Joker and Ereignis fields: the big word, no answer.
+        QCOMPARE(s.alle(QStringLiteral("Joker")).size(), 2);
+        QCOMPARE(s.alle(QStringLiteral("Ereignis")).size(), 1);
+        QVERIFY(!s.hat(QStringLiteral("Antwort3")) && !s.hat(QStringLiteral("Antwort8")));
+        QVERIFY(s.hat(QStringLiteral("Antwort12")));
+        // Points: Joker 5 in field 3 (row 3), Ereignis without points shows its row number,
+        // Risiko without points a "?" and its letter, Glück its 10.
+        auto punkteIn = [&s](const QString& t, int spalte, int zeile) {
+            for (const auto& w : s.alle(t))
+                if (nah((w.x0 + w.x1) / 2, 10 + spalte * 46.333 + 3.43, 1.0) && w.y0 > 50 + zeile * 30.2
+                    && w.y1 < 50 + zeile * 30.2 + 18.98)
+                    return true;
+            return false;
+        };
+        QVERIFY(punkteIn(QStringLiteral("5"), 0, 2));
+        QVERIFY(punkteIn(QStringLiteral("3"), 1, 2));
+        QVERIFY(punkteIn(QStringLiteral("?"), 2, 1));
+        QVERIFY(punkteIn(QStringLiteral("10"), 3, 1));
+        QVERIFY(punkteIn(QStringLiteral("4"), 5, 3));
+        QVERIFY(s.hat(QStringLiteral("R")) && s.hat(QStringLiteral("G")) && s.hat(QStringLiteral("A")));
+    }
+
+    void quizA5()
+    {
+        druckerAufPdf(QPageSize(QPageSize::A4), QMarginsF(4, 5, 6, 7));
+        auto ed = quizEditor();
+        fuelleQuiz(ed.get());
+        PW::einst().Papierformat = QStringLiteral("A5 quer");
+        PW::einst().FeldAbstand = 2.5f;
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular(ed.get());
+
+        QCOMPARE(DIALOG::zuletzt().symbol, 9);
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("Ich drucke das Formular für Pfiffwerk\nauf DIN A4 hochkant (oberer Bereich für A5 quer) aus !"));
+        QCOMPARE(PW::druck().DruckAusrichtung, 1);
+        // s = 0.65, gap 1.75, field width 31.542; fields from 20 + 8.4 + 2.1 + 6.3 + 1.75 mm.
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(nah(s.breite, 210, 0.1) && nah(s.hoehe, 297, 0.1));
+        const auto titel = s.erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY(nah(titel.x0, 7.95) && nah(titel.y0, 21.3));
+        const auto f1 = s.erstes(QStringLiteral("Frage1"));
+        QVERIFY(nah(f1.x0, 11.95) && nah(f1.y0, 39.43));
+        const auto f6 = s.erstes(QStringLiteral("Frage6"));
+        QVERIFY(nah(f6.x0, 6 + 33.292 + 5.95) && nah(f6.y0, 39.43));
+        const auto f2 = s.erstes(QStringLiteral("Frage2"));
+        QVERIFY(nah(f2.y0, 39.43 + 19.29 + 1.75));
+        // The whole form stays in the upper part of the sheet.
+        for (const auto& w : s.woerter) QVERIFY(w.y1 < 20 + 122 && w.x1 < 6 + 198);
+    }
+
+    // A manual break in a question indents the line before it by 1 mm; answers are not
+    // indented. A word wider than the field is broken, never dropped.
+    void quizZeilenumbruchUndLangesWort()
+    {
+        auto ed = quizEditor();
+        setze(ed.get(), name("txtFrage", 1), QStringLiteral("Erstens\nZweitens"));
+        setze(ed.get(), name("txtAntwort", 1), QStringLiteral("Oben\nUnten"));
+        setze(ed.get(), name("txtFrage", 6), QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen"));
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular(ed.get());
+
+        const Seite s = lesePdf(m_pdf);
+        const auto erst = s.erstes(QStringLiteral("Erstens")), zweit = s.erstes(QStringLiteral("Zweitens"));
+        QVERIFY(nah(erst.x0 - zweit.x0, 1.0, 0.05));
+        QVERIFY(zweit.y0 > erst.y0);
+        QVERIFY(nah(s.erstes(QStringLiteral("Oben")).x0, s.erstes(QStringLiteral("Unten")).x0, 0.05));
+        QString zusammen;
+        for (const auto& w : s.woerter)
+            if (w.x0 > 63.2 && w.x1 < 102 && w.y0 > 50 && w.y1 < 70) zusammen += w.text;
+        QCOMPARE(zusammen, QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen"));
+        for (const auto& w : s.woerter)
+            if (w.y0 > 50 && w.y1 < 70 && w.x0 > 56) QVERIFY(w.x1 < 56.333 + 45.333);
+    }
+
+    // Hidden fields print their frames only; an empty question prints no points; area
+    // captions follow the exact "Wissen" rule and the enabled state.
+    void quizVerborgenLeerUndWissen()
+    {
+        auto ed = quizEditor();
+        fuelleQuiz(ed.get());
+        ed->findChild<QWidget*>(name("txtFrage", 2))->hide();
+        setze(ed.get(), name("txtFrage", 7), QString());
+        setze(ed.get(), name("pnlWissen", 1), QStringLiteral("Wissen"));
+        setze(ed.get(), name("pnlWissen", 2), QStringLiteral(" Wissen"));
+        ed->findChild<QWidget*>(name("pnlWissen", 3))->setEnabled(false);
+        setze(ed.get(), name("pnlSpezial", 4), QStringLiteral("j"));
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        PW::einst().FeldAbstand = 1;
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular(ed.get());
+
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(!s.hat(QStringLiteral("Frage2")) && !s.hat(QStringLiteral("Antwort2")));
+        QVERIFY(s.hat(QStringLiteral("Antwort7")));
+        auto zahlIn = [&s](const QString& t, int spalte, int zeile) {
+            for (const auto& w : s.alle(t))
+                if (nah((w.x0 + w.x1) / 2, 10 + spalte * 46.333 + 3.43, 1.0) && nah(w.y0, 50 + zeile * 30.2 + 7, 3))
+                    return true;
+            return false;
+        };
+        QVERIFY(!zahlIn(QStringLiteral("2"), 0, 1));   // hidden
+        QVERIFY(!zahlIn(QStringLiteral("2"), 1, 1));   // empty question
+        QVERIFY(zahlIn(QStringLiteral("2"), 4, 1));
+        QVERIFY(zahlIn(QStringLiteral("4"), 0, 3));    // "j" is a plain field
+        QCOMPARE(s.alle(QStringLiteral("Wissen")).size(), 1);
+        QVERIFY(!s.hat(QStringLiteral("Natur")) && !s.hat(QStringLiteral("Erste")));
+        QVERIFY(s.hat(QStringLiteral("Karte")));
+    }
+
+    // The menu's empty-form print finds the open editor by its tag and leaves the area
+    // captions off; afterwards LeerDrucken is 0 again.
+    void leeresFormularAusDemOffenenEditor()
+    {
+        frmMDI mdi;
+        QWidget* ed = quizEditor().release();
+        fuelleQuiz(ed);
+        mdi.mdiArea()->addSubWindow(ed);
+        QCOMPARE(DRUCK::OffenerEditor(QStringLiteral("PWFragen")), ed);
+        QVERIFY(!DRUCK::OffenerEditor(QStringLiteral("WFFragen")));
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        DIALOG::antworte(1);
+        DRUCK::LeeresPWFormularDrucken();
+        QCOMPARE(PW::einst().LeerDrucken, 0);
+
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(QStringLiteral("PFIFFWERK!")) && s.hat(QStringLiteral("Datum")));
+        for (const char* g : {"Natur", "Knoten", "Karte", "Lager"}) QVERIFY(!s.hat(QLatin1String(g)));
+    }
+
+    // The print reads the real quiz editor's controls, found among the main window's child
+    // windows; it leaves the editor's board geometry as it was.
+    void ausDemQuizeditor()
+    {
+        PW::shell().ProgrammPfad = QStringLiteral(PW_DATA_SOURCE);
+        frmMDI mdi;
+        for (int k = 1; k <= PW::FELDER; ++k) (new QFrame(&mdi))->setObjectName(name("picJoker", k));
+        for (const char* n : {"cmdPWFLaden", "cmdIni"}) (new SSCommand(&mdi))->setObjectName(QLatin1String(n));
+        frmPWFragen* ed = frmPWFragen::holen();
+        QCOMPARE(DRUCK::OffenerEditor(QStringLiteral("PWFragen")), ed);
+        fuelleQuiz(ed);
+        const PW::Geometrie vorher = PW::geo();
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        PW::einst().FeldAbstand = 1;
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular();
+
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(nah(s.erstes(QStringLiteral("Frage1")).x0, 18.5) && nah(s.erstes(QStringLiteral("Frage1")).y0, 51.5));
+        QVERIFY(s.hat(QStringLiteral("Antwort30")) && s.hat(QStringLiteral("Lager")) && s.hat(QStringLiteral("12.05.2024")));
+        QCOMPARE(s.alle(QStringLiteral("Joker")).size(), 2);
+        QCOMPARE(PW::geo().TextBreite, vorher.TextBreite);
+        QCOMPARE(PW::geo().RandOben, vorher.RandOben);
+
+        PW::shell().FormularGeaendert = 0;
+        ed->unterfenster()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void quizVerweigert_data()
+    {
+        QTest::addColumn<QString>("papier");
+        QTest::addColumn<bool>("drucker");
+        QTest::addColumn<int>("antwort");     // 0: no question expected
+        QTest::addColumn<QStringList>("erwartet");   // texts shown, in order
+
+        const QString fehlt = QStringLiteral("Mir fehlt die Angabe der Papiergröße.");
+        QTest::newRow("leere Papierangabe") << QString() << true << 0 << QStringList{fehlt};
+        QTest::newRow("unbekannte Papierangabe") << QStringLiteral("a4 quer") << true << 0 << QStringList{fehlt};
+        QTest::newRow("kein Drucker") << QStringLiteral("A4 quer") << false << 0
+                                      << QStringList{QStringLiteral("68"), QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.")};
+        const QString ab = QStringLiteral("Formularausdruck abgebrochen");
+        QTest::newRow("abgebrochen hochkant") << QStringLiteral("A5 quer") << true << 2 << QStringList{QString(), ab};
+        QTest::newRow("abgebrochen quer") << QStringLiteral("A4 quer") << true << 2 << QStringList{QString(), ab};
+    }
+
+    void quizVerweigert()
+    {
+        QFETCH(QString, papier);
+        QFETCH(bool, drucker);
+        QFETCH(int, antwort);
+        QFETCH(QStringList, erwartet);
+        if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        auto ed = quizEditor();
+        fuelleQuiz(ed.get());
+        PW::einst().Papierformat = papier;
+        if (antwort) DIALOG::antworte(antwort);
+        for (int i = antwort ? 1 : 0; i < erwartet.size(); ++i) DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular(ed.get());
+
+        QCOMPARE(DIALOG::gezeigt().size(), erwartet.size());
+        for (int i = 0; i < erwartet.size(); ++i)
+            if (!erwartet[i].isEmpty()) QCOMPARE(DIALOG::gezeigt()[i].text, erwartet[i]);
+        const auto letzte = DIALOG::zuletzt();
+        if (erwartet.last() == QStringLiteral("Formularausdruck abgebrochen")) {
+            const bool hochkant = papier == QStringLiteral("A5 quer");
+            QCOMPARE(letzte.nr, hochkant ? QStringLiteral("10") : QStringLiteral("11"));
+            QCOMPARE(letzte.knopf, hochkant ? QStringLiteral("schön") : QStringLiteral("gut"));
+        } else if (erwartet.size() == 1) {
+            QCOMPARE(letzte.nr, QStringLiteral("11"));
+            QCOMPARE(letzte.symbol, 11);
+            QCOMPARE(letzte.knopf, QStringLiteral("Hole ich sofort nach !"));
+        }
+        QVERIFY(!QFile::exists(m_pdf));
+    }
+
+    // The confirmation follows the measured printable width, not the paper setting.
+    void quizFrageNachBreite_data()
+    {
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<int>("symbol");
+        QTest::newRow("210 mm") << 210.0 << 9;
+        QTest::newRow("211 mm") << 211.0 << 8;
+    }
+    void quizFrageNachBreite()
+    {
+        QFETCH(double, breite);
+        QFETCH(int, symbol);
+        druckerAufPdf(QPageSize(QSizeF(breite, 297), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                      QMarginsF(0, 0, 0, 0));
+        auto ed = quizEditor();
+        PW::einst().Papierformat = QStringLiteral("A5 quer");
+        DIALOG::antworte(2);
+        DIALOG::antworte(1);
+        DRUCK::Drucken_PWFormular(ed.get());
+        QCOMPARE(DIALOG::gezeigt().first().symbol, symbol);
+    }
+
+    // ---- Test form ------------------------------------------------------------------------
+
+    void testBlatt()
+    {
+        auto ed = testEditor();
+        fuelleTest(ed.get(), 10);
+        PW::form().WFGesamtpunkte = 25;
+        PW::datei().FormularDatei = QStringLiteral("/tmp/TEST/Knoten.PWK");
+        PW::datei().Dateiname = QStringLiteral("/tmp/anders/Falsch.PWK");
+        DIALOG::antworte(1);   // confirmation
+        DIALOG::antworte(1);   // page metrics
+        DIALOG::antworte(6);   // answers too
+        DRUCK::Drucken_WFFormular(ed.get());
+
+        const auto& g = DIALOG::gezeigt();
+        QCOMPARE(g.size(), 3);
+        QCOMPARE(g[0].symbol, 6);
+        QCOMPARE(g[0].text, QStringLiteral("Ich drucke ein Testformular mit  10 Fragen aus !"));
+        QCOMPARE(g[1].art, DIALOG::Art::System);
+        QCOMPARE(g[1].text, QStringLiteral("Papiergröße: 210 x 297mm\r\nLinker Rand: 4mm\r\nRechter Rand: 6mm\r\n"
+                                           "Oberer Rand: 5mm\r\nUnterer Rand: 7mm"));
+        QCOMPARE(g[2].symbol, 3);
+        QCOMPARE(g[2].knoepfe, 1);
+        QCOMPARE(g[2].text, QStringLiteral("Das Testformular enthält auch Antworten.\r\nSoll ich die Antworten mit ausdrucken ?"));
+
+        // On the paper: form at 15 mm from the left, 10 mm from the top; rows from 46 mm,
+        // row height (265 - 41) / 10 - 3 = 19.4 mm in printer coordinates.
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(nah(s.breite, 210, 0.1) && nah(s.hoehe, 297, 0.1));
+        const auto titel = s.erstes(QStringLiteral("Wissenstest"));
+        QVERIFY2(nah(titel.x0, 15) && nah(titel.y0, 10), qPrintable(QStringLiteral("%1 %2").arg(titel.x0).arg(titel.y0)));
+        QVERIFY(nah(s.erstes(QStringLiteral("Knoten")).y0, 20));
+        QVERIFY(nah(s.erstes(QStringLiteral("Biber")).x0, 15 + 162));
+        QVERIFY(nah(s.erstes(QStringLiteral("Knoten.PWK")).y0, 13));
+        QVERIFY(!s.hat(QStringLiteral("Falsch.PWK")));
+        const auto f1 = s.erstes(QStringLiteral("Testfrage1"));
+        QVERIFY2(nah(f1.x0, 26) && nah(f1.y0, 46), qPrintable(QStringLiteral("%1 %2").arg(f1.x0).arg(f1.y0)));
+        QVERIFY(nah(s.erstes(QStringLiteral("Testfrage10")).y0, 46 + 9 * 22.4));
+        QVERIFY(nah(s.erstes(QStringLiteral("1.")).x1, 21));
+        QVERIFY(nah(s.erstes(QStringLiteral("10.")).x1, 21));
+        QVERIFY(nah(s.erstes(QStringLiteral("Testantwort1")).y0, 46 + 9.7));
+        const auto punkte = s.erstes(QStringLiteral("Punkte"));
+        QVERIFY(nah(punkte.x0, 15) && nah(punkte.y0, 280));
+        QVERIFY(nah(s.erstes(QStringLiteral("25")).y0, 280) && s.hat(QStringLiteral("/")));
+        QVERIFY(nah(s.erstes(QStringLiteral("Bewertet")).y0, 280));
+        QCOMPARE(PW::druck().DruckAusrichtung, 1);
+    }
+
+    // Questions after an empty row are printed: the rows run through the last filled one.
+    void testLueckeUndOhneAntworten()
+    {
+        auto ed = testEditor();
+        fuelleTest(ed.get(), 3);
+        setze(ed.get(), name("txtFrage", 2), QString());
+        setze(ed.get(), name("pnlPunkte", 2), QString());
+        setze(ed.get(), name("pnlPunkte", 3), QStringLiteral(" 7 "));
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        DIALOG::antworte(7);   // no answers
+        DRUCK::Drucken_WFFormular(ed.get());
+
+        QCOMPARE(DIALOG::gezeigt().first().text, QStringLiteral("Ich drucke ein Testformular mit  2 Fragen aus !"));
+        const Seite s = lesePdf(m_pdf);
+        // Three rows share the space: (265 - 41) / 3 - 3 = 71.667 mm each, pitch 74.667.
+        QVERIFY(nah(s.erstes(QStringLiteral("Testfrage3")).y0, 46 + 2 * 74.667));
+        QVERIFY(s.hat(QStringLiteral("2.")) && s.hat(QStringLiteral("3.")));
+        QVERIFY(!s.hat(QStringLiteral("Testfrage2")));
+        QVERIFY(!s.hat(QStringLiteral("Testantwort1")));
+        const auto sieben = s.erstes(QStringLiteral("7"));
+        QVERIFY(nah((sieben.x0 + sieben.x1) / 2, 15 + 185 - 3) && nah(sieben.y0, 46 + 2 * 74.667 + 10));
+    }
+
+    void leeresTestformular()
+    {
+        auto ed = testEditor();
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        DRUCK::Drucken_WFFormular(ed.get());
+        QCOMPARE(DIALOG::gezeigt().first().symbol, 7);
+        QCOMPARE(DIALOG::gezeigt().first().text, QStringLiteral("Ich drucke ein leeres Testformular aus !"));
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(!s.hat(QStringLiteral("1.")));
+        QVERIFY(s.hat(QStringLiteral("Wissenstest")) && s.hat(QStringLiteral("Bewertet")));
+        QVERIFY(s.hat(QStringLiteral("0")));   // "/  0"
+    }
+
+    // The print reads the real test editor's controls, found among the main window's
+    // child windows.
+    void ausDemTesteditor()
+    {
+        QTemporaryDir programm;
+        QDir().mkpath(programm.path() + QStringLiteral("/WISSEN/WF"));
+        QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"),
+                            programm.path() + QStringLiteral("/WISSEN/WF/W_WF.TXT")));
+        PW::shell().ProgrammPfad = programm.path();
+        frmMDI mdi;
+        frmWFFragen* ed = frmWFFragen::holen();
+        QCOMPARE(DRUCK::OffenerEditor(QStringLiteral("WFFragen")), ed);
+        setze(ed, QStringLiteral("pnlTitel"), QStringLiteral(" Wegetest"));
+        setze(ed, QStringLiteral("pnlFach"), QStringLiteral(" Knoten"));
+        setze(ed, QStringLiteral("lblGruppe"), QStringLiteral(" Biber"));
+        fuelleTest(ed, 2);
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        DIALOG::antworte(7);
+        DRUCK::Drucken_WFFormular();
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(QStringLiteral("Wegetest")) && s.hat(QStringLiteral("Biber")));
+        QVERIFY(nah(s.erstes(QStringLiteral("Testfrage2")).x0, 26));
+        QVERIFY(s.hat(QStringLiteral("Gruppe")) && s.hat(QStringLiteral("Name")));
+        ed->entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void testVerweigert_data()
+    {
+        QTest::addColumn<QString>("fach");
+        QTest::addColumn<QString>("gruppe");
+        QTest::addColumn<int>("ohnePunkte");   // rows with a question but no points
+        QTest::addColumn<bool>("drucker");
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<QStringList>("erwartet");
+
+        QTest::newRow("Fach fehlt, Gruppe auch") << QStringLiteral(" Fach") << QStringLiteral(" Gruppe :") << 0 << true
+                                                  << QList<int>{1} << QStringList{QStringLiteral("Fachangabe fehlt !")};
+        QTest::newRow("Gruppe fehlt") << QStringLiteral(" Knoten") << QStringLiteral("Gruppe :") << 0 << true
+                                      << QList<int>{1} << QStringList{QStringLiteral("Gruppenangabe fehlt !")};
+        QTest::newRow("Punkte fehlen in drei Zeilen, abgebrochen")
+            << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 3 << true << QList<int>{2}
+            << QStringList{QStringLiteral("Für eine oder mehrere Fragen fehlt die Punktzahl.\nSoll ich das Formular trotzdem drucken ?")};
+        QTest::newRow("Bestaetigung abgebrochen") << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 0 << true
+                                                   << QList<int>{2} << QStringList{QStringLiteral("Ich drucke ein Testformular mit  4 Fragen aus !")};
+        QTest::newRow("kein Drucker") << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 0 << false
+                                      << QList<int>{1, 1} << QStringList{QStringLiteral("68"), QString()};
+    }
+
+    void testVerweigert()
+    {
+        QFETCH(QString, fach);
+        QFETCH(QString, gruppe);
+        QFETCH(int, ohnePunkte);
+        QFETCH(bool, drucker);
+        QFETCH(QList<int>, antworten);
+        QFETCH(QStringList, erwartet);
+        if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        auto ed = testEditor();
+        fuelleTest(ed.get(), 4);
+        setze(ed.get(), QStringLiteral("pnlFach"), fach);
+        setze(ed.get(), QStringLiteral("lblGruppe"), gruppe);
+        for (int r = 1; r <= ohnePunkte; ++r) setze(ed.get(), name("pnlPunkte", r), QString());
+        for (int a : antworten) DIALOG::antworte(a);
+        DRUCK::Drucken_WFFormular(ed.get());
+
+        QCOMPARE(DIALOG::gezeigt().size(), erwartet.size());
+        for (int i = 0; i < erwartet.size(); ++i)
+            if (!erwartet[i].isEmpty()) QCOMPARE(DIALOG::gezeigt()[i].text, erwartet[i]);
+        QVERIFY(!QFile::exists(m_pdf));
+    }
+
+    // ---- Printer ----------------------------------------------------------------------------
+
+    void druckerRaender_data()
+    {
+        QTest::addColumn<QMarginsF>("raender");
+        QTest::addColumn<bool>("quer");
+        QTest::addColumn<QList<long>>("erwartet");   // Breite, Hoehe, Links, Oben, Rechts, Unten
+        QTest::newRow("5/7/5/7") << QMarginsF(5, 7, 5, 7) << false << QList<long>{210, 297, 5, 7, 5, 7};
+        QTest::newRow("ganzes Blatt") << QMarginsF(0, 0, 0, 0) << true << QList<long>{297, 210, 0, 0, 0, 0};
+        // Each margin is rounded by itself: (210 - 4) - 202.5 = 3.5 gives 4, (297 - 6) - 288.5 = 2.5 gives 2.
+        QTest::newRow("halbe mm") << QMarginsF(4.5, 5.5, 3, 3) << false << QList<long>{210, 297, 4, 6, 4, 2};
+    }
+    void druckerRaender()
+    {
+        QFETCH(QMarginsF, raender);
+        QFETCH(bool, quer);
+        QFETCH(QList<long>, erwartet);
+        druckerAufPdf(QPageSize(QPageSize::A4), raender);
+        if (quer) m_drucker->setPageOrientation(QPageLayout::Landscape);
+        long l = -1, o = -1, b = -1, h = -1, r = -1, u = -1;
+        QVERIFY(DRUCK::HolDruckerRaender(m_drucker.get(), l, o, b, h, r, u, 6));
+        QCOMPARE((QList<long>{b, h, l, o, r, u}), erwartet);
+        QVERIFY(!DRUCK::HolDruckerRaender(nullptr, l, o, b, h, r, u, 6));
+    }
+
+    void druckerEinrichtenAbgebrochen()
+    {
+        QPrinter* p = DRUCK::ProgrammDrucker();
+        const auto vorher = p->pageLayout();
+        DIALOG::antworte(2);
+        DRUCK::Drucker_Einrichten();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
+        QVERIFY(p->pageLayout().isEquivalentTo(vorher));
+    }
+};
+
+QTEST_MAIN(TestDrucken)
+#include "tst_drucken.moc"
