@@ -131,7 +131,7 @@ private slots:
         auto* ribbon = new SSRibbon(m_mdi);
         ribbon->setObjectName(QStringLiteral("grpPWWF"));
         ribbon->setCheckable(true);
-        m_mdi->menuBar()->addMenu(QStringLiteral("&Datei"));
+        if (m_mdi->menuBar()->actions().isEmpty()) m_mdi->menuBar()->addMenu(QStringLiteral("&Datei"));
         m_mdi->resize(1280, 1000);
         m_mdi->show();
     }
@@ -617,6 +617,7 @@ private slots:
     {
         QFETCH(int, antwort);
         QFETCH(bool, offen);
+        const auto eigene = m_mdi->menuBar()->actions();
         auto* f = neu();
         waehlen(f, 4, QStringLiteral("J"));
         QCOMPARE(PFIFFW::Hintergrund(PFIFFW::MiniFeld(4)), QColor(255, 255, 0));
@@ -632,7 +633,7 @@ private slots:
                  offen ? QColor(255, 255, 0) : QApplication::palette().color(QPalette::Button));
         if (!offen) {
             QVERIFY(PW::form().FormularTyp.isEmpty());
-            QCOMPARE(m_mdi->menuBar()->actions().size(), 1);   // the frame's own menus again
+            QCOMPARE(m_mdi->menuBar()->actions(), eigene);   // the frame's own menus again
         }
     }
 
