@@ -11,6 +11,7 @@ Shell g_shell;
 Datei g_datei;
 Ziehen g_zieh;
 Druck g_druck;
+std::function<void()> g_spielregelnGemeldet;
 } // namespace
 
 Formulare& form() { return g_form; }
@@ -60,7 +61,10 @@ void SpielregelnStandard()
 {
     g_regeln.SpezialPunkte = {5, 10, 10, 5, 0};
     g_regeln.SpezialFelder = {2, 2, 2, 4, 2};
+    if (g_spielregelnGemeldet) g_spielregelnGemeldet();
 }
+
+void SpielregelnStandardMelden(std::function<void()> f) { g_spielregelnGemeldet = std::move(f); }
 
 int SpezialIndex(const QString& code)
 {

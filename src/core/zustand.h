@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 
 namespace PW {
 
@@ -180,6 +181,9 @@ void resetAll();
 
 // Sets SpezialPunkte to 5,10,10,5,0 and SpezialFelder to 2,2,2,4,2; touches nothing else.
 void SpielregelnStandard();
+// presets dialog: f runs each time SpielregelnStandard has written the working copies, so
+// that an open presets dialog shows what its OK will apply; an empty f ends that.
+void SpielregelnStandardMelden(std::function<void()> f);
 
 // Quiz field numbering: k = (column-1)*5 + row.
 constexpr int Feldnummer(int spalte, int zeile) { return (spalte - 1) * ZEILEN + zeile; }

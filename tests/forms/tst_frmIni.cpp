@@ -1,0 +1,614 @@
+#include "core/brett.h"
+#include "core/einstellungsdatei.h"
+#include "core/zustand.h"
+#include "forms/frmIni.h"
+#include "forms/frmPWFragen.h"
+#include "forms/pfiffw.h"
+#include "platform/bildschirm.h"
+#include "platform/spinbutton.h"
+#include "platform/steuerelemente.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
+#include "shell/tips.h"
+#include <QAction>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using Arten = std::array<int, PW::ARTEN>;
+
+namespace {
+
+void schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+Arten felder()
+{
+    const auto& r = PW::regeln();
+    return {r.FelderAktion, r.FelderEreignis, r.FelderGlueck, r.FelderJoker, r.FelderRisiko};
+}
+Arten punkte()
+{
+    const auto& r = PW::regeln();
+    return {r.PunkteAktion, r.PunkteEreignis, r.PunkteGlueck, r.PunkteJoker, r.PunkteRisiko};
+}
+
+// Rule values of a form under way: points and counts, presets, a 6 × 3 board.
+void regelnSetzen()
+{
+    auto& r = PW::regeln();
+    r.PunkteAktion = 4, r.PunkteEreignis = 10, r.PunkteGlueck = 8, r.PunkteJoker = 5, r.PunkteRisiko = 1;
+    r.FelderAktion = 1, r.FelderEreignis = 2, r.FelderGlueck = 2, r.FelderJoker = 3, r.FelderRisiko = 0;
+    r.PunkteAktionV = 5, r.PunkteEreignisV = 10, r.PunkteGlueckV = 10, r.PunkteJokerV = 5, r.PunkteRisikoV = 0;
+    r.FelderAktionV = 2, r.FelderEreignisV = 2, r.FelderGlueckV = 2, r.FelderJokerV = 4, r.FelderRisikoV = 2;
+    r.RegelMaxFelder = 1;
+    auto& f = PW::form();
+    f.AnzahlWissen = 6, f.FragenProWissen = 3, f.FragenGesamt = 18;
+}
+
+} // namespace
+
+class TestFrmIni : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    frmMDI* m_mdi = nullptr;
+
+    frmPWFragen* editorOeffnen()
+    {
+        auto* f = frmPWFragen::holen();
+        for (int k = 1; k <= PW::FELDER; ++k) {
+            PW::form().PWFrage[k] = QStringLiteral("Frage %1").arg(k);
+            f->txtFrage(k)->setPlainText(PW::form().PWFrage[k]);
+        }
+        PW::shell().FormularGeaendert = 0;
+        return f;
+    }
+
+    void editorZu()
+    {
+        if (auto* f = frmPWFragen::instanz()) {
+            PW::shell().FormularGeaendert = 0;
+            f->unterfenster()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    frmIni* dialog()
+    {
+        frmIni::zeigen(false);
+        auto* d = frmIni::instanz();
+        if (d && !QTest::qWaitForWindowExposed(d)) qWarning("Vorgaben: nicht gezeigt");
+        return d;
+    }
+
+    static void aufraeumen()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString iniPfad() const { return m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI"); }
+
+private slots:
+    void initTestCase() { DIALOG::testbetrieb(true); }
+
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        PW::shell().ProgrammPfad = m_ordner.path();
+        // a fresh program folder with the area list only
+        QDir(m_ordner.path()).removeRecursively();
+        QDir().mkpath(m_ordner.path() + QStringLiteral("/WISSEN"));
+        QByteArray liste = "Gebiete\r\n";
+        for (int n = 1; n <= 20; ++n) liste += "Gebiet " + QByteArray::number(n) + "\r\n";
+        schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"), liste);
+        BILDSCHIRM::Metriken m;
+        m.breitePx = 1280;
+        m.hoehePx = 1024;
+        BILDSCHIRM::setzeFuerTests(m);
+        m_mdi = new frmMDI();
+        for (int k = 1; k <= PW::FELDER; ++k) {
+            auto* q = new QFrame(m_mdi);
+            q->setObjectName(QStringLiteral("picJoker(%1)").arg(k));
+        }
+        m_mdi->resize(1280, 1000);
+        m_mdi->show();
+        DIALOG::leeren();
+    }
+
+    void cleanup()
+    {
+        if (auto* d = frmIni::instanz()) {
+            d->close();
+            aufraeumen();
+        }
+        editorZu();
+        delete m_mdi;
+        m_mdi = nullptr;
+        BILDSCHIRM::reset();
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+    }
+
+    // ---- Window and load ------------------------------------------------------------------
+
+    void ladenZeigtWerteUndSeite3()
+    {
+        regelnSetzen();
+        PW::einst().FeldAbstand = 1.5f;
+        PW::einst().DruckJoker = 1;
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        editorOeffnen();   // FormularFarbe 0 becomes 7 here
+        auto* d = dialog();
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral(" Vorgaben"));
+        QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(d->size(), QSize(389, 280));
+        QCOMPARE(d->tabIni->size(), QSize(383, 210));
+        QCOMPARE(d->tabIni->count(), 6);
+        const QStringList titel = {QStringLiteral(" Spezialfelder"), QStringLiteral(" Formular  "),
+                                   QStringLiteral(" Farben "),       QStringLiteral(" Standardvorgaben"),
+                                   QStringLiteral(" Datei/Drucken"), QStringLiteral(" Spielregeln")};
+        for (int k = 0; k < 6; ++k) QCOMPARE(d->tabIni->tabText(k), titel[k]);
+
+        // current values with a blank before the digits, presets too
+        QCOMPARE(d->pnlPunkte[1]->caption(), QStringLiteral(" 10"));
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral(" 3"));
+        QCOMPARE(d->pnlPunkteV[0]->caption(), QStringLiteral(" 5"));
+        QCOMPARE(d->pnlFelderV[3]->caption(), QStringLiteral(" 4"));
+        QCOMPARE(d->pnlFragenPW->caption(), QStringLiteral("18"));
+        QCOMPARE(d->pnlFragenPWF->caption(), QStringLiteral("3"));
+        QCOMPARE(d->pnlFragenPWW->caption(), QStringLiteral("6"));
+        QVERIFY(d->optZwischen[2]->isChecked());
+        QVERIFY(d->optDrucken[1]->isChecked());
+        QVERIFY(!d->imgPapier[1]->isHidden());
+        QVERIFY(d->chkJoker->isChecked());
+        QVERIFY(d->chkMaxFelder->isChecked());
+        QVERIFY(d->optFarbe[7]->isChecked());
+        QCOMPARE(d->Farbwahl(), 7);
+        QVERIFY(d->spnFelder[0]->isEnabled());
+        QVERIFY(!d->spnPunkte[0]->isEnabled());
+        QVERIFY(!d->spnFelderV[0]->isEnabled());
+        QCOMPARE(PW::zieh().IniLaedt, 0);
+
+        // page 3 with its buttons
+        QCOMPARE(d->tabIni->currentIndex(), 3);
+        QCOMPARE(d->sichtbareSeite(), 3);
+        QVERIFY(!d->cmdStandard->isEnabled());
+        QVERIFY(!d->cmdStandard2->isEnabled());
+        for (QWidget* w : {d->cmdIniLaden, d->cmdIniSpeichern, d->cmdAbsolut, d->cmdNull, d->cmdFragenPlus,
+                           d->cmdWissenMinus})
+            QVERIFY(w->isEnabled());
+        QCOMPARE(SHELL::ToolTip()->owner(), d);
+        QCOMPARE(SHELL::ToolTip()->tipText(d->cmdEinOK), QStringLiteral("Einstellungen übernehmen und Dialogbox verlassen."));
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
+    }
+
+    // The tool bar follows the page; cmdNull zeroes what the page's spin buttons step.
+    void seitenUndNull()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        d->tabIni->setCurrentIndex(1);
+        d->tabIni_MouseMove();
+        for (QWidget* w : {static_cast<QWidget*>(d->cmdStandard), static_cast<QWidget*>(d->cmdNull),
+                           static_cast<QWidget*>(d->cmdIniLaden), static_cast<QWidget*>(d->cmdFragenMinus),
+                           static_cast<QWidget*>(d->pnlFragenPW)})
+            QVERIFY(!w->isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(d->cmdEinOK), static_cast<QWidget*>(d->cmdAbbrechen),
+                           static_cast<QWidget*>(d->cmdHilfe)})
+            QVERIFY(w->isEnabled());
+        QVERIFY(d->lblFragenPW->isHidden());
+        d->cmdNull_Click();   // nothing on page 1
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
+
+        d->tabIni->setCurrentIndex(0);
+        QVERIFY(d->cmdStandard->isEnabled());
+        QVERIFY(!d->cmdAbsolut->isEnabled());
+        QVERIFY(!d->lblFragenPW->isHidden());
+        DIALOG::antworte(1);
+        d->cmdNull_Click();
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spezialfelder auf 0 setzen"));
+        QCOMPARE(PW::regeln().SpezialFelder, (Arten{0, 0, 0, 0, 0}));
+        QCOMPARE(d->pnlFelder[2]->caption(), QStringLiteral(" 0"));
+        QCOMPARE(PW::regeln().SpezialPunkteV, (Arten{5, 10, 10, 5, 0}));
+
+        d->tabIni->setCurrentIndex(3);
+        DIALOG::antworte(2);   // Abbrechen changes nothing
+        d->cmdNull_Click();
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Vorgaben auf 0 setzen"));
+        QCOMPARE(PW::regeln().SpezialPunkteV, (Arten{5, 10, 10, 5, 0}));
+    }
+
+    // ---- OK and Cancel --------------------------------------------------------------------
+
+    // Stepping the Joker count, the preset points and the questions per area, then leaving
+    // the dialog by each of its ways.
+    void okUndAbbrechen_data()
+    {
+        QTest::addColumn<int>("weg");   // 0 OK, 1 Cancel confirmed, 2 Cancel withdrawn, 3 close box
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<int>("FelderJoker");
+        QTest::addColumn<int>("PunkteAktionV");
+        QTest::addColumn<int>("FragenProWissen");
+        QTest::addColumn<int>("FragenGesamt");
+        QTest::addColumn<bool>("brettGeleert");
+        QTest::addColumn<int>("geaendert");
+        QTest::addColumn<int>("FormularFarbe");
+        QTest::newRow("OK") << 0 << false << 4 << 6 << 2 << 12 << true << 1 << 2;
+        QTest::newRow("Abbrechen, Ja") << 1 << false << 3 << 5 << 3 << 18 << false << 1 << 7;
+        QTest::newRow("Abbrechen, Abbrechen") << 2 << true << 3 << 5 << 2 << 12 << false << 0 << 7;
+        QTest::newRow("Schließfeld") << 3 << false << 3 << 5 << 2 << 12 << false << 0 << 7;
+    }
+    void okUndAbbrechen()
+    {
+        QFETCH(int, weg);
+        regelnSetzen();
+        PW::einst().FeldAbstand = 0;
+        auto* editor = editorOeffnen();
+        auto* d = dialog();
+        QPointer<frmIni> p = d;
+
+        d->spnFelder_SpinUp(3);
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral("4"));
+        d->spnPunkteV_SpinUp(0);
+        d->optZwischen[2]->click();
+        d->optFarbe[2]->click();
+        DIALOG::antworte(1);
+        d->cmdFragenMinus_Click();
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Fragen pro Wissensgebiet"));
+        QCOMPARE(PW::form().FragenProWissen, 2);
+        QCOMPARE(d->pnlFragenPW->caption(), QStringLiteral("12"));
+        QVERIFY(!editor->txtFrage(1)->toPlainText().isEmpty());   // the board waits for OK
+
+        switch (weg) {
+        case 0: d->cmdEinOK_Click(); break;
+        case 1: DIALOG::antworte(6); d->cmdAbbrechen_Click(); break;
+        case 2: DIALOG::antworte(2); d->cmdAbbrechen_Click(); break;
+        default: d->close(); break;
+        }
+        aufraeumen();
+        if (weg == 1 || weg == 2) QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Vorgaben für Pfiffwerk"));
+        QTEST(!p.isNull(), "offen");
+        QTEST(PW::regeln().FelderJoker, "FelderJoker");
+        QTEST(PW::regeln().PunkteAktionV, "PunkteAktionV");
+        QTEST(PW::form().FragenProWissen, "FragenProWissen");
+        QTEST(PW::form().FragenGesamt, "FragenGesamt");
+        QTEST(PW::shell().FormularGeaendert, "geaendert");
+        QTEST(PW::einst().FormularFarbe, "FormularFarbe");
+        QCOMPARE(PW::einst().FeldAbstand, 1.5f);   // options stay whatever the way out
+        QFETCH(bool, brettGeleert);
+        // Rows 1, 3 and 5 are cleared and hidden only by OK (2 questions per area).
+        for (int k : {1, 3, 5, 28}) {
+            QCOMPARE(editor->txtFrage(k)->isHidden(), brettGeleert);
+            QCOMPARE(editor->txtFrage(k)->toPlainText().isEmpty(), brettGeleert);
+        }
+        QVERIFY(!editor->txtFrage(2)->isHidden());
+        QCOMPARE(editor->txtFrage(2)->toPlainText(), QStringLiteral("Frage 2"));
+        if (weg == 0) {
+            // the editor's tips are back, with the new allowed counts
+            QCOMPARE(SHELL::ToolTip()->owner(), editor);
+            QCOMPARE(SHELL::ToolTip()->tipText(editor->pnlSpezial(2)), BRETT::SpezialTip(PW::regeln()));
+            QCOMPARE(punkte(), (Arten{4, 10, 8, 5, 1}));
+        }
+    }
+
+    // A repaint after a question does not move the values Cancel brings back.
+    void abbrechenNachFrageUndNeuzeichnen()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        DIALOG::antworte(1);
+        d->cmdFragenPlus_Click();
+        d->chkMaxSpezial->click();
+        d->Form_Paint();
+        QCOMPARE(PW::form().FragenProWissen, 4);
+        DIALOG::antworte(6);
+        d->cmdAbbrechen_Click();
+        QCOMPARE(PW::form().FragenProWissen, 3);
+        QCOMPARE(PW::form().AnzahlWissen, 6);
+        QCOMPARE(PW::form().FragenGesamt, 18);
+        QCOMPARE(PW::regeln().RegelMaxSpezial, 0);
+        QCOMPARE(PW::regeln().RegelMaxFelder, 1);
+    }
+
+    // Without an open quiz form, OK and Cancel mark nothing as unsaved and open no editor.
+    void ohneQuizformular()
+    {
+        regelnSetzen();
+        auto* d = dialog();
+        QVERIFY(!d->optFarbe[7]->isChecked());   // FormularFarbe 0 has no option
+        QCOMPARE(d->Farbwahl(), 0);
+        d->cmdEinOK_Click();
+        aufraeumen();
+        QVERIFY(!frmPWFragen::instanz());
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QCOMPARE(PW::einst().FormularFarbe, 0);
+        QCOMPARE(felder(), (Arten{1, 2, 2, 3, 0}));
+    }
+
+    // The modal way returns when the dialog has closed.
+    void modal()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        // OK once the dialog shows (its load lets pending events run before that)
+        QTimer druecker;
+        connect(&druecker, &QTimer::timeout, [] {
+            if (auto* d = frmIni::instanz(); d && d->isVisible()) d->cmdEinOK_Click();
+        });
+        druecker.start(10);
+        frmIni::zeigen(true);
+        druecker.stop();
+        QVERIFY(!frmIni::instanz());
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // ---- The game's presets written while the dialog is open ------------------------------
+
+    void neuesQuizformularBeiOffenemDialog()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral(" 3"));
+        DIALOG::antworte(1);
+        d->cmdFragenMinus_Click();   // 3 → 2 on the old form
+
+        // another quiz form opens behind the dialog (the editor is rebuilt)
+        editorZu();
+        PW::form().FragenProWissen = 5, PW::form().AnzahlWissen = 6, PW::form().FragenGesamt = 30;
+        editorOeffnen();
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral(" 4"));   // what OK will apply
+        QCOMPARE(d->pnlPunkte[2]->caption(), QStringLiteral(" 10"));
+
+        // Cancel now belongs to the new form: it brings back its counts, not the old form's
+        QEvent aktiv(QEvent::WindowActivate);
+        QApplication::sendEvent(d, &aktiv);
+        DIALOG::antworte(1);
+        d->cmdFragenMinus_Click();   // 5 → 4
+        DIALOG::antworte(6);
+        d->cmdAbbrechen_Click();
+        aufraeumen();
+        QCOMPARE(PW::form().FragenProWissen, 5);
+        QCOMPARE(PW::form().FragenGesamt, 30);
+
+        // reopened and OK'd: the game's presets reach every kind
+        d = dialog();
+        editorZu();
+        editorOeffnen();
+        d->cmdEinOK_Click();
+        aufraeumen();
+        QCOMPARE(PW::regeln().FelderJoker, 4);
+        QCOMPARE(PW::regeln().PunkteJoker, 5);
+        QCOMPARE(felder(), (Arten{2, 2, 2, 4, 2}));
+        QCOMPARE(punkte(), (Arten{5, 10, 10, 5, 0}));
+    }
+
+    // ---- Special-field values --------------------------------------------------------------
+
+    void spinGrenzenUndSkalieren()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        PW::regeln().SpezialFelder[3] = 5;
+        DIALOG::antworte(1);
+        d->spnFelder_SpinUp(3);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mehr Felder sind nicht erlaubt"));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("23"));
+        QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Na denn ..."));
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral("5"));
+
+        DIALOG::leeren();
+        PW::regeln().SpezialPunkteV[1] = 20;
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        d->spnPunkteV_SpinUp(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt()[0].art, DIALOG::Art::System);
+        QCOMPARE(DIALOG::gezeigt()[0].text, QStringLiteral("Mehr geht nicht !"));
+        QCOMPARE(DIALOG::gezeigt()[1].text, QStringLiteral("Mehr Punkte sind nicht erlaubt"));
+        QCOMPARE(PW::regeln().SpezialPunkteV[1], 20);
+
+        // the game's presets, then scaled to a board of 4 areas with 5 questions
+        d->cmdAbsolut_Click();
+        QCOMPARE(d->pnlPunkteV[1]->caption(), QStringLiteral(" 10"));
+        QCOMPARE(d->pnlFelderV[3]->caption(), QStringLiteral(" 4"));
+        PW::form().AnzahlWissen = 4, PW::form().FragenProWissen = 5, PW::form().FragenGesamt = 20;
+        d->cmdStandard2_Click();
+        QCOMPARE(PW::regeln().SpezialFelder, (Arten{1, 1, 1, 3, 1}));
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral("3"));
+        QCOMPARE(d->fraFelder[0]->caption(), QStringLiteral(" Felder (bei 20 Fragen) "));
+        d->cmdStandard_Click();
+        QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
+        QCOMPARE(d->fraFelder[0]->caption(), QStringLiteral(" Felder (bei 30 Fragen) "));
+
+        DIALOG::leeren();
+        PW::form().FragenGesamt = 0;
+        DIALOG::antworte(1);
+        d->cmdStandard2_Click();
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("45"));
+        QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
+    }
+
+    // ---- Counts and rule switches ----------------------------------------------------------
+
+    void regelschalterUndZaehler()
+    {
+        regelnSetzen();
+        PW::form().FragenProWissen = 5, PW::form().FragenGesamt = 30;
+        PW::regeln().RegelMaxFelder = 0;
+        editorOeffnen();
+        auto* d = dialog();
+
+        d->chkMaxFelder->click();   // 5 per area: nothing to clear, no question
+        QCOMPARE(PW::regeln().RegelMaxFelder, 1);
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
+        d->chkMaxFelder->click();
+        QCOMPARE(PW::regeln().RegelMaxFelder, 0);
+
+        PW::form().FragenProWissen = 4;
+        DIALOG::antworte(2);
+        d->chkMaxFelder->click();
+        QVERIFY(DIALOG::zuletzt().text.startsWith(QLatin1String("Du hast die Anzahl der Fragen pro Wissensgebiet auf  [ 4 ]")));
+        QVERIFY(!d->chkMaxFelder->isChecked());
+        QCOMPARE(PW::regeln().RegelMaxFelder, 0);
+
+        // areas may not be reduced with the rule off; the total is still shown afresh
+        PW::regeln().RegelMaxWissen = 0;
+        d->pnlFragenPW->setCaption(QString());
+        DIALOG::antworte(1);
+        d->cmdWissenMinus_Click();
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("22"));
+        QCOMPARE(PW::form().AnzahlWissen, 6);
+        QCOMPARE(d->pnlFragenPW->caption(), QStringLiteral("24"));
+        DIALOG::antworte(1);
+        d->cmdWissenPlus_Click();
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("23"));
+        QCOMPARE(PW::form().AnzahlWissen, 6);
+    }
+
+    // ---- Options ---------------------------------------------------------------------------
+
+    void optionen()
+    {
+        regelnSetzen();
+        auto* editor = editorOeffnen();
+        auto* d = dialog();
+        QVERIFY(!d->optDrucken[0]->isChecked() && !d->optDrucken[1]->isChecked());   // no paper yet
+        QVERIFY(d->imgPapier[0]->isHidden() && d->imgPapier[1]->isHidden());
+        d->optDrucken[0]->click();
+        QCOMPARE(PW::einst().Papierformat, QStringLiteral("A5 quer"));
+        QVERIFY(!d->imgPapier[0]->isHidden());
+        QVERIFY(d->imgPapier[1]->isHidden());
+
+        d->chkDatei[0]->click();
+        QCOMPARE(PW::einst().SpeichernMitBackUp, 1);
+        QVERIFY(m_mdi->aktion(QStringLiteral("mBackUp"))->isChecked());
+        for (auto [box, wert] : {std::pair{d->chkTitel, &PW::einst().DruckTitel},
+                                 std::pair{d->chkWissen, &PW::einst().DruckWissen},
+                                 std::pair{d->chkRahmen, &PW::einst().Rahmenfarbe}}) {
+            box->click();
+            QCOMPARE(*wert, 1);
+        }
+        d->optFarbe[4]->click();
+        QCOMPARE(editor->palette().color(QPalette::Window), QColor(128, 0, 0));
+        d->optFarbe[7]->click();
+        QCOMPARE(editor->palette().color(QPalette::Window), QColor(188, 184, 176));
+        PW::einst().FormularFarbe = 3;
+        d->optFarbe[1]->click();
+        DIALOG::antworte(6);
+        d->cmdAbbrechen_Click();
+        aufraeumen();
+        QCOMPARE(editor->palette().color(QPalette::Window), QColor(0, 0, 128));   // the paint stays
+        QCOMPARE(PW::einst().FormularFarbe, 3);                                   // the number does not
+        QCOMPARE(PW::einst().DruckTitel, 1);
+        QCOMPARE(SHELL::ToolTip()->owner(), editor);   // the editor has its tips again
+    }
+
+    // ---- Settings file --------------------------------------------------------------------
+
+    void einstellungenLaden()
+    {
+        regelnSetzen();
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        editorOeffnen();
+        auto* d = dialog();
+
+        // missing file: reported, nothing changes
+        DIALOG::antworte(1);   // load?
+        DIALOG::antworte(1);   // the error notice
+        d->cmdIniLaden_Click();
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
+        QVERIFY(DIALOG::zuletzt().text.contains(QLatin1String("frmIni : cmdIniLaden_Click")));
+        QCOMPARE(PW::einst().Papierformat, QStringLiteral("A4 quer"));
+        QCOMPARE(d->pnlPunkteV[4]->caption(), QStringLiteral(" 0"));
+
+        // Abbrechen reads nothing
+        QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
+        QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
+        PW::regeln().FelderRisikoV = 9;
+        DIALOG::leeren();
+        DIALOG::antworte(2);
+        d->cmdIniLaden_Click();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(PW::regeln().FelderRisikoV, 9);
+
+        // the file: presets, paper and switches shown; switching on a limit asks again
+        PW::form().FragenProWissen = 3;
+        PW::regeln().RegelMaxFelder = 0;
+        d->chkMaxFelder->setChecked(false);
+        DIALOG::leeren();
+        DIALOG::antworte(1);   // load?
+        DIALOG::antworte(2);   // keep 3 per area? no
+        d->cmdIniLaden_Click();
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spielregeln einhalten"));
+        QCOMPARE(PW::regeln().RegelMaxFelder, 0);   // turned off again
+        QCOMPARE(PW::regeln().FelderRisikoV, 2);
+        QCOMPARE(d->pnlFelderV[4]->caption(), QStringLiteral(" 2"));
+        QCOMPARE(PW::einst().Papierformat, QStringLiteral("A5 quer"));
+        QVERIFY(d->optDrucken[0]->isChecked());
+        QVERIFY(!d->imgPapier[0]->isHidden());
+        QVERIFY(d->imgPapier[1]->isHidden());
+        QVERIFY(d->chkDatei[0]->isChecked());
+        // print options show what was read; the colour stays the dialog's choice
+        QVERIFY(d->optZwischen[4]->isChecked());
+        QVERIFY(d->chkTitel->isChecked());
+        QCOMPARE(PW::einst().FormularFarbe, 3);
+        QCOMPARE(d->Farbwahl(), 7);
+    }
+
+    void einstellungenSpeichern()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        d->spnPunkteV_SpinUp(4);     // preset Risiko points 0 → 1
+        d->spnFelder_SpinDown(3);    // current Joker count 3 → 2, not yet OK'd
+
+        // the folder is missing: reported, no crash
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        d->cmdIniSpeichern_Click();
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
+        QVERIFY(DIALOG::zuletzt().text.contains(QLatin1String("frmIni : cmdIniSpeichern_Click")));
+
+        QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        d->cmdIniSpeichern_Click();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        PW::regeln().reset();
+        QVERIFY(!DATEI::Laden_Ini());
+        QCOMPARE(PW::regeln().PunkteRisikoV, 1);
+        QCOMPARE(PW::regeln().FelderJoker, 3);
+        QCOMPARE(PW::regeln().FelderEreignisV.toInt(), 2);
+
+        // a folder in the file's place cannot be replaced: reported, the folder stays
+        QFile::remove(iniPfad());
+        QDir().mkpath(iniPfad());
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        d->cmdIniSpeichern_Click();
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
+        QVERIFY(QFileInfo(iniPfad()).isDir());
+    }
+};
+
+QTEST_MAIN(TestFrmIni)
+#include "tst_frmIni.moc"
