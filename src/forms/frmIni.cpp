@@ -10,6 +10,7 @@
 #include "platform/bildschirm.h"
 #include "platform/mauszeiger.h"
 #include "platform/spinbutton.h"
+#include "platform/sstab.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
@@ -27,8 +28,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -277,9 +276,9 @@ void frmIni::Entwurf()
     schrift.setPointSize(8);
     setFont(schrift);
 
-    tabIni = new QTabWidget(this);
+    tabIni = new SSTab(this);
     tabIni->setObjectName(QStringLiteral("tabIni"));
-    tabIni->setIconSize(QSize(16, 16));
+    tabIni->setTabsPerRow(3);
     TW::setzen(tabIni, 45, 45, 5745, 3150);
     const QString titel[6] = {QStringLiteral(" Spezialfelder"), QStringLiteral(" Formular  "),
                               QStringLiteral(" Farben "),       QStringLiteral(" Standardvorgaben"),
@@ -324,14 +323,14 @@ void frmIni::Entwurf()
     for (int s = 0; s < 2; ++s) {
         QWidget* p = pnlIni[s == 0 ? 0 : 3];
         const QString n = QStringLiteral("(%1)").arg(s);
-        fraPunkte[s] = frame(p, QStringLiteral("fraPunkte") + n, QStringLiteral(" Punkte "), 60, 45, 5565, 1230);
-        fraFelder[s] = frame(p, QStringLiteral("fraFelder") + n, QStringLiteral(" Felder (bei 30 Fragen) "), 60, 1365,
-                             5565, 1230);
+        fraPunkte[s] = frame(p, QStringLiteral("fraPunkte") + n, QStringLiteral(" Punkte "), 60, 30, 5565, 1050);
+        fraFelder[s] = frame(p, QStringLiteral("fraFelder") + n, QStringLiteral(" Felder (bei 30 Fragen) "), 60, 1170,
+                             5565, 1050);
         for (int z = 0; z < 2; ++z) {
             SSFrame* fr = z == 0 ? fraPunkte[s] : fraFelder[s];
             auto* l = new QLabel(arten, fr);
             l->setObjectName((z == 0 ? QStringLiteral("lblPunkte") : QStringLiteral("lblFelder")) + n);
-            TW::setzen(l, 150, 255, 5300, 210);
+            TW::setzen(l, 150, 210, 5300, 210);
             (z == 0 ? lblPunkte : lblFelder)[s] = l;
             int ab = 0;
             for (int k = 0; k < 5; ++k) {
@@ -341,17 +340,17 @@ void frmIni::Entwurf()
                 SSPanel* pn;
                 SpinButton* sp;
                 if (s == 0 && z == 0) {
-                    pn = pnlPunkte[k] = panel(fr, QStringLiteral("pnlPunkte") + idx, links, 510, 600, 375);
-                    sp = spnPunkte[k] = spin(fr, QStringLiteral("spnPunkte") + idx, links + 600, 510, 240, 375);
+                    pn = pnlPunkte[k] = panel(fr, QStringLiteral("pnlPunkte") + idx, links, 450, 540, 375);
+                    sp = spnPunkte[k] = spin(fr, QStringLiteral("spnPunkte") + idx, links + 540, 450, 225, 375);
                 } else if (s == 0) {
-                    pn = pnlFelder[k] = panel(fr, QStringLiteral("pnlFelder") + idx, links, 510, 600, 375);
-                    sp = spnFelder[k] = spin(fr, QStringLiteral("spnFelder") + idx, links + 600, 510, 240, 375);
+                    pn = pnlFelder[k] = panel(fr, QStringLiteral("pnlFelder") + idx, links, 450, 540, 375);
+                    sp = spnFelder[k] = spin(fr, QStringLiteral("spnFelder") + idx, links + 540, 450, 225, 375);
                 } else if (z == 0) {
-                    pn = pnlPunkteV[k] = panel(fr, QStringLiteral("pnlPunkteV") + idx, links, 510, 600, 375);
-                    sp = spnPunkteV[k] = spin(fr, QStringLiteral("spnPunkteV") + idx, links + 600, 510, 240, 375);
+                    pn = pnlPunkteV[k] = panel(fr, QStringLiteral("pnlPunkteV") + idx, links, 450, 540, 375);
+                    sp = spnPunkteV[k] = spin(fr, QStringLiteral("spnPunkteV") + idx, links + 540, 450, 225, 375);
                 } else {
-                    pn = pnlFelderV[k] = panel(fr, QStringLiteral("pnlFelderV") + idx, links, 510, 600, 375);
-                    sp = spnFelderV[k] = spin(fr, QStringLiteral("spnFelderV") + idx, links + 600, 510, 240, 375);
+                    pn = pnlFelderV[k] = panel(fr, QStringLiteral("pnlFelderV") + idx, links, 450, 540, 375);
+                    sp = spnFelderV[k] = spin(fr, QStringLiteral("spnFelderV") + idx, links + 540, 450, 225, 375);
                 }
                 Q_UNUSED(pn);
                 Q_UNUSED(sp);
@@ -368,7 +367,7 @@ void frmIni::Entwurf()
     // Page 1: spacing, shading and frames of the print.
     QWidget* p1 = pnlIni[1];
     fraZwischen = frame(p1, QStringLiteral("fraZwischen"), QStringLiteral("Abstand Fragefelder auf dem Ausdruck"), 60,
-                        45, 5565, 690);
+                        30, 5565, 630);
     const QString abstaende[5] = {QStringLiteral(" ohne"), QStringLiteral(" 1 mm"), QStringLiteral(" 1.5 mm"),
                                   QStringLiteral(" 2 mm"), QStringLiteral(" 2.5 mm")};
     auto* gruppeZwischen = new QButtonGroup(this);
@@ -376,34 +375,34 @@ void frmIni::Entwurf()
     for (int i = 0; i < 5; ++i) {
         optZwischen[i] = new SSOption(fraZwischen, abstaende[i]);
         optZwischen[i]->setObjectName(QStringLiteral("optZwischen(%1)").arg(i));
-        TW::setzen(optZwischen[i], 150 + i * 1080, 300, 1050, 285);
+        TW::setzen(optZwischen[i], 150 + i * 1080, 270, 1050, 285);
         gruppeZwischen->addButton(optZwischen[i], i);
     }
-    fraSchraffur = frame(p1, QStringLiteral("fraSchraffur"), QStringLiteral("Schattierung auf dem Ausdruck"), 60, 825,
-                         5565, 1005);
+    fraSchraffur = frame(p1, QStringLiteral("fraSchraffur"), QStringLiteral("Schattierung auf dem Ausdruck"), 60, 735,
+                         5565, 930);
     auto check = [](QWidget* p, const QString& name, const QString& caption, double l, double t, double w) {
         auto* c = new SSCheck(p, caption);
         c->setObjectName(name);
         TW::setzen(c, l, t, w, 285);
         return c;
     };
-    chkTitel = check(fraSchraffur, QStringLiteral("chkTitel"), QStringLiteral(" Überschrift"), 150, 300, 2500);
-    chkWissen = check(fraSchraffur, QStringLiteral("chkWissen"), QStringLiteral(" Wissensgeb."), 2850, 300, 2500);
-    chkJoker = check(fraSchraffur, QStringLiteral("chkJoker"), QStringLiteral(" Jokerfelder"), 150, 630, 2500);
-    chkEreignis = check(fraSchraffur, QStringLiteral("chkEreignis"), QStringLiteral("Ereignisfelder"), 2850, 630, 2500);
-    fraRahmen = frame(p1, QStringLiteral("fraRahmen"), QStringLiteral("Rahmenfarbe auf dem Ausdruck"), 60, 1920, 5565,
-                      690);
+    chkTitel = check(fraSchraffur, QStringLiteral("chkTitel"), QStringLiteral(" Überschrift"), 150, 270, 2500);
+    chkWissen = check(fraSchraffur, QStringLiteral("chkWissen"), QStringLiteral(" Wissensgeb."), 2850, 270, 2500);
+    chkJoker = check(fraSchraffur, QStringLiteral("chkJoker"), QStringLiteral(" Jokerfelder"), 150, 570, 2500);
+    chkEreignis = check(fraSchraffur, QStringLiteral("chkEreignis"), QStringLiteral("Ereignisfelder"), 2850, 570, 2500);
+    fraRahmen = frame(p1, QStringLiteral("fraRahmen"), QStringLiteral("Rahmenfarbe auf dem Ausdruck"), 60, 1740, 5565,
+                      600);
     chkRahmen = check(fraRahmen, QStringLiteral("chkRahmen"), QStringLiteral(" Rahmen der Spezialfelder farbig drucken"),
-                      150, 300, 5300);
+                      150, 270, 5300);
 
     // Page 2: background colour of the quiz editor.
-    fraFarbe = frame(pnlIni[2], QStringLiteral("fraFarbe"), QStringLiteral("Formularhintergrund am Bildschirm"), 60, 45,
-                     5565, 2550);
+    fraFarbe = frame(pnlIni[2], QStringLiteral("fraFarbe"), QStringLiteral("Formularhintergrund am Bildschirm"), 60, 30,
+                     5565, 2310);
     auto* gruppeFarbe = new QButtonGroup(this);
     gruppeFarbe->setObjectName(QStringLiteral("grpFarbe"));
     for (int i = 0; i < 6; ++i) {
         const int n = FARBEN[i];
-        const double l = 300 + (i % 3) * 1800, t = 600 + (i / 3) * 960;
+        const double l = 300 + (i % 3) * 1800, t = 450 + (i / 3) * 900;
         optFarbe[n] = new SSOption(fraFarbe);
         optFarbe[n]->setObjectName(QStringLiteral("optFarbe(%1)").arg(n));
         TW::setzen(optFarbe[n], l, t + 150, 300, 285);
@@ -416,41 +415,41 @@ void frmIni::Entwurf()
     }
 
     // Page 4: backup and paper.
-    fraDatei = frame(pnlIni[4], QStringLiteral("fraDatei"), QStringLiteral(" Datei "), 60, 45, 5565, 690);
-    chkDatei[0] = check(fraDatei, QStringLiteral("chkDatei(0)"), QStringLiteral(" Backup anlegen"), 150, 300, 3000);
-    fraDrucken = frame(pnlIni[4], QStringLiteral("fraDrucken"), QStringLiteral("Drucken"), 60, 825, 5565, 1785);
+    fraDatei = frame(pnlIni[4], QStringLiteral("fraDatei"), QStringLiteral(" Datei "), 60, 30, 5565, 630);
+    chkDatei[0] = check(fraDatei, QStringLiteral("chkDatei(0)"), QStringLiteral(" Backup anlegen"), 150, 270, 3000);
+    fraDrucken = frame(pnlIni[4], QStringLiteral("fraDrucken"), QStringLiteral("Drucken"), 60, 735, 5565, 1605);
     auto* gruppeDrucken = new QButtonGroup(this);
     gruppeDrucken->setObjectName(QStringLiteral("grpDrucken"));
     const QString papiere[2] = {QStringLiteral("auf DIN A5 quer (A4 hoch)"), QStringLiteral("auf DIN A4 quer")};
     for (int i = 0; i < 2; ++i) {
         optDrucken[i] = new SSOption(fraDrucken, papiere[i]);
         optDrucken[i]->setObjectName(QStringLiteral("optDrucken(%1)").arg(i));
-        TW::setzen(optDrucken[i], 150, 420 + i * 420, 3300, 285);
+        TW::setzen(optDrucken[i], 150, 390 + i * 420, 3300, 285);
         gruppeDrucken->addButton(optDrucken[i], i);
         imgPapier[i] = new QLabel(fraDrucken);
         imgPapier[i]->setObjectName(QStringLiteral("imgPapier(%1)").arg(i));
         imgPapier[i]->hide();
     }
-    TW::setzen(imgPapier[0], 4200, 300, 720, 1020);
-    TW::setzen(imgPapier[1], 3900, 420, 1320, 930);
+    TW::setzen(imgPapier[0], 4200, 270, 720, 1020);
+    TW::setzen(imgPapier[1], 3900, 390, 1320, 930);
     imgPapier[0]->setPixmap(papierBild(true, imgPapier[0]->width(), imgPapier[0]->height()));
     imgPapier[1]->setPixmap(papierBild(false, imgPapier[1]->width(), imgPapier[1]->height()));
 
     // Page 5: rules document and rule switches.
-    fraSpielregel = frame(pnlIni[5], QStringLiteral("fraSpielregel"), QStringLiteral("Spielregel zeigen"), 60, 45, 1800,
-                          1230);
+    fraSpielregel = frame(pnlIni[5], QStringLiteral("fraSpielregel"), QStringLiteral("Spielregel zeigen"), 60, 30, 1800,
+                          1050);
     cmdSpielregel = new SSCommand(fraSpielregel);
     cmdSpielregel->setObjectName(QStringLiteral("cmdSpielregel"));
     cmdSpielregel->setPicture(SYMBOL::Knopfbild(QStringLiteral("spielregel"), 30, 28));
-    TW::setzen(cmdSpielregel, 555, 330, 690, 630);
+    TW::setzen(cmdSpielregel, 555, 300, 690, 630);
     fraSpielregeln = frame(pnlIni[5], QStringLiteral("fraSpielregeln"), QStringLiteral(" Spielregeln beachten "), 60,
-                           1365, 5565, 1245);
+                           1170, 5565, 1170);
     chkMaxFelder = check(fraSpielregeln, QStringLiteral("chkMaxFelder"),
-                         QStringLiteral(" Höchstzahl der Fragen nicht überschreiten"), 150, 300, 5300);
+                         QStringLiteral(" Höchstzahl der Fragen nicht überschreiten"), 150, 270, 5300);
     chkMaxWissen = check(fraSpielregeln, QStringLiteral("chkMaxWissen"),
-                         QStringLiteral(" Höchstzahl der Wissensgebiete nicht überschreiten"), 150, 600, 5300);
+                         QStringLiteral(" Höchstzahl der Wissensgebiete nicht überschreiten"), 150, 570, 5300);
     chkMaxSpezial = check(fraSpielregeln, QStringLiteral("chkMaxSpezial"),
-                          QStringLiteral(" Höchstzahl der Spezialfelder nicht überschreiten"), 150, 900, 5300);
+                          QStringLiteral(" Höchstzahl der Spezialfelder nicht überschreiten"), 150, 870, 5300);
 
     // Tool bar.
     pnlToolbar = new SSPanel(this);
@@ -464,46 +463,46 @@ void frmIni::Entwurf()
         return b;
     };
     const QColor blau(0, 0, 160), rot(190, 0, 0), gruen(0, 120, 0);
-    cmdEinOK = knopf(QStringLiteral("cmdEinOK"), hakenBild(), 45, 60, 360, 645);
-    cmdAbbrechen = knopf(QStringLiteral("cmdAbbrechen"), kreuzBild(), 405, 60, 360, 645);
-    cmdHilfe = knopf(QStringLiteral("cmdHilfe"), SYMBOL::Knopfbild(QStringLiteral("hilfe"), 20, 20), 765, 60, 360, 645);
-    cmdStandard = knopf(QStringLiteral("cmdStandard"), zeichenBild(QStringLiteral("30"), blau, 11), 1170, 60, 360, 645);
-    cmdStandard2 = knopf(QStringLiteral("cmdStandard2"), zeichenBild(QStringLiteral("n"), blau, 14), 1530, 60, 360, 645);
-    cmdNull = knopf(QStringLiteral("cmdNull"), zeichenBild(QStringLiteral("0"), rot, 14), 1890, 60, 360, 645);
-    cmdAbsolut = knopf(QStringLiteral("cmdAbsolut"), zeichenBild(QStringLiteral("§"), gruen, 14), 2250, 60, 360, 645);
-    cmdIniLaden = knopf(QStringLiteral("cmdIniLaden"), SYMBOL::Knopfbild(QStringLiteral("oeffnen"), 20, 18), 2655, 60,
-                        360, 645);
+    cmdEinOK = knopf(QStringLiteral("cmdEinOK"), hakenBild(), 45, 60, 330, 645);
+    cmdAbbrechen = knopf(QStringLiteral("cmdAbbrechen"), kreuzBild(), 375, 60, 330, 645);
+    cmdHilfe = knopf(QStringLiteral("cmdHilfe"), SYMBOL::Knopfbild(QStringLiteral("hilfe"), 20, 20), 705, 60, 330, 645);
+    cmdStandard = knopf(QStringLiteral("cmdStandard"), zeichenBild(QStringLiteral("30"), blau, 11), 1080, 60, 330, 645);
+    cmdStandard2 = knopf(QStringLiteral("cmdStandard2"), zeichenBild(QStringLiteral("n"), blau, 14), 1410, 60, 330, 645);
+    cmdNull = knopf(QStringLiteral("cmdNull"), zeichenBild(QStringLiteral("0"), rot, 14), 1740, 60, 330, 645);
+    cmdAbsolut = knopf(QStringLiteral("cmdAbsolut"), zeichenBild(QStringLiteral("§"), gruen, 14), 2070, 60, 330, 645);
+    cmdIniLaden = knopf(QStringLiteral("cmdIniLaden"), SYMBOL::Knopfbild(QStringLiteral("oeffnen"), 20, 18), 2445, 60,
+                        330, 645);
     cmdIniSpeichern = knopf(QStringLiteral("cmdIniSpeichern"), SYMBOL::Knopfbild(QStringLiteral("speichern"), 20, 18),
-                            3015, 60, 360, 645);
+                            2775, 60, 330, 645);
     auto zahl = [this](const QString& name, double l) {
         auto* p = new SSPanel(pnlToolbar);
         p->setObjectName(name);
         p->setBevelOuter(SSPanel::Vertieft);
         p->setBackColor(QColor(255, 255, 255));
-        TW::setzen(p, l, 300, 510, 405);
+        TW::setzen(p, l, 300, 660, 405);
         return p;
     };
     auto beschriftung = [this](const QString& name, const QString& text, double l) {
         auto* b = new QLabel(text, pnlToolbar);
         b->setObjectName(name);
         b->setAlignment(Qt::AlignCenter);
-        TW::setzen(b, l, 45, 510, 240);
+        TW::setzen(b, l, 45, 660, 240);
         return b;
     };
-    lblFragenPW = beschriftung(QStringLiteral("lblFragenPW"), QStringLiteral("Gesamt"), 3435);
-    pnlFragenPW = zahl(QStringLiteral("pnlFragenPW"), 3435);
-    cmdFragenPlus = knopf(QStringLiteral("cmdFragenPlus"), zeichenBild(QStringLiteral("+"), blau, 14, 16, 16), 4005, 60,
-                          300, 315);
-    cmdFragenMinus = knopf(QStringLiteral("cmdFragenMinus"), zeichenBild(QStringLiteral("−"), blau, 14, 16, 16), 4005,
-                           390, 300, 315);
-    lblFragenPWF = beschriftung(QStringLiteral("lblFragenPWF"), QStringLiteral("Fragen"), 4350);
-    pnlFragenPWF = zahl(QStringLiteral("pnlFragenPWF"), 4350);
-    cmdWissenPlus = knopf(QStringLiteral("cmdWissenPlus"), zeichenBild(QStringLiteral("+"), gruen, 14, 16, 16), 4920, 60,
-                          300, 315);
-    cmdWissenMinus = knopf(QStringLiteral("cmdWissenMinus"), zeichenBild(QStringLiteral("−"), gruen, 14, 16, 16), 4920,
-                           390, 300, 315);
-    lblFragenPWW = beschriftung(QStringLiteral("lblFragenPWW"), QStringLiteral("Wissen"), 5265);
-    pnlFragenPWW = zahl(QStringLiteral("pnlFragenPWW"), 5265);
+    lblFragenPW = beschriftung(QStringLiteral("lblFragenPW"), QStringLiteral("Gesamt"), 3150);
+    pnlFragenPW = zahl(QStringLiteral("pnlFragenPW"), 3150);
+    cmdFragenPlus = knopf(QStringLiteral("cmdFragenPlus"), zeichenBild(QStringLiteral("+"), blau, 14, 16, 16), 3840, 60,
+                          285, 315);
+    cmdFragenMinus = knopf(QStringLiteral("cmdFragenMinus"), zeichenBild(QStringLiteral("−"), blau, 14, 16, 16), 3840,
+                           390, 285, 315);
+    lblFragenPWF = beschriftung(QStringLiteral("lblFragenPWF"), QStringLiteral("Fragen"), 4155);
+    pnlFragenPWF = zahl(QStringLiteral("pnlFragenPWF"), 4155);
+    cmdWissenPlus = knopf(QStringLiteral("cmdWissenPlus"), zeichenBild(QStringLiteral("+"), gruen, 14, 16, 16), 4845, 60,
+                          285, 315);
+    cmdWissenMinus = knopf(QStringLiteral("cmdWissenMinus"), zeichenBild(QStringLiteral("−"), gruen, 14, 16, 16), 4845,
+                           390, 285, 315);
+    lblFragenPWW = beschriftung(QStringLiteral("lblFragenPWW"), QStringLiteral("Wissen"), 5160);
+    pnlFragenPWW = zahl(QStringLiteral("pnlFragenPWW"), 5160);
 }
 
 void frmIni::EreignisseAnmelden()
@@ -551,20 +550,9 @@ void frmIni::EreignisseAnmelden()
 
     // Page changes: a mouse move over the tab control, and (so that the keyboard's page
     // changes agree) every change of the current page.
-    tabIni->setMouseTracking(true);
-    tabIni->tabBar()->setMouseTracking(true);
-    tabIni->installEventFilter(this);
-    tabIni->tabBar()->installEventFilter(this);
-    connect(tabIni, &QTabWidget::currentChanged, this, [this] { tabIni_MouseMove(); });
-}
-
-bool frmIni::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == tabIni || o == tabIni->tabBar()) {
-        if (e->type() == QEvent::MouseMove) tabIni_MouseMove();
-        else if (e->type() == QEvent::MouseButtonPress) tabIni_MouseDown();
-    }
-    return QDialog::eventFilter(o, e);
+    connect(tabIni, &SSTab::mouseMoved, this, [this] { tabIni_MouseMove(); });
+    connect(tabIni, &SSTab::mousePressed, this, [this] { tabIni_MouseDown(); });
+    connect(tabIni, &SSTab::currentChanged, this, [this] { tabIni_MouseMove(); });
 }
 
 // ---- Tips and mouse-over ---------------------------------------------------------------------

@@ -8,13 +8,13 @@
 #include <array>
 
 class QLabel;
-class QTabWidget;
 class SSCheck;
 class SSCommand;
 class SSFrame;
 class SSOption;
 class SSPanel;
 class SpinButton;
+class SSTab;
 
 class frmIni : public QDialog {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     int sichtbareSeite() const;
 
     // ---- Controls -------------------------------------------------------------------------
-    QTabWidget* tabIni = nullptr;
+    SSTab* tabIni = nullptr;
     std::array<SSPanel*, 6> pnlIni{};
     SSPanel* pnlToolbar = nullptr;
     SSCommand* cmdEinOK = nullptr;
@@ -141,7 +141,6 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 

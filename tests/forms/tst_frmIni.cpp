@@ -6,6 +6,7 @@
 #include "forms/pfiffw.h"
 #include "platform/bildschirm.h"
 #include "platform/spinbutton.h"
+#include "platform/sstab.h"
 #include "platform/steuerelemente.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
