@@ -248,8 +248,7 @@ frmIni::frmIni() : QDialog(frmMDI::instanz(), Qt::Dialog | Qt::WindowStaysOnTopH
 // Form_Unload: the working copies and the dialog's own values go with the instance.
 frmIni::~frmIni()
 {
-    PW::SpielregelnStandardMelden({});
-    if (g_instanz == this) g_instanz = nullptr;
+    abmelden();
     // The dialog's tips took the place of the quiz editor's; give them back.
     if (auto* editor = frmPWFragen::instanz())
         if (SHELL::ToolTip()->owner() == this || !SHELL::ToolTip()->isCreated()) editor->TipsAnmelden();
@@ -258,8 +257,17 @@ frmIni::~frmIni()
 void frmIni::closeEvent(QCloseEvent* e)
 {
     // Closed by its close box (or by OK and Cancel, which have done their part): nothing
-    // more is written back.
+    // more is written back. A dialog on its way out is no longer the open one, so showing
+    // the dialog again loads a new one.
     e->accept();
+    abmelden();
+}
+
+void frmIni::abmelden()
+{
+    if (g_instanz != this) return;
+    g_instanz = nullptr;
+    PW::SpielregelnStandardMelden({});
 }
 
 void frmIni::reject()
@@ -337,23 +345,20 @@ void frmIni::Entwurf()
                 ab = arten.indexOf(artNamen[k], ab);
                 const double links = 150 + TW::twips(fm.horizontalAdvance(arten.left(ab)));
                 const QString idx = QStringLiteral("(%1)").arg(k);
-                SSPanel* pn;
-                SpinButton* sp;
+                const double spinLinks = links + 540;
                 if (s == 0 && z == 0) {
-                    pn = pnlPunkte[k] = panel(fr, QStringLiteral("pnlPunkte") + idx, links, 450, 540, 375);
-                    sp = spnPunkte[k] = spin(fr, QStringLiteral("spnPunkte") + idx, links + 540, 450, 225, 375);
+                    pnlPunkte[k] = panel(fr, QStringLiteral("pnlPunkte") + idx, links, 450, 540, 375);
+                    spnPunkte[k] = spin(fr, QStringLiteral("spnPunkte") + idx, spinLinks, 450, 225, 375);
                 } else if (s == 0) {
-                    pn = pnlFelder[k] = panel(fr, QStringLiteral("pnlFelder") + idx, links, 450, 540, 375);
-                    sp = spnFelder[k] = spin(fr, QStringLiteral("spnFelder") + idx, links + 540, 450, 225, 375);
+                    pnlFelder[k] = panel(fr, QStringLiteral("pnlFelder") + idx, links, 450, 540, 375);
+                    spnFelder[k] = spin(fr, QStringLiteral("spnFelder") + idx, spinLinks, 450, 225, 375);
                 } else if (z == 0) {
-                    pn = pnlPunkteV[k] = panel(fr, QStringLiteral("pnlPunkteV") + idx, links, 450, 540, 375);
-                    sp = spnPunkteV[k] = spin(fr, QStringLiteral("spnPunkteV") + idx, links + 540, 450, 225, 375);
+                    pnlPunkteV[k] = panel(fr, QStringLiteral("pnlPunkteV") + idx, links, 450, 540, 375);
+                    spnPunkteV[k] = spin(fr, QStringLiteral("spnPunkteV") + idx, spinLinks, 450, 225, 375);
                 } else {
-                    pn = pnlFelderV[k] = panel(fr, QStringLiteral("pnlFelderV") + idx, links, 450, 540, 375);
-                    sp = spnFelderV[k] = spin(fr, QStringLiteral("spnFelderV") + idx, links + 540, 450, 225, 375);
+                    pnlFelderV[k] = panel(fr, QStringLiteral("pnlFelderV") + idx, links, 450, 540, 375);
+                    spnFelderV[k] = spin(fr, QStringLiteral("spnFelderV") + idx, spinLinks, 450, 225, 375);
                 }
-                Q_UNUSED(pn);
-                Q_UNUSED(sp);
                 ab += artNamen[k].size();
             }
         }

@@ -155,6 +155,7 @@ private:
     void ZaehlerAnzeigen();
     void PrintOptionenZeigen();
     void SpielregelnGemeldet();
+    void abmelden();
 
     int m_Farbwahl = 0;
     int m_AlteFragenProWissen = 0, m_AlteAnzahlWissen = 0;

@@ -337,6 +337,29 @@ private slots:
         QCOMPARE(felder(), (Arten{1, 2, 2, 3, 0}));
     }
 
+    // Showing the open dialog only brings it forward; a closed one loads afresh at once.
+    void wiederZeigen()
+    {
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        d->spnFelder_SpinUp(0);
+        frmIni::zeigen(false);
+        QCOMPARE(frmIni::instanz(), d);
+        QCOMPARE(d->pnlFelder[0]->caption(), QStringLiteral("2"));
+        d->close();   // on its way out, not yet deleted
+        QVERIFY(!frmIni::instanz());
+        auto* neu = dialog();
+        QVERIFY(neu && neu != d);
+        QCOMPARE(neu->pnlFelder[0]->caption(), QStringLiteral(" 1"));
+        aufraeumen();
+        QCOMPARE(frmIni::instanz(), neu);
+        // the new dialog still hears of a quiz editor that loads behind it
+        editorZu();
+        editorOeffnen();
+        QCOMPARE(neu->pnlFelder[3]->caption(), QStringLiteral(" 4"));
+    }
+
     // The modal way returns when the dialog has closed.
     void modal()
     {
