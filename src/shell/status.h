@@ -1,6 +1,8 @@
 #pragma once
 // Help line, flood progress bar, unsaved-changes flags and the quiz field summary of the
-// main window, written on behalf of every window of the program.
+// main window, written on behalf of every window of the program. Each keeps the
+// program-wide state even when the window it writes to is not open.
+#include <QColor>
 #include <QString>
 
 namespace SHELL {
@@ -23,5 +25,16 @@ void NotizFlag(int Wert);
 
 // Writes the quiz form's size into the field summary.
 void FelderAnzeigen();
+
+// ---- The rules behind them ------------------------------------------------------------
+// The percentage FortschrittPlus shows for a counter value: 2.6 × value in single
+// precision, capped at 100 (unrounded).
+float FortschrittProzent(float Wert);
+// The whole percentage shown for p (rounded half to even).
+int FortschrittGanz(float p);
+// Flood colour for p: green from 75, yellow above 50, red up to 50.
+QColor FortschrittFarbe(float p);
+// The field summary's text for the given layout counts.
+QString FelderText(int AnzahlWissen, int FragenProWissen);
 
 } // namespace SHELL

@@ -4,10 +4,11 @@
 
 namespace SHELL {
 
-// The tooltip object of the window that set up its tips last.
+// The tooltip object of the window that set up its tips last (an empty object without a
+// tooltip window until the first window sets up its tips).
 clsToolTipDeluxe* ToolTip();
-// Replaces the shared object with a new one for the controls of `fenster` (ending the
-// tips of the previous object) and returns it.
+// Replaces the shared object with a new one for the controls of `fenster`, created with
+// always-tip on; the previous object and all its tips end at once. Returns the new object.
 clsToolTipDeluxe* NeuesToolTip(QWidget* fenster);
 
 void TipHinweis();                    // "Hinweis", information, RGB(255,255,223)
