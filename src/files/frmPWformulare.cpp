@@ -123,6 +123,9 @@ frmPWformulare::frmPWformulare()
     setProperty("Tag", QStringLiteral("PWformulare"));
     setWindowTitle(QStringLiteral(" Pfiffwerk-Formulare"));
     setAttribute(Qt::WA_DeleteOnClose);
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
 
     filDateiliste = new DATEI::DateiListe(this);
     filDateiliste->setObjectName(QStringLiteral("filDateiliste"));
@@ -132,6 +135,7 @@ frmPWformulare::frmPWformulare()
     lblDateiInfo = new QLabel(this);
     lblDateiInfo->setObjectName(QStringLiteral("lblDateiInfo"));
     lblDateiInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDateiInfo->setWordWrap(true);
     TW::setzen(lblDateiInfo, 30, 4140, 1785, 675);
 
     picPattern = new QWidget(this);
@@ -146,11 +150,6 @@ frmPWformulare::frmPWformulare()
     optPattern[1] = new SSOption(picPattern, QStringLiteral("*.bak"));
     optPattern[1]->setObjectName(QStringLiteral("optPattern(1)"));
     TW::setzen(optPattern[1], 960, 75, 690, 195);
-    for (SSOption* o : optPattern) {
-        QFont f = o->font();
-        f.setPointSize(8);
-        o->setFont(f);
-    }
 
     cmdNeuPW = knopf(this, QStringLiteral("cmdNeuPW"), QStringLiteral("quiz"));
     TW::setzen(cmdNeuPW, 30, 5340, 540, 375);
@@ -306,6 +305,8 @@ void frmPWformulare::Form_Resize()
     lblDateiInfo->setGeometry(TW::px(30), TW::px(h - 1620), TW::px(listeBreite - 30), TW::px(675));
     picPattern->setGeometry(TW::px(30), TW::px(h - 870), TW::px(listeBreite), TW::px(375));
     shpPattern->setGeometry(0, 0, picPattern->width() - TW::px(30), picPattern->height() - TW::px(30));
+    // The option captions keep room for their text on every font.
+    optPattern[1]->resize(std::max(optPattern[1]->sizeHint().width(), TW::px(690)), optPattern[1]->height());
     const double kb = (listeBreite - 150) / 3;
     const double top = h - 450;
     TW::setzen(cmdNeuPW, 30, top, kb, 375);
