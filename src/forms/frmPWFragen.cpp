@@ -11,6 +11,7 @@
 #include "platform/bildschirm.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
+#include "printing/drucken.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
@@ -29,6 +30,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 // ---- Rahmenform ----------------------------------------------------------------------------
 
@@ -692,6 +694,14 @@ bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
         if (rein) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
         return QWidget::eventFilter(o, e);
     }
+    // A box that is left shows no selection (the next focus selects its whole text again).
+    if (!rein) {
+        if (auto* box = qobject_cast<QPlainTextEdit*>(o)) {
+            QTextCursor c = box->textCursor();
+            c.clearSelection();
+            box->setTextCursor(c);
+        }
+    }
     for (int k = 1; k <= PW::FELDER; ++k) {
         if (o == txtFrage(k)) {
             if (rein) txtFrage_GotFocus(k);
@@ -828,18 +838,9 @@ void frmPWFragen::mDateiPW_Click(int Index)
         PFIFFW::PWFormularMerken();
         DATEI::SpeichernUnter_Formular(0);
         break;
-    // Printing and the printer set-up are the main window's print buttons' commands.
-    case 8: PFIFFW::HauptknopfDruecken(QStringLiteral("cmdDruckenPW(1)")); break;
-    case 9: {
-        // The empty print leaves the area names off; the switch never outlives the print.
-        struct Zurueck {
-            ~Zurueck() { PW::einst().LeerDrucken = 0; }
-        } zurueck;
-        PW::einst().LeerDrucken = 1;
-        PFIFFW::HauptknopfDruecken(QStringLiteral("cmdDruckenPW(1)"));
-        break;
-    }
-    case 10: PFIFFW::HauptknopfDruecken(QStringLiteral("cmdDruckenPW(2)")); break;
+    case 8: DRUCK::Drucken_PWFormular(); break;
+    case 9: DRUCK::LeeresPWFormularDrucken(); break;
+    case 10: DRUCK::Drucker_Einrichten(); break;
     case 12: SHELL::ProgrammBeenden(); break;
     default: break;
     }

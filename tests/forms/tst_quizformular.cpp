@@ -122,21 +122,17 @@ private slots:
         m_mdi->control(QStringLiteral("picPW"))->hide();
         m_mdi->control(QStringLiteral("pnlPWFelder"))->hide();
         for (const char* name : {"cmdPWFLaden", "cmdPWFLoeschen", "cmdPWSLaden", "cmdPWSLoeschen", "cmdPWSchliessen",
-                                 "cmdIni", "cmdPWZurueck", "cmdDruckenPW(1)", "cmdDruckenPW(2)", "cmdAuswahl(0)",
-                                 "cmdEdit"}) {
+                                 "cmdIni", "cmdPWZurueck", "cmdAuswahl(0)", "cmdEdit"}) {
             auto* b = new SSCommand(m_mdi);
             const QString n = QLatin1String(name);
             b->setObjectName(n);
             b->setEnabled(false);
-            connect(b, &QAbstractButton::clicked, this, [this, n] {
-                ++m_gedrueckt[n];
-                if (n == QLatin1String("cmdDruckenPW(1)")) m_gedrueckt[QStringLiteral("leer")] = PW::einst().LeerDrucken;
-            });
+            connect(b, &QAbstractButton::clicked, this, [this, n] { ++m_gedrueckt[n]; });
         }
         auto* ribbon = new SSRibbon(m_mdi);
         ribbon->setObjectName(QStringLiteral("grpPWWF"));
         ribbon->setCheckable(true);
-        m_mdi->menuBar()->addMenu(QStringLiteral("&Datei"));
+        if (m_mdi->menuBar()->actions().isEmpty()) m_mdi->menuBar()->addMenu(QStringLiteral("&Datei"));
         m_mdi->resize(1280, 1000);
         m_mdi->show();
     }
@@ -622,7 +618,7 @@ private slots:
     {
         QFETCH(int, antwort);
         QFETCH(bool, offen);
-        const auto eigene = m_mdi->menuBar()->actions().size();
+        const auto eigene = m_mdi->menuBar()->actions();
         auto* f = neu();
         waehlen(f, 4, QStringLiteral("J"));
         QCOMPARE(PFIFFW::Hintergrund(PFIFFW::MiniFeld(4)), QColor(255, 255, 0));
@@ -642,7 +638,7 @@ private slots:
                  offen ? QColor(255, 255, 0) : QApplication::palette().color(QPalette::Button));
         if (!offen) {
             QVERIFY(PW::form().FormularTyp.isEmpty());
-            QCOMPARE(m_mdi->menuBar()->actions().size(), eigene);   // the frame's own menus again
+            QCOMPARE(m_mdi->menuBar()->actions(), eigene);   // the frame's own menus again
         }
     }
 
@@ -651,7 +647,7 @@ private slots:
     void menues()
     {
         auto* f = neu();
-        for (const char* n : {"cmdPWZurueck", "cmdDruckenPW(1)", "cmdDruckenPW(2)", "cmdAuswahl(0)", "cmdEdit"})
+        for (const char* n : {"cmdPWZurueck", "cmdAuswahl(0)", "cmdEdit"})
             haupt(QLatin1String(n))->setEnabled(true);   // enabled with the quiz tool bar
         struct Punkt { const char* name; const char* titel; QKeySequence taste; };
         const Punkt punkte[] = {
@@ -694,16 +690,23 @@ private slots:
         // Items that press main-window buttons.
         const QList<QPair<const char*, const char*>> knoepfe = {
             {"mPWFormular(1)", "cmdPWZurueck"}, {"mPWFragen(1)", "cmdPWFLoeschen"}, {"mPWFragen(2)", "cmdPWFLaden"},
-            {"mPWSpezial(1)", "cmdPWSLoeschen"}, {"mPWSpezial(2)", "cmdPWSLaden"}, {"mDateiPW(8)", "cmdDruckenPW(1)"},
-            {"mDateiPW(10)", "cmdDruckenPW(2)"}, {"mPWFragenauswahl", "cmdAuswahl(0)"}, {"mEditorPW", "cmdEdit"}};
+            {"mPWSpezial(1)", "cmdPWSLoeschen"}, {"mPWSpezial(2)", "cmdPWSLaden"},
+            {"mPWFragenauswahl", "cmdAuswahl(0)"}, {"mEditorPW", "cmdEdit"}};
         for (const auto& [punkt, knopf] : knoepfe) {
             f->menuPunkt(QLatin1String(punkt))->trigger();
             QVERIFY2(m_gedrueckt.value(QLatin1String(knopf)) == 1, punkt);
         }
-        // The empty print runs with LeerDrucken 1, which is 0 again afterwards.
-        f->menuPunkt(QStringLiteral("mDateiPW(9)"))->trigger();
-        QCOMPARE(m_gedrueckt.value(QStringLiteral("leer")), 1);
+        // The prints: without a paper size they refuse with their notice; the empty print
+        // leaves LeerDrucken at 0 even then.
+        for (const char* p : {"mDateiPW(8)", "mDateiPW(9)"}) {
+            DIALOG::antworte(OK);
+            f->menuPunkt(QLatin1String(p))->trigger();
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mir fehlt die Angabe der Papiergröße."));
+        }
         QCOMPARE(PW::einst().LeerDrucken, 0);
+        DIALOG::antworte(2);
+        f->menuPunkt(QStringLiteral("mDateiPW(10)"))->trigger();
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
         // Opening a submenu closes nothing.
         f->menuPunkt(QStringLiteral("mPWFormular(3)"))->trigger();
         QVERIFY(frmPWFragen::instanz());
