@@ -457,6 +457,43 @@ private slots:
         QCOMPARE(QDir(m_ordner.path() + QStringLiteral("/PFIFF")).entryList(QDir::Files).size(), 1);
     }
 
+    // Refusing to overwrite while answering the save question asks the question again.
+    void speicherfrageNachUeberschreibenAbgelehnt()
+    {
+        const QString vorhanden = pfiff(QStringLiteral("ALT.PWK"));
+        schreibe(vorhanden, "vorher");
+        quizMitFragen();
+        DIALOG::leeren();
+        DIALOG::antworte(Ja);
+        datei(vorhanden);
+        DIALOG::antworte(Abbrechen);   // do not overwrite
+        DIALOG::antworte(OK);          // "Speichern unter... abgebrochen"
+        DIALOG::antworte(Abbrechen);   // the save question again
+        QCOMPARE(DATEI::Speichern_Nachfragen(), 1);
+        const QStringList t = texte();
+        QCOMPARE(t.size(), 5);
+        QCOMPARE(t.at(3), QStringLiteral("Speichern unter... abgebrochen"));
+        QCOMPARE(t.at(4), t.at(0));
+        QCOMPARE(inhalt(vorhanden), QByteArray("vorher"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // A name that turns out to be unusable leads back to the file dialog.
+    void fehlendeDateiWaehltNeu()
+    {
+        datei(pfiff(QStringLiteral("GIBTESNICHT.PWK")));
+        DIALOG::antworte(OK);   // "Fehler Nummer 53 ..."
+        DIALOG::antworte(OK);   // "Mit dem Dateinamen stimmt etwas nicht !"
+        dateiAbbrechen();
+        DIALOG::antworte(OK);   // "Keine Datei ausgewählt !"
+        DATEI::Oeffnen_Formular(0);
+        QCOMPARE(DIALOG::gezeigt().at(2).text, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"));
+        QCOMPARE(DIALOG::gezeigt().at(3).art, Art::Datei);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei ausgewählt !"));
+        QVERIFY(!frmPWFragen::instanz() && !frmWFFragen::instanz());
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
+    }
+
     // ---- Opening: refused files, the other kind ----------------------------------------------
 
     void abgelehnteDateiAendertNichts_data()
