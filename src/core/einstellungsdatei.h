@@ -1,13 +1,53 @@
 #pragma once
-// The settings file CONFIG/Pfiffwerk.INI below the program folder.
+// The settings file CONFIG/Pfiffwerk.INI below the program folder: four sections
+// "[STANDARD]" (50 items), "[STANDARD2]" (20), "[DATEILISTE]" (4) and "[HILFE]" (10) in the
+// item encoding of the form file, 88 lines as written.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
 #include "core/fehler.h"
+#include "core/zustand.h"
+
+namespace EINTRAG { class Leser; }
 
 namespace DATEI {
 
-// Reads the whole settings file into the program-wide variables. On a failure the values
-// read so far stay set and the failure is returned (nothing is shown here).
+// Reads the whole settings file into the program-wide variables. Only a file that reads to
+// its end changes anything: a missing (53, or 76 without its folder), short (62) or
+// unreadable file returns its error and every value stays as it was. Nothing is shown here.
 FEHLER::Fehler Laden_Ini();
-// Writes the whole settings file from the program-wide variables.
+FEHLER::Fehler Laden_Ini(const QString& Pfad);
+// Writes the whole settings file from the program-wide variables, through a temporary file
+// that replaces the old one only when complete; on a failure the old file stays as it was.
 FEHLER::Fehler Speichern_Ini();
+FEHLER::Fehler Speichern_Ini(const QString& Pfad);
+
+// Where the settings file lies: ProgrammPfad + "\CONFIG\Pfiffwerk.INI".
+QString IniPfad();
 
 } // namespace DATEI
+
+namespace INI {
+
+// What the settings file holds, as copies of the program's groups (only the values the file
+// keeps are read, written and applied).
+// Larger files are no settings files (the real one has some hundred bytes).
+constexpr qsizetype kMaxGroesse = 1024 * 1024;
+
+struct Einstellungsdaten {
+    PW::Regeln regeln;
+    PW::Einstellungen einst;
+};
+
+Einstellungsdaten AusZustand();
+// Reads the file's sections into d (values of missing sections stay); returns the error
+// number (0, 62 short, 6 out of range, 13 no number).
+int Lesen(QByteArrayView bytes, Einstellungsdaten& d);
+QByteArray Schreiben(const Einstellungsdaten& d);
+void Anwenden(const Einstellungsdaten& d);
+
+// The "[HILFE]" section's items (five texts, five reserved), shared with the form file.
+void Lesen_Hilfe(EINTRAG::Leser& l, std::array<QString, 6>& Hilfe);
+
+} // namespace INI

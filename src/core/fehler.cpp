@@ -14,15 +14,18 @@ QString Beschreibung(int nummer)
     case Typfehler: return QStringLiteral("Typen unverträglich");
     case DateinameFalsch: return QStringLiteral("Dateiname oder -nummer falsch");
     case DateiNichtGefunden: return QStringLiteral("Datei nicht gefunden");
+    case Dateimodus: return QStringLiteral("Dateimodus falsch");
     case DateiGeoeffnet: return QStringLiteral("Datei bereits geöffnet");
     case GeraetEA: return QStringLiteral("Fehler beim Lesen oder Schreiben des Geräts");
     case DateiExistiert: return QStringLiteral("Datei existiert bereits");
     case DatentraegerVoll: return QStringLiteral("Datenträger voll");
     case DateiendeUeberschritten: return QStringLiteral("Einlesen hinter Dateiende");
+    case DateinameUngueltig: return QStringLiteral("Dateiname falsch");
     case ZuvieleDateien: return QStringLiteral("Zu viele Dateien");
     case GeraetNichtBereit: return QStringLiteral("Gerät nicht verfügbar");
     case Zugriff: return QStringLiteral("Zugriff verweigert");
     case LaufwerkNichtBereit: return QStringLiteral("Datenträger nicht bereit");
+    case DatentraegerFehler: return QStringLiteral("Datenträgerfehler");
     case UmbenennenAnderesGeraet: return QStringLiteral("Umbenennen auf anderem Laufwerk nicht möglich");
     case PfadZugriff: return QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
     case PfadNichtGefunden: return QStringLiteral("Pfad nicht gefunden");
@@ -30,23 +33,35 @@ QString Beschreibung(int nummer)
     }
 }
 
-int AusDateifehler(QFileDevice::FileError e, const QString& pfad)
+int AusDateifehler(QFileDevice::FileError e, const QString& pfad, bool schreiben)
 {
+    if (e == QFileDevice::NoError) return Kein;
+    if (pfad.isEmpty()) return DateinameFalsch;
     const QFileInfo fi(pfad);
+    const QFileInfo ordner(fi.absolutePath());
     switch (e) {
-    case QFileDevice::NoError: return Kein;
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        if (!fi.dir().exists()) return PfadNichtGefunden;
-        if (e == QFileDevice::OpenError && !fi.exists()) return DateiNichtGefunden;
+        if (!ordner.isDir()) return PfadNichtGefunden;
         if (fi.isDir()) return PfadZugriff;
+        // A file that cannot be created or replaced is a matter of access rights.
+        if (e == QFileDevice::OpenError && !schreiben && !fi.exists()) return DateiNichtGefunden;
         return Zugriff;
     case QFileDevice::ResourceError: return DatentraegerVoll;
-    case QFileDevice::ReadError: return GeraetEA;
-    case QFileDevice::WriteError: return GeraetEA;
+    case QFileDevice::ReadError:
+    case QFileDevice::WriteError:
+    case QFileDevice::FatalError:
+    case QFileDevice::AbortError:
+    case QFileDevice::TimeOutError:
+    case QFileDevice::UnspecifiedError: return GeraetEA;
+    case QFileDevice::PositionError:
+    case QFileDevice::ResizeError: return GeraetEA;
     case QFileDevice::CopyError:
     case QFileDevice::RenameError:
-    case QFileDevice::RemoveError: return PfadZugriff;
+    case QFileDevice::RemoveError:
+        if (fi.isDir()) return PfadZugriff;
+        if (!ordner.isWritable()) return Zugriff;
+        return PfadZugriff;
     default: return GeraetEA;
     }
 }

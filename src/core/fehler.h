@@ -16,15 +16,18 @@ enum Nummer : int {
     Typfehler = 13,
     DateinameFalsch = 52,         // bad file name or number
     DateiNichtGefunden = 53,
+    Dateimodus = 54,              // bad file mode
     DateiGeoeffnet = 55,          // file already open
     GeraetEA = 57,                // device I/O error
     DateiExistiert = 58,
     DatentraegerVoll = 61,
     DateiendeUeberschritten = 62, // input past end of file
+    DateinameUngueltig = 64,      // bad file name
     ZuvieleDateien = 67,
     GeraetNichtBereit = 68,
     Zugriff = 70,                 // permission denied
     LaufwerkNichtBereit = 71,
+    DatentraegerFehler = 72,      // disk-media error
     UmbenennenAnderesGeraet = 74,
     PfadZugriff = 75,             // path/file access error
     PfadNichtGefunden = 76,
@@ -40,7 +43,11 @@ struct Fehler {
 // The system's description of a number, in the program's language.
 QString Beschreibung(int nummer);
 
-// Maps what a Qt file class reports to a number (a missing folder gives PfadNichtGefunden).
-int AusDateifehler(QFileDevice::FileError e, const QString& pfad);
+// Maps what a Qt file class reports to a number: an empty name 52; a missing folder, or a
+// "folder" that is a file, 76; a missing file 53 (when reading); a folder where a file was
+// meant 75; no right to read, create or replace it 70; no space left 61 (Qt reports that
+// as ResourceError); other read and write failures 57; a failed rename or copy 75.
+// `schreiben`: the failure came from writing (creating a file is no "file not found").
+int AusDateifehler(QFileDevice::FileError e, const QString& pfad, bool schreiben = false);
 
 } // namespace FEHLER

@@ -139,6 +139,8 @@ struct Datei {
     // foundation
     int Dateinummer = 0;           // file number taken fresh before every open
     int Klangmodus = 0;            // 1 = beep four times instead of playing a sound; nothing sets it
+    // form and settings files
+    QString Notiztext;             // text buffer of the question-collection editor ("[BEMERKUNG]")
     void reset() { *this = Datei(); }
 };
 

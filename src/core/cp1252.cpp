@@ -1,0 +1,58 @@
+#include "core/cp1252.h"
+
+namespace CP1252 {
+
+namespace {
+// 0x80..0x9F. Undefined positions keep the control code of their own number.
+constexpr char16_t kTabelle[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool umgekehrt(char16_t c, unsigned char& byte)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { byte = static_cast<unsigned char>(c); return true; }
+    for (int i = 0; i < 32; ++i)
+        if (kTabelle[i] == c) { byte = static_cast<unsigned char>(0x80 + i); return true; }
+    return false;
+}
+} // namespace
+
+QChar zeichen(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F) return QChar(kTabelle[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+QString dekodieren(QByteArrayView bytes)
+{
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* out = s.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = zeichen(static_cast<unsigned char>(bytes[i]));
+    return s;
+}
+
+QByteArray kodieren(const QString& text, bool* verlustfrei)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    bool alles = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        unsigned char b = 0;
+        if (umgekehrt(c, b)) {
+            out.append(static_cast<char>(b));
+        } else {
+            alles = false;
+            out.append('?');
+            // A character outside the basic plane is one '?', not two.
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+        }
+    }
+    if (verlustfrei) *verlustfrei = alles;
+    return out;
+}
+
+} // namespace CP1252

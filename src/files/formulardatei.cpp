@@ -1,0 +1,199 @@
+#include "files/formulardatei.h"
+#include "core/dateizugriff.h"
+#include "core/formulardatei.h"
+#include "core/zustand.h"
+#include "files/sicherung.h"
+#include "platform/mauszeiger.h"
+#include "platform/steuerelemente.h"
+#include "shell/meldungen.h"
+#include "shell/status.h"
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace DATEI {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QWidget* fenster(const QString& name)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name) return w;
+    return nullptr;
+}
+
+void ausSteuerelement(QWidget* w, const char* name, QString& ziel)
+{
+    if (auto* c = w->findChild<QWidget*>(QLatin1String(name))) ziel = steuerText(c);
+}
+
+// The header items are what the editor shows at the moment of writing.
+void kopfAusEditor(FORMULARDATEI::Formulardaten& d)
+{
+    if (d.Formularart == FORMULARDATEI::ArtPW && d.allgemeines) {
+        if (QWidget* w = fenster(QStringLiteral("frmPWFragen"))) {
+            ausSteuerelement(w, "txtNr", d.allgemeines->PWNr);
+            ausSteuerelement(w, "txtDatum", d.allgemeines->PWDatum);
+            ausSteuerelement(w, "txtZeit", d.allgemeines->PWZeit);
+        }
+    } else if (d.Formularart == FORMULARDATEI::ArtTest && d.wfAllgemeines) {
+        if (QWidget* w = fenster(QStringLiteral("frmWFFragen"))) {
+            ausSteuerelement(w, "pnlTitel", d.wfAllgemeines->Titel);
+            ausSteuerelement(w, "pnlFach", d.wfAllgemeines->Fach);
+            ausSteuerelement(w, "lblGruppe", d.wfAllgemeines->Gruppe);
+        }
+    }
+}
+
+// The form picker's list buttons follow the kind read (when the picker is open).
+void listenknoepfe(const QString& art)
+{
+    QWidget* picker = fenster(QStringLiteral("frmPWformulare"));
+    if (!picker) return;
+    auto* pw = picker->findChild<QWidget*>(QStringLiteral("cmdNeuPW"));
+    auto* wf = picker->findChild<QWidget*>(QStringLiteral("cmdNeuWF"));
+    if (art == FORMULARDATEI::ArtPW) {
+        if (wf) wf->setEnabled(false);
+        if (pw) pw->setEnabled(true);
+    } else if (art == FORMULARDATEI::ArtTest) {
+        if (wf) wf->setEnabled(true);
+        if (pw) pw->setEnabled(false);
+    }
+}
+
+} // namespace
+
+LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
+{
+    using namespace FORMULARDATEI;
+    if (Fehlernummer) *Fehlernummer = 0;
+    const QString Meldungstitel = QStringLiteral("Fehler beim Laden !");
+    for (;;) {
+        QByteArray bytes;
+        int n = GanzLesen(Pfad, bytes, kMaxDateigroesse).nummer;
+        if (n == FEHLER::KeinSpeicher) return KeinPfiffwerk;   // far too large for a form file
+
+        Leseergebnis r;
+        if (!n) {
+            r = Lesen(bytes);
+            if (r.stand == Stand::KeineKennung) return KeinPfiffwerk;
+            if (r.stand == Stand::Leer) {
+                // Nothing to read: only the defaults for zero values apply.
+                StandardwerteNachLesen();
+                PW::datei().FormularDatei = Pfad;
+                return Geladen;
+            }
+            const QString AlterTyp = PW::form().FormularTyp;
+            const QString& art = r.daten.Formularart;
+            if (!AlterTyp.isEmpty() && BekannteArt(art) && AlterTyp != art) {
+                if (art == ArtPW) {
+                    SHELL::Meldung(0, 5,
+                                   QStringLiteral("Ich kann jetzt kein Pfiffwerkformular laden.") + kCRLF
+                                       + QStringLiteral("Du mußt erst das Testformular schließen."),
+                                   32, QStringLiteral("Das ist kein Problem, das mache ich doch sofort !"));
+                } else {
+                    SHELL::Meldung(0, 5,
+                                   QStringLiteral("Ich kann jetzt kein Testformular laden.") + kCRLF
+                                       + QStringLiteral("Du mußt erst das Pfiffwerkformular schließen."),
+                                   32, QStringLiteral("Den Gefallen kann ich dir tun !"));
+                }
+                return AndereArt;
+            }
+            if (r.stand == Stand::Fehler) n = r.fehler;
+        }
+
+        if (!n) {
+            Anwenden(r.daten);
+            listenknoepfe(r.daten.Formularart);
+            PW::datei().FormularDatei = Pfad;
+            return Geladen;
+        }
+
+        // Nothing of the file has reached the tables: report and end (or try again).
+        if (Fehlernummer) *Fehlernummer = n;
+        SHELL::Systemmeldung(QStringLiteral("Fehler Nummer ") + QString::number(n)
+                             + QStringLiteral(" occurred at line 0"));
+        switch (n) {
+        case FEHLER::DateinameFalsch:
+        case FEHLER::DateiNichtGefunden:
+            SHELL::Nachricht(3, Meldungstitel, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"), 0, n);
+            return LadenFehlgeschlagen;
+        case FEHLER::GeraetEA:
+        case FEHLER::GeraetNichtBereit:
+        case FEHLER::LaufwerkNichtBereit:
+        case FEHLER::DatentraegerFehler: {
+            const int a = SHELL::Nachricht(7, Meldungstitel,
+                                           QStringLiteral("Laufwerk nicht bereit.") + kCRLF
+                                               + QStringLiteral("Versuche es noch einmal !"),
+                                           3, n);
+            PW::shell().MeldungsErgebnis = a == 1 ? 1 : 2;
+            if (a == 1) continue;
+            return LadenFehlgeschlagen;
+        }
+        case FEHLER::DateiendeUeberschritten:
+        case FEHLER::Ueberlauf:
+        case FEHLER::Typfehler:
+            // A short or damaged file.
+            SHELL::Systemmeldung(QStringLiteral("Dateilänge nicht korrekt oder so ..."));
+            return LadenFehlgeschlagen;
+        default:
+            SHELL::Fehlermeldung(QStringLiteral("DATEI : Laden_Formulardatei"), n);
+            return LadenFehlgeschlagen;
+        }
+    }
+}
+
+bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
+{
+    using namespace FORMULARDATEI;
+    if (Pfad.isEmpty()) {
+        SHELL::Meldung(0, 0, QStringLiteral("Speichern unter abgebrochen"), 234, QStringLiteral("Machst du später"));
+        return false;
+    }
+    // Only the open form is written: no kind, no file.
+    if (!BekannteArt(Formularart)) return false;
+
+    ZEIGER::Sanduhr();
+    Formulardaten daten = AusTabellen(Formularart);
+    kopfAusEditor(daten);
+    const QByteArray bytes = Schreiben(daten);
+
+    bool gesichert = false;
+    for (;;) {
+        FEHLER::Fehler f;
+        if (!gesichert) {
+            ZEIGER::Normal();   // the backup reports itself
+            f = BackUp_Formular(Pfad);
+            ZEIGER::Sanduhr();
+            gesichert = !f;
+        }
+        if (!f) f = GanzSchreiben(Pfad, bytes);
+        if (!f) {
+            // The file must read back.
+            QByteArray zurueck;
+            f = GanzLesen(Pfad, zurueck, kMaxDateigroesse);
+            if (!f && zurueck != bytes) f = {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA)};
+        }
+        if (!f) break;
+        ZEIGER::Normal();
+        const int antwort = Dateifehler(f.nummer);
+        if (antwort == 0) {
+            ZEIGER::Sanduhr();
+            continue;
+        }
+        // Numbers without a box of their own still must not pass silently.
+        if (antwort == 3) SHELL::Fehlermeldung(QStringLiteral("DATEI : Speichern_Formular"), f.nummer, f.text);
+        return false;
+    }
+    ZEIGER::Normal();
+    SHELL::Meldung(0, 7, QStringLiteral("Datei gespeichert unter  [ ") + QFileInfo(Pfad).fileName() + QStringLiteral(" ]"),
+                   998, QStringLiteral("Schön"));
+    SHELL::EingabeFlag(0);
+    PW::datei().FormularDatei = Pfad;
+    return true;
+}
+
+} // namespace DATEI

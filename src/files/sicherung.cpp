@@ -1,0 +1,87 @@
+#include "files/sicherung.h"
+#include "core/dateizugriff.h"
+#include "core/zustand.h"
+#include "shell/meldungen.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace DATEI {
+
+namespace {
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString nurName(const QString& p) { return QFileInfo(p).fileName(); }
+} // namespace
+
+FEHLER::Fehler BackUp_Formular(const QString& Pfad)
+{
+    if (PW::einst().SpeichernMitBackUp != 1) return {};
+    if (!QFileInfo(Pfad).isFile()) {
+        SHELL::Meldung(0, 7,
+                       QStringLiteral("Ich konnte kein BackUp anlegen von : ") + kCRLF + QStringLiteral("[ ")
+                           + nurName(Pfad) + QStringLiteral(" ]") + kCRLF
+                           + QStringLiteral("(Die Datei gab es bisher wahrscheinlich noch nicht.)"),
+                       1, QStringLiteral("Das finde ich nicht so gut"));
+        return {};
+    }
+    const QString ziel = BackUpName(Pfad);
+    // A form opened from its own backup would be copied onto itself.
+    if (SelbeDatei(Pfad, ziel)) return {};
+    if (auto f = Kopieren(Pfad, ziel)) return f;
+    SHELL::Meldung(0, 7, QStringLiteral("BackUp angelegt :   [ ") + nurName(ziel) + QStringLiteral(" ]"), 994,
+                   QStringLiteral("Schön"));
+    return {};
+}
+
+FEHLER::Fehler BackUp_Fragen(const QString& Pfad)
+{
+    if (PW::einst().SpeichernMitBackUp != 1) return {};
+    if (!QFileInfo(Pfad).isFile()) {
+        SHELL::Meldung(0, 7,
+                       QStringLiteral("Ich konnte kein BackUp anlegen von : ") + kCRLF + QStringLiteral("[ ")
+                           + QDir::toNativeSeparators(Pfad) + QStringLiteral(" ]"),
+                       1, QStringLiteral("Das finde ich nicht so gut"));
+        return {};
+    }
+    const QString ziel = BackUpName(Pfad);
+    if (SelbeDatei(Pfad, ziel)) return {};
+    if (auto f = Kopieren(Pfad, ziel)) return f;
+    SHELL::Meldung(0, 7,
+                   QStringLiteral("BackUp angelegt : ") + kCRLF + QStringLiteral("[ ") + QDir::toNativeSeparators(ziel)
+                       + QStringLiteral(" ]"),
+                   1, QStringLiteral("Wirklich ?!"));
+    return {};
+}
+
+QString DateifehlerText(int n)
+{
+    switch (n) {
+    case 52:
+    case 64: return QStringLiteral("Dieser Dateiname") + kCRLF + QStringLiteral("ist nicht zulässig !");
+    case 54:
+        return QStringLiteral("Die Datei kann für diese") + kCRLF + QStringLiteral("Zugriffsart nicht geöffnet werden !");
+    case 55: return QStringLiteral("Die Datei ist bereits geöffnet !");
+    case 57: return QStringLiteral("Der Datenträger ist voll !");
+    case 61: return QStringLiteral("Diskette oder") + kCRLF + QStringLiteral("Festplatte voll !");
+    case 62:
+        return QStringLiteral("Diese Datei hat eine nicht-standardmäßige Dateiendemarke, oder es wurde versucht, "
+                              "über das Dateiende hinauszulesen.");
+    case 68: return QStringLiteral("Dieses Gerät scheint nicht verfügbar zu sein !");
+    case 71: return QStringLiteral("Der Datenträger ist nicht bereit !");
+    case 76: return QStringLiteral("Diesen Pfad kenne ich nicht !");
+    default: return {};
+    }
+}
+
+int Dateifehler(int Fehlernummer)
+{
+    const QString text = DateifehlerText(Fehlernummer);
+    if (text.isEmpty()) return 3;
+    // Exclamation symbol; OK alone, or OK (try again) and Abbrechen for an unavailable device.
+    const bool nochmal = Fehlernummer == 68;
+    const int a = SHELL::Nachricht(7, QStringLiteral("***  Dateifehler  ***"), text, nochmal ? 3 : 0, Fehlernummer);
+    if (nochmal && a == 1) return 0;
+    return 2;
+}
+
+} // namespace DATEI
