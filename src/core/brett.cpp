@@ -189,6 +189,20 @@ std::optional<Aussehen> FeldAussehen(const QString& code, bool frageLeer, int Ra
     }
 }
 
+bool IstMarkertext(const QString& text)
+{
+    const QString nl = QStringLiteral("\r\n");
+    return text == JOKER_TEXT || text == EREIGNIS_TEXT || text == nl + JOKER_TEXT || text == nl + EREIGNIS_TEXT;
+}
+
+Position SpezialAuswahlOrt(const PW::Geometrie& g, int k, double auswahlHoehe)
+{
+    const int c0 = (k - 1) / PW::ZEILEN;
+    const int r0 = (k - 1) % PW::ZEILEN;
+    return {g.RandLinks + c0 * g.SpaltenAbstand + 1.5 * g.PunkteBreite,
+            g.RandOben + g.FrageHoehe + g.AntwortHoehe / 2 - auswahlHoehe / 2 + r0 * g.ZeilenAbstand};
+}
+
 // ---- Counting, points, limits --------------------------------------------------------------
 
 std::array<int, PW::ARTEN> Zaehlen(const std::array<QString, PW::FELDER + 1>& codes)

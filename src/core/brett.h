@@ -75,6 +75,10 @@ struct Position {
 std::optional<Position> Fensterposition(int breitePx, int hoehePx, int twipsProPixelX, int twipsProPixelY,
                                         double fensterBreite, double fensterHoehe);
 
+// Top left (twips) of the special-code chooser opened on field k (1..30): half a marker
+// width right of the marker, its vertical middle on the middle of the field's answer line.
+Position SpezialAuswahlOrt(const PW::Geometrie& g, int k, double auswahlHoehe);
+
 // ---- Layout rules --------------------------------------------------------------------------
 // Row 1..5 in use with FragenProWissen questions per area (any other value: all rows).
 bool ZeileInGebrauch(int FragenProWissen, int zeile);
@@ -89,6 +93,10 @@ bool WissenFrei(int c, int AnzahlWissen, int RegelMaxWissen);
 // ---- Look of a field by its special code --------------------------------------------------
 inline const QString JOKER_TEXT = QStringLiteral("----- Joker ! -----");
 inline const QString EREIGNIS_TEXT = QStringLiteral("----- Ereignis ! -----");
+
+// Whether a text is one that the drawing writes into the boxes of a Joker or Ereignis field
+// (question or answer line): such a text is no question of the user's.
+bool IstMarkertext(const QString& text);
 
 struct Aussehen {
     Farbwert panelHinten = KNOPFFLAECHE;

@@ -2,7 +2,10 @@
 // reports failure and every flow that depends on it stops.
 #include "files/formularablage.h"
 #include "core/zustand.h"
+#include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
+#include "forms/pfiffw.h"
+#include "forms/quizformular.h"
 #include "forms/testformular.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
@@ -14,12 +17,49 @@ namespace DATEI {
 bool Speichern() { return false; }
 bool SpeichernUnter_Formular(int) { return false; }
 int Speichern_Nachfragen() { return 1; }
-int Schliessen_PWFormular() { SHELL::EingabeFlag(0); return 0; }
 void Oeffnen_Formular(int) {}
 void Laden_Formular() {}
 } // namespace DATEI
 
 namespace DATEI {
+
+namespace {
+
+// A button of the form picker, while the picker is open.
+void pickerKnopfAn(const QString& name)
+{
+    auto* m = frmMDI::instanz();
+    if (!m || !m->mdiArea()) return;
+    for (QMdiSubWindow* s : m->mdiArea()->subWindowList())
+        if (s->widget() && s->widget()->objectName() == QLatin1String("frmPWformulare"))
+            if (auto* b = s->widget()->findChild<QWidget*>(name)) b->setEnabled(true);
+}
+
+} // namespace
+
+// Close routine of the quiz form: offers to save a changed form (Abbrechen, or a save that
+// did not complete, keeps the form open and unsaved); then the main window's quiz buttons
+// go off, the mini board goes grey, the unsaved flag is cleared, the form picker's test
+// list button comes back on and the quiz editor closes.
+int Schliessen_PWFormular()
+{
+    if (PW::shell().FormularGeaendert == 1) {
+        const int a = SHELL::Nachricht(7, QStringLiteral("Neues Test-Formular"),
+                                       QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"), 2, 1111);
+        if (a == 2) return 1;
+        if (a == 6) {
+            PFIFFW::PWFormularMerken();
+            if (!Speichern()) return 1;
+        }
+    }
+    for (const char* n : {"cmdPWFLaden", "cmdPWFLoeschen", "cmdPWSLaden", "cmdPWSLoeschen", "cmdPWSchliessen", "cmdIni"})
+        if (QWidget* w = PFIFFW::Hauptsteuerelement(QString::fromLatin1(n))) w->setEnabled(false);
+    for (int k = 1; k <= PW::FELDER; ++k) PFIFFW::Hintergrund(PFIFFW::MiniFeld(k), BRETT::KNOPFFLAECHE);
+    SHELL::EingabeFlag(0);
+    pickerKnopfAn(QStringLiteral("cmdNeuWF"));
+    if (auto* f = frmPWFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
+    return 0;
+}
 
 // Close routine of the test form: offers to save a changed form (Abbrechen, or a save that
 // did not complete, keeps the form open and unsaved); then the main window's test buttons

@@ -4,15 +4,24 @@
 #include "files/formularablage.h"
 #include "files/fragenbank.h"
 #include "forms/pfiffw.h"
+#include "forms/quizformular.h"
+#include "shell/fensterhilfen.h"
+#include "shell/menuwechsel.h"
+#include "shell/programmende.h"
 #include "platform/bildschirm.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
+#include "printing/drucken.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
 #include "shell/tips.h"
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -21,6 +30,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 // ---- Rahmenform ----------------------------------------------------------------------------
 
@@ -82,6 +92,7 @@ frmPWFragen* frmPWFragen::holen()
     g_editor = f;
     auto* sub = mdi->mdiArea()->addSubWindow(f);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    MENUWECHSEL::anmelden(sub, f->menus());
     f->Form_Load();
     sub->show();
     return f;
@@ -98,6 +109,7 @@ frmPWFragen::frmPWFragen()
     schrift.setPointSize(8);
     setFont(schrift);
     Entwurf();
+    MenuesAnlegen();
 }
 
 frmPWFragen::~frmPWFragen() = default;
@@ -347,6 +359,8 @@ void frmPWFragen::Form_Load()
             if (auto* b = mdi->control(QLatin1String(name))) b->setEnabled(true);
     }
 
+    EreignisseAnmelden();
+
     SHELL::FortschrittEnde();
     SHELL::EingabeFlag(0);
 }
@@ -444,5 +458,440 @@ void frmPWFragen::closeEvent(QCloseEvent* e)
         }
     }
     PW::form().FormularTyp.clear();
+    // A closed editor is gone for every caller from now on, though Qt deletes it later.
+    if (g_editor == this) g_editor = nullptr;
     e->accept();
+}
+
+bool frmPWFragen::schliessen()
+{
+    if (auto* sub = unterfenster()) return sub->close();
+    return close();
+}
+
+bool frmPWFragen::entladen()
+{
+    m_schliesst = true;
+    const bool zu = schliessen();
+    if (!zu) m_schliesst = false;
+    return zu;
+}
+
+// Whether the editor is the open one and not on its way out: focus changes while it
+// closes must not collect or redraw anything.
+bool frmPWFragen::aktiv() const { return g_editor == this && !m_schliesst; }
+
+// ---- Choosers ------------------------------------------------------------------------------
+
+namespace {
+
+// Leading and trailing blanks removed.
+QString ohneBlanks(const QString& s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && s[a] == QLatin1Char(' ')) ++a;
+    while (e > a && s[e - 1] == QLatin1Char(' ')) --e;
+    return s.mid(a, e - a);
+}
+
+bool festerText(const QString& code) { return code == QLatin1String("J") || code == QLatin1String("E"); }
+
+} // namespace
+
+void frmPWFragen::AuswahlSchliessen()
+{
+    if (!cmbSpezial->isHidden()) {
+        cmbSpezial->hide();
+        if (m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER)
+            pnlSpezial(m_spezialFeld)->setVisible(!txtFrage(m_spezialFeld)->isHidden());
+    }
+    if (!cmbWissen->isHidden()) {
+        cmbWissen->hide();
+        if (m_wissenSpalte >= 1 && m_wissenSpalte <= PW::WISSEN) pnlWissen(m_wissenSpalte)->show();
+    }
+}
+
+void frmPWFragen::FruehereFragenVergessen()
+{
+    for (auto& f : m_frueher) f.reset();
+}
+
+void frmPWFragen::pnlSpezial_Click(int Index)
+{
+    if (Index < 1 || Index > PW::FELDER) return;
+    // All markers back (one may be hidden under an open chooser), then the layout's rows and
+    // columns; a marker stays hidden wherever its field lies outside the board in use.
+    for (int k = 1; k <= PW::FELDER; ++k) pnlSpezial(k)->setVisible(true);
+    PFIFFW::SpezialfelderEinteilen();
+    PFIFFW::SpezialWissenEinteilen();
+    for (int k = 1; k <= PW::FELDER; ++k)
+        if (txtFrage(k)->isHidden()) pnlSpezial(k)->setVisible(false);
+
+    PW::form().FeldNr = Index;
+    m_spezialFeld = Index;
+    const auto ort = BRETT::SpezialAuswahlOrt(PW::geo(), Index, TW::height(cmbSpezial));
+    TW::bewegen(cmbSpezial, ort.links, ort.oben);
+    pnlSpezial(Index)->hide();
+    cmbSpezial->show();
+    cmbSpezial->raise();
+}
+
+void frmPWFragen::cmbSpezial_Click(int index)
+{
+    cmbSpezial->hide();
+    const int k = m_spezialFeld;
+    if (k < 1 || k > PW::FELDER) return;
+    // The shared procedures act on FeldNr, which the area chooser may have used meanwhile.
+    PW::form().FeldNr = k;
+    SSPanel* marker = pnlSpezial(k);
+    const QString code = ohneBlanks(cmbSpezial->itemText(index).left(2));
+    const QString vorher = marker->caption();
+    if (code == vorher) {
+        marker->setVisible(true);
+        return;
+    }
+
+    // The rules count the fields as the board shows them now.
+    std::array<QString, PW::FELDER + 1> codes;
+    for (int n = 1; n <= PW::FELDER; ++n) codes[n] = pnlSpezial(n)->caption();
+    const auto gezaehlt = BRETT::Zaehlen(codes);
+    std::array<int, PW::ARTEN + 1> anzahl{};
+    for (int i = 0; i < PW::ARTEN; ++i) anzahl[i] = gezaehlt[i];
+
+    marker->setCaption(code);
+    marker->setVisible(true);
+    if (const auto erlaubt = BRETT::GrenzeErreicht(code, anzahl, PW::regeln())) {
+        SHELL::Meldung(0, 4, BRETT::GrenzText(code, *erlaubt), 65, QStringLiteral("Akzeptiert"));
+        marker->setCaption(vorher);
+        marker->setVisible(true);
+        return;
+    }
+
+    // A Joker or Ereignis field shows marker texts in place of its question. The question it
+    // had is kept aside, and comes back when the field takes another kind; the marker texts
+    // never stay behind as a question.
+    auto& F = PW::form();
+    if (festerText(code) && !festerText(vorher)) {
+        m_frueher[k] = std::make_pair(PFIFFW::BoxText(txtFrage(k)), PFIFFW::BoxText(txtAntwort(k)));
+    } else if (festerText(vorher) && !festerText(code)) {
+        if (m_frueher[k]) {
+            F.PWFrage[k] = m_frueher[k]->first;
+            F.PWAntwort[k] = m_frueher[k]->second;
+        }
+        if (BRETT::IstMarkertext(F.PWFrage[k])) F.PWFrage[k].clear();
+        if (BRETT::IstMarkertext(F.PWAntwort[k])) F.PWAntwort[k].clear();
+        m_frueher[k].reset();
+    }
+
+    PFIFFW::SpezialfeldMerken();
+    PFIFFW::SpezialfeldZaehlen();
+    PFIFFW::SpezialfeldZeichnen();
+    SHELL::EingabeFlag(1);
+}
+
+void frmPWFragen::pnlWissen_Click(int Index)
+{
+    if (Index < 1 || Index > PW::WISSEN) return;
+    PW::form().FeldNr = Index;
+    m_wissenSpalte = Index;
+    TW::bewegen(cmbWissen, PW::geo().RandLinks + (Index - 1) * PW::geo().SpaltenAbstand, TW::top(cmbWissen));
+    for (int c = 1; c <= PW::WISSEN; ++c) pnlWissen(c)->setVisible(true);
+    pnlWissen(Index)->hide();
+    cmbWissen->show();
+    cmbWissen->raise();
+}
+
+void frmPWFragen::cmbWissen_Click(int index)
+{
+    cmbWissen->hide();
+    const int c = m_wissenSpalte;
+    if (c < 1 || c > PW::WISSEN) return;
+    pnlWissen(c)->setCaption(cmbWissen->itemText(index));
+    pnlWissen(c)->show();
+    SHELL::EingabeFlag(1);
+}
+
+// ---- Field and header boxes ----------------------------------------------------------------
+
+void frmPWFragen::txtFrage_Change(int) { SHELL::EingabeFlag(1); }
+void frmPWFragen::txtAntwort_Change(int) { SHELL::EingabeFlag(1); }
+void frmPWFragen::txtDatum_Change() { SHELL::EingabeFlag(1); }
+void frmPWFragen::txtZeit_Change() { SHELL::EingabeFlag(1); }
+void frmPWFragen::txtNr_Change() { SHELL::EingabeFlag(1); }
+
+void frmPWFragen::txtFrage_GotFocus(int Index)
+{
+    PFIFFW::TextMarkieren(txtFrage(Index));
+    PW::zieh().AlteAntwort = PFIFFW::BoxText(txtAntwort(Index));
+    PW::zieh().AlteFrage = PFIFFW::BoxText(txtFrage(Index));
+}
+
+void frmPWFragen::txtAntwort_GotFocus(int Index)
+{
+    PFIFFW::TextMarkieren(txtAntwort(Index));
+    PW::zieh().AlteAntwort = PFIFFW::BoxText(txtAntwort(Index));
+    PW::zieh().AlteFrage = PFIFFW::BoxText(txtFrage(Index));
+}
+
+void frmPWFragen::txtFrage_LostFocus(int Index) { feldVerlassen(Index); }
+void frmPWFragen::txtAntwort_LostFocus(int Index) { feldVerlassen(Index); }
+
+// A field whose question or answer differs from what it held when it got the focus is
+// taken into the tables, and the special fields are drawn again.
+void frmPWFragen::feldVerlassen(int Index)
+{
+    const auto& Z = PW::zieh();
+    if (PFIFFW::BoxText(txtAntwort(Index)) == Z.AlteAntwort && PFIFFW::BoxText(txtFrage(Index)) == Z.AlteFrage)
+        return;
+    PFIFFW::PWFormularMerken();
+    PFIFFW::SpezialfelderZeichnen();
+    SHELL::EingabeFlag(1);
+}
+
+// Connects the choosers and the boxes once the board stands. A box reports a change only
+// when its text really changed (a new alignment or colour is no change).
+void frmPWFragen::EreignisseAnmelden()
+{
+    for (int k = 1; k <= PW::FELDER; ++k) {
+        connect(pnlSpezial(k), &SSPanel::clicked, this, [this, k] { pnlSpezial_Click(k); });
+        m_frageVorher[k] = txtFrage(k)->toPlainText();
+        m_antwortVorher[k] = txtAntwort(k)->toPlainText();
+        connect(txtFrage(k), &QPlainTextEdit::textChanged, this, [this, k] {
+            const QString t = txtFrage(k)->toPlainText();
+            if (t == m_frageVorher[k]) return;
+            m_frageVorher[k] = t;
+            txtFrage_Change(k);
+        });
+        connect(txtAntwort(k), &QPlainTextEdit::textChanged, this, [this, k] {
+            const QString t = txtAntwort(k)->toPlainText();
+            if (t == m_antwortVorher[k]) return;
+            m_antwortVorher[k] = t;
+            txtAntwort_Change(k);
+        });
+        txtFrage(k)->installEventFilter(this);
+        txtAntwort(k)->installEventFilter(this);
+    }
+    for (int c = 1; c <= PW::WISSEN; ++c)
+        connect(pnlWissen(c), &SSPanel::clicked, this, [this, c] { pnlWissen_Click(c); });
+    connect(cmbSpezial, &QComboBox::activated, this, &frmPWFragen::cmbSpezial_Click);
+    connect(cmbWissen, &QComboBox::activated, this, &frmPWFragen::cmbWissen_Click);
+    connect(txtDatum, &QLineEdit::textChanged, this, &frmPWFragen::txtDatum_Change);
+    connect(txtZeit, &QLineEdit::textChanged, this, &frmPWFragen::txtZeit_Change);
+    connect(txtNr, &QLineEdit::textChanged, this, &frmPWFragen::txtNr_Change);
+    for (QLineEdit* t : {txtDatum, txtZeit, txtNr}) t->installEventFilter(this);
+}
+
+// Focus gained and lost. Focus that leaves or returns because another window (a message,
+// a popup list) became active is no move between the editor's controls.
+bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QWidget::eventFilter(o, e);
+    const auto grund = static_cast<QFocusEvent*>(e)->reason();
+    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !aktiv())
+        return QWidget::eventFilter(o, e);
+    const bool rein = e->type() == QEvent::FocusIn;
+    if (o == txtDatum || o == txtZeit || o == txtNr) {
+        if (rein) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
+        return QWidget::eventFilter(o, e);
+    }
+    // A box that is left shows no selection (the next focus selects its whole text again).
+    if (!rein) {
+        if (auto* box = qobject_cast<QPlainTextEdit*>(o)) {
+            QTextCursor c = box->textCursor();
+            c.clearSelection();
+            box->setTextCursor(c);
+        }
+    }
+    for (int k = 1; k <= PW::FELDER; ++k) {
+        if (o == txtFrage(k)) {
+            if (rein) txtFrage_GotFocus(k);
+            else txtFrage_LostFocus(k);
+            break;
+        }
+        if (o == txtAntwort(k)) {
+            if (rein) txtAntwort_GotFocus(k);
+            else txtAntwort_LostFocus(k);
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- Menus ---------------------------------------------------------------------------------
+
+QAction* frmPWFragen::menuPunkt(const QString& name) const
+{
+    for (QMenu* m : m_menus) {
+        if (m->menuAction()->objectName() == name) return m->menuAction();
+        for (QAction* a : m->findChildren<QAction*>(name)) return a;
+    }
+    return nullptr;
+}
+
+void frmPWFragen::MenuesAnlegen()
+{
+    auto menu = [this](QWidget* eltern, const QString& name, const QString& titel) {
+        auto* m = new QMenu(titel, eltern);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+    auto punkt = [](QMenu* m, const QString& name, const QString& titel, const QKeySequence& taste,
+                    auto handler) {
+        QAction* a;
+        if (titel == QLatin1String("-")) {
+            a = m->addSeparator();
+        } else {
+            a = m->addAction(titel);
+            if (!taste.isEmpty()) a->setShortcut(taste);
+            QObject::connect(a, &QAction::triggered, m, handler);
+        }
+        a->setObjectName(name);
+        a->setParent(m);
+        return a;
+    };
+    auto keine = [] {};
+
+    QMenu* datei = menu(this, QStringLiteral("mDatei"), QStringLiteral("&Datei"));
+    struct Eintrag {
+        int nr;
+        const char* titel;
+        QKeySequence taste;
+    };
+    const Eintrag dateiPunkte[] = {
+        {1, "&Neues Formular", QKeySequence(Qt::Key_F2)},
+        {2, "-", {}},
+        {3, "Ö&ffnen", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {4, "-", {}},
+        {5, "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {6, "Speichern &unter", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {7, "-", {}},
+        {8, "Formular &drucken", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {9, "leeres Formular drucken", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {10, "Drucker &einrichten", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {11, "-", {}},
+        {12, "&Ende", {}},
+        {13, "-", {}},
+    };
+    for (const auto& e : dateiPunkte) {
+        const int nr = e.nr;
+        punkt(datei, QStringLiteral("mDateiPW(%1)").arg(nr), QString::fromUtf8(e.titel), e.taste,
+              [this, nr] { mDateiPW_Click(nr); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_geoeffnet[i] = punkt(datei, QStringLiteral("mDateiGeoeffnet(%1)").arg(i), QString(), {}, keine);
+        m_geoeffnet[i]->setVisible(false);
+    }
+
+    QMenu* formular = menu(this, QStringLiteral("mFormularPW"), QStringLiteral("&Formular"));
+    punkt(formular, QStringLiteral("mPWFormular(1)"), QStringLiteral("&schließen"), QKeySequence(Qt::Key_F4),
+          [this] { mPWFormular_Click(1); });
+    punkt(formular, QStringLiteral("mPWFormular(2)"), QStringLiteral("-"), {}, keine);
+    QMenu* fragen = menu(formular, QStringLiteral("mPWFormular(3)"), QStringLiteral("&Fragen"));
+    formular->addMenu(fragen);
+    punkt(fragen, QStringLiteral("mPWFragen(1)"), QStringLiteral("&Fragen entfernrn"), {}, [this] { mPWFragen_Click(1); });
+    punkt(fragen, QStringLiteral("mPWFragen(2)"), QStringLiteral("Fragen &einfügen"), {}, [this] { mPWFragen_Click(2); });
+    QMenu* spezial = menu(formular, QStringLiteral("mPWFormular(4)"), QStringLiteral("Spe&zialfelder"));
+    formular->addMenu(spezial);
+    punkt(spezial, QStringLiteral("mPWSpezial(1)"), QStringLiteral("&Spezialfelder entfernen"), {},
+          [this] { mPWSpezial_Click(1); });
+    punkt(spezial, QStringLiteral("mPWSpezial(2)"), QStringLiteral("Spezialfelder &einfügen"), {},
+          [this] { mPWSpezial_Click(2); });
+
+    QMenu* fragenMenu = menu(this, QStringLiteral("mFragen"), QStringLiteral("Fr&agen"));
+    QAction* themen = punkt(fragenMenu, QStringLiteral("mThemenWF"), QStringLiteral("Unterthemen aus WF"), {},
+                            [this] { mThemenWF_Click(); });
+    themen->setCheckable(true);
+    themen->setChecked(false);
+    punkt(fragenMenu, QStringLiteral("Strich"), QStringLiteral("-"), {}, keine);
+    punkt(fragenMenu, QStringLiteral("mPWFragenauswahl"), QStringLiteral("Fragen&auswahl"), QKeySequence(Qt::Key_F8),
+          [this] { mPWFragenauswahl_Click(); });
+
+    QMenu* optionen = menu(this, QStringLiteral("mOptionen"), QStringLiteral("&Optionen"));
+    punkt(optionen, QStringLiteral("mVorgaben"), QStringLiteral("&Optionsbox"), {}, [this] { mVorgaben_Click(); });
+
+    QMenu* info = menu(this, QStringLiteral("mInfoPW"), QStringLiteral("&Info"));
+    punkt(info, QStringLiteral("mPWInfo(1)"), QStringLiteral("&Moran"), QKeySequence(Qt::Key_F5), [this] { mPWInfo_Click(1); });
+    punkt(info, QStringLiteral("mPWInfo(2)"), QStringLiteral("&Dalwick"), QKeySequence(Qt::Key_F6),
+          [this] { mPWInfo_Click(2); });
+
+    QMenu* editor = menu(this, QStringLiteral("mEditor"), QStringLiteral("&Editor"));
+    punkt(editor, QStringLiteral("mEditorPW"), QStringLiteral("&Editor aufrufen"), QKeySequence(Qt::Key_F12),
+          [this] { mEditorPW_Click(); });
+
+    QMenu* hilfe = menu(this, QStringLiteral("mPWHilfe"), QStringLiteral("&Hilfe"));
+    punkt(hilfe, QStringLiteral("mHilfePW"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), [this] { mHilfePW_Click(); });
+
+    m_menus = {datei, formular, fragenMenu, optionen, info, editor, hilfe};
+}
+
+void frmPWFragen::mDateiPW_Click(int Index)
+{
+    switch (Index) {
+    case 1: PFIFFW::NeuesPWFormular(); break;
+    case 3: DATEI::Oeffnen_Formular(0); break;
+    case 5:
+        PFIFFW::PWFormularMerken();
+        DATEI::Speichern();
+        break;
+    case 6:
+        PFIFFW::PWFormularMerken();
+        DATEI::SpeichernUnter_Formular(0);
+        break;
+    case 8: DRUCK::Drucken_PWFormular(); break;
+    case 9: DRUCK::LeeresPWFormularDrucken(); break;
+    case 10: DRUCK::Drucker_Einrichten(); break;
+    case 12: SHELL::ProgrammBeenden(); break;
+    default: break;
+    }
+}
+
+void frmPWFragen::mPWFormular_Click(int Index)
+{
+    if (Index == 1) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdPWZurueck"));
+}
+
+void frmPWFragen::mPWFragen_Click(int Index)
+{
+    if (Index == 1) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdPWFLoeschen"));
+    else if (Index == 2) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdPWFLaden"));
+}
+
+void frmPWFragen::mPWSpezial_Click(int Index)
+{
+    if (Index == 1) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdPWSLoeschen"));
+    else if (Index == 2) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdPWSLaden"));
+}
+
+// The check mark has flipped already (a checkable item); the main window's handbook toggle
+// takes the new state, and its own handler loads the matching list.
+void frmPWFragen::mThemenWF_Click()
+{
+    QAction* themen = menuPunkt(QStringLiteral("mThemenWF"));
+    if (auto* ribbon = qobject_cast<SSRibbon*>(PFIFFW::Hauptsteuerelement(QStringLiteral("grpPWWF"))))
+        ribbon->setValue(themen->isChecked());
+}
+
+void frmPWFragen::mPWFragenauswahl_Click() { PFIFFW::HauptknopfDruecken(QStringLiteral("cmdAuswahl(0)")); }
+
+void frmPWFragen::mVorgaben_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PFIFFW::HauptknopfDruecken(QStringLiteral("cmdIni"));
+    QApplication::restoreOverrideCursor();
+}
+
+void frmPWFragen::mPWInfo_Click(int Index)
+{
+    if (Index == 1) SHELL::InfoInitiator();
+    else if (Index == 2) SHELL::InfoProgrammierer();
+}
+
+void frmPWFragen::mEditorPW_Click() { PFIFFW::HauptknopfDruecken(QStringLiteral("cmdEdit")); }
+
+void frmPWFragen::mHilfePW_Click()
+{
+    SHELL::Meldung(0, 5,
+                   QStringLiteral("Falls erforderlich,\r\nwird noch ein zusätzliches Hilfesystem implementiert !"), 11,
+                   QStringLiteral("Ich glaube, das ist nicht nötig"));
 }

@@ -4,9 +4,14 @@
 // and round number. It builds its board itself when it loads, in one of two sets of
 // measures chosen by the screen width.
 #include <QColor>
+#include <QList>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <utility>
 
+class QAction;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +72,24 @@ public:
     QLabel* picBildAblegen = nullptr;
     QLabel* picBildNein = nullptr;
 
+    // Closes the window as its close box does: the quiz form's close routine may ask and
+    // refuse. False when the window stayed open.
+    bool schliessen();
+    // Closes the window without running the close routine again (it has just run).
+    bool entladen();
+    bool schliesstGerade() const { return m_schliesst; }
+
+    // Closes an open area or special-code chooser; its header or marker shows again.
+    void AuswahlSchliessen();
+    // Forgets the questions that fields held before they became Joker or Ereignis fields
+    // (a form was shown or emptied: they belong to the form before).
+    void FruehereFragenVergessen();
+
+    // The editor's menus in menu-bar order, and a menu item by its name ("mDateiPW(5)").
+    const QList<QMenu*>& menus() const { return m_menus; }
+    QAction* menuPunkt(const QString& name) const;
+    QAction* mDateiGeoeffnet(int i) const { return m_geoeffnet.at(i); }
+
     // Registers the tips of the board's controls (with the allowed numbers of special
     // fields as they stand now) on a new shared tooltip object.
     void TipsAnmelden();
@@ -74,15 +97,58 @@ public:
 public slots:
     void cmdPWSchliessen_Click();
 
+    // Special-code chooser.
+    void pnlSpezial_Click(int Index);
+    void cmbSpezial_Click(int index);
+    // Area chooser.
+    void pnlWissen_Click(int Index);
+    void cmbWissen_Click(int index);
+
+    // Field and header boxes.
+    void txtFrage_Change(int Index);
+    void txtAntwort_Change(int Index);
+    void txtFrage_GotFocus(int Index);
+    void txtAntwort_GotFocus(int Index);
+    void txtFrage_LostFocus(int Index);
+    void txtAntwort_LostFocus(int Index);
+    void txtDatum_Change();
+    void txtZeit_Change();
+    void txtNr_Change();
+
+    // Menus.
+    void mDateiPW_Click(int Index);
+    void mPWFormular_Click(int Index);
+    void mPWFragen_Click(int Index);
+    void mPWSpezial_Click(int Index);
+    void mThemenWF_Click();
+    void mPWFragenauswahl_Click();
+    void mVorgaben_Click();
+    void mPWInfo_Click(int Index);
+    void mEditorPW_Click();
+    void mHilfePW_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     frmPWFragen();
     void Entwurf();
+    void MenuesAnlegen();
     void Form_Load();
     void MausUeberAnmelden();
+    void EreignisseAnmelden();
+    void feldVerlassen(int Index);
+    bool aktiv() const;
+
+    std::array<QString, 31> m_frageVorher, m_antwortVorher;   // for real text changes only
+    int m_spezialFeld = 0;   // field the special-code chooser was opened for
+    int m_wissenSpalte = 0;  // column the area chooser was opened for
+    // Question and answer a field showed before it became a Joker or Ereignis field.
+    std::array<std::optional<std::pair<QString, QString>>, 31> m_frueher;
+    QList<QMenu*> m_menus;
+    std::array<QAction*, 4> m_geoeffnet{};
 
     std::array<QPlainTextEdit*, 31> m_txtFrage{};
     std::array<QPlainTextEdit*, 31> m_txtAntwort{};

@@ -72,8 +72,11 @@ void feldZeichnen(frmPWFragen* f, int k, bool einzeln)
         boxSetzen(frage, a->frage);
         boxSetzen(antwort, a->antwort);
     } else if (einzeln || E.FelderLeeren == 0) {
-        boxSetzen(frage, F.PWFrage[k]);
-        boxSetzen(antwort, F.PWAntwort[k]);
+        // A field that was a Joker or Ereignis field when the form was last collected holds
+        // the marker texts in the tables: they are no question and show as empty boxes.
+        auto ausTabelle = [](const QString& t) { return BRETT::IstMarkertext(t) ? QString() : t; };
+        boxSetzen(frage, ausTabelle(F.PWFrage[k]));
+        boxSetzen(antwort, ausTabelle(F.PWAntwort[k]));
     }
     if (code.isEmpty())
         a = BRETT::FeldAussehen(code, ohneBlanks(BoxText(frage)).isEmpty(), E.Rahmenfarbe, einzeln);

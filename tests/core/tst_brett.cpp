@@ -195,6 +195,31 @@ private slots:
             QVERIFY(!FeldAussehen(QString::fromLatin1(fremd), false, 1, false));
     }
 
+    // The marker texts of both kinds, in both lines, and nothing that merely contains them.
+    void markertexte()
+    {
+        for (const char* c : {"J", "E"}) {
+            const auto a = FeldAussehen(QString::fromLatin1(c), false, 0, false);
+            QVERIFY(IstMarkertext(a->frage));
+            QVERIFY(IstMarkertext(a->antwort));
+        }
+        for (const char* t : {"", "Joker", " ----- Joker ! -----", "----- Joker ! -----\r\n", "\n----- Ereignis ! -----"})
+            QVERIFY2(!IstMarkertext(QString::fromLatin1(t)), t);
+    }
+
+    // The special-code chooser sits half a marker right of the marker, centred on the answer line.
+    void spezialAuswahlOrt()
+    {
+        PW::Geometrie g;
+        GeometrieSetzen(1280, g);
+        const auto p = SpezialAuswahlOrt(g, 17, 300);   // column 4, row 2
+        QCOMPARE(p.links, g.RandLinks + 3 * g.SpaltenAbstand + 1.5 * g.PunkteBreite);
+        QCOMPARE(p.oben, g.RandOben + g.FrageHoehe + g.AntwortHoehe / 2 - 150 + g.ZeilenAbstand);
+        const auto erstes = SpezialAuswahlOrt(g, 1, 300);
+        QCOMPARE(erstes.links, g.RandLinks + 1.5 * g.PunkteBreite);
+        QCOMPARE(erstes.oben, g.RandOben + g.FrageHoehe + g.AntwortHoehe / 2 - 150);
+    }
+
     void zaehlenUndPunkte()
     {
         std::array<QString, PW::FELDER + 1> codes;

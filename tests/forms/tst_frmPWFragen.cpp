@@ -54,6 +54,7 @@ class TestQuizEditor : public QObject {
     void editorZu()
     {
         if (auto* f = frmPWFragen::instanz()) {
+            PW::shell().FormularGeaendert = 0;   // no save question on the way out
             f->unterfenster()->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -260,8 +261,11 @@ private slots:
         auto* f = oeffnen();
         PW::form().FormularTyp = QStringLiteral("PW");
         PW::shell().FormularGeaendert = 1;
+        DIALOG::antworte(7);   // Nein: close without saving
         f->cmdPWSchliessen->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
         QVERIFY(!frmPWFragen::instanz());
         QVERIFY(PW::form().FormularTyp.isEmpty());
         QVERIFY(m_mdi->mdiArea()->subWindowList().isEmpty());
