@@ -4,10 +4,7 @@
 #include "files/fragenbank.h"
 #include "files/wfthemen.h"
 #include "forms/frmPWFragen.h"
-#if __has_include("forms/quizformular.h")
 #include "forms/quizformular.h"
-#define PW_QUIZFORMULAR 1
-#endif
 #include "forms/testformular.h"
 #include "platform/mauszeiger.h"
 #include "shell/frmMDI.h"
@@ -36,11 +33,7 @@ void hauptSichtbar(const char* name, bool an)
 // Collects the open editor into the form tables, as a save needs.
 void merken(bool quiz)
 {
-#ifdef PW_QUIZFORMULAR
     if (quiz) PFIFFW::PWFormularMerken();
-#else
-    if (quiz) return;
-#endif
     else PFIFFW::WFFormularMerken();
 }
 

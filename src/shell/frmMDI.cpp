@@ -9,6 +9,7 @@
 #include "files/formularablage.h"
 #include "files/spielregeln.h"
 #include "forms/pfiffw.h"
+#include "forms/quizformular.h"
 #include "forms/testformular.h"
 #include "printing/drucken.h"
 #include "shell/befehle.h"
@@ -774,10 +775,7 @@ void frmMDI::EditorKnoepfeAbgleichen(QObject* ausser)
     m_quizOffen = quiz;
 }
 
-void frmMDI::cmdNeuPW_Click()
-{
-    // The quiz form exchange lands here.
-}
+void frmMDI::cmdNeuPW_Click() { PFIFFW::NeuesPWFormular(); }
 
 void frmMDI::cmdNeuWF_Click() { PFIFFW::NeuesTestformular(); }
 void frmMDI::cmdLaden_Click() { DATEI::Oeffnen_Formular(0); }
@@ -789,22 +787,31 @@ void frmMDI::cmdDateiliste_Click()
 
 void frmMDI::cmdDateiPW_Click(int Index)
 {
+    // Save and close act only on an open quiz editor: none is built to be saved or closed.
+    const bool offen = BEFEHLE::EditorOffen(QStringLiteral("PWFragen"));
     switch (Index) {
-    case 1: cmdNeuPW_Click(); break;
+    case 1: PFIFFW::NeuesPWFormular(); break;
     case 2: DATEI::Oeffnen_Formular(0); break;
     case 3:
-        if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+        if (!offen) return;
+        PFIFFW::PWFormularMerken();
+        DATEI::Speichern();
         break;
     case 4:
-        if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+        if (!offen) return;
+        PFIFFW::PWFormularMerken();
+        DATEI::SpeichernUnter_Formular(0);
         break;
-    case 5: DATEI::Schliessen_PWFormular(); break;
+    case 5:
+        if (offen) DATEI::Schliessen_PWFormular();
+        break;
     default: break;
     }
 }
 
 void frmMDI::cmdDateiWF_Click(int Index)
 {
+    // Save and close act only on an open test editor: none is built to be saved or closed.
     const bool offen = BEFEHLE::EditorOffen(QStringLiteral("WFFragen"));
     switch (Index) {
     case 1: PFIFFW::NeuesTestformular(); break;
@@ -851,6 +858,7 @@ void frmMDI::cmdIni_Click()
 void frmMDI::cmdPWFLaden_Click()
 {
     if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+    PFIFFW::PWFormularZeigen();
 }
 
 void frmMDI::cmdPWFLoeschen_Click()
@@ -861,6 +869,7 @@ void frmMDI::cmdPWFLoeschen_Click()
                                                     "(Können anschließend - wenn nichts verändert wurde -\r\n"
                                                     "auch wieder eingefügt werden.)")))
         return;
+    PFIFFW::PWFragenLoeschen();
 }
 
 void frmMDI::cmdPWSLaden_Click()
@@ -959,7 +968,7 @@ void frmMDI::cmdDalwick_Click() { SHELL::InfoProgrammierer(); }
 void frmMDI::mDatei_Click(int Index)
 {
     switch (Index) {
-    case 1: cmdNeuPW_Click(); break;
+    case 1: PFIFFW::NeuesPWFormular(); break;
     case 2: PFIFFW::NeuesTestformular(); break;
     case 4: DATEI::Oeffnen_Formular(0); break;
     case 6: SHELL::ProgrammBeenden(); break;

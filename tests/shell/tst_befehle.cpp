@@ -1,12 +1,14 @@
 #include "core/zustand.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
+#include "forms/quizformular.h"
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
 #include "shell/befehle.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include "shell/programmende.h"
+#include "shell/status.h"
 #include "shell/tray.h"
 #include <QAction>
 #include <QComboBox>
@@ -59,6 +61,16 @@ class TestBefehle : public QObject {
         aufraeumen();
         DIALOG::leeren();
         return frmWFFragen::instanz();
+    }
+
+    // A new quiz form through the main window's button, answered Ja.
+    frmPWFragen* neuesQuiz()
+    {
+        DIALOG::antworte(Ja);
+        knopf(QStringLiteral("cmdNeuPW"))->click();
+        aufraeumen();
+        DIALOG::leeren();
+        return frmPWFragen::instanz();
     }
 
     void setzeWurzel()
@@ -167,57 +179,135 @@ private slots:
         PW::shell().FormularGeaendert = 0;
     }
 
+    void quizLoeschenUndEinfuegen_data()
+    {
+        QTest::addColumn<bool>("spezial");
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Fragen, Ja") << false << Ja;
+        QTest::newRow("Fragen, Abbrechen") << false << Abbrechen;
+        QTest::newRow("Spezialfelder, Ja") << true << Ja;
+        QTest::newRow("Spezialfelder, Abbrechen") << true << Abbrechen;
+    }
+    void quizLoeschenUndEinfuegen()
+    {
+        QFETCH(bool, spezial);
+        QFETCH(int, antwort);
+        auto* f = neuesQuiz();
+        QVERIFY(f);
+        auto& F = PW::form();
+        F.PWFrage[7] = QStringLiteral("Wie viele Beine hat eine Spinne?");
+        F.PWAntwort[7] = QStringLiteral("Acht");
+        F.PWSpezial[7] = QStringLiteral("G");
+        knopf(QStringLiteral("cmdPWFLaden"))->click();
+        knopf(QStringLiteral("cmdPWSLaden"))->click();
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(f->txtFrage(7)->toPlainText(), F.PWFrage[7]);
+        QCOMPARE(f->pnlSpezial(7)->caption(), QStringLiteral("G"));
+
+        DIALOG::antworte(antwort);
+        knopf(spezial ? QStringLiteral("cmdPWSLoeschen") : QStringLiteral("cmdPWFLoeschen"))->click();
+        const auto q = DIALOG::zuletzt();
+        QCOMPARE(q.titel, spezial ? QStringLiteral("Spezialfelder löschen") : QStringLiteral("Fragen löschen"));
+        QCOMPARE(q.text, (spezial ? QStringLiteral("Soll ich die Spezialfelder aus dem Formular löschen ?")
+                                  : QStringLiteral("Soll ich die Fragen und Antworten aus dem Formular löschen ?"))
+                             + QStringLiteral("\r\n(Können anschließend - wenn nichts verändert wurde -\r\n"
+                                              "auch wieder eingefügt werden.)"));
+        QCOMPARE(q.knoepfe, 4);
+        const bool leer = antwort == Ja;
+        if (spezial) {
+            QCOMPARE(f->pnlSpezial(7)->caption().isEmpty(), leer);
+            QCOMPARE(f->txtFrage(7)->toPlainText(), F.PWFrage[7]);
+        } else {
+            QCOMPARE(f->txtFrage(7)->toPlainText().isEmpty(), leer);
+            QCOMPARE(f->txtAntwort(7)->toPlainText().isEmpty(), leer);
+            QCOMPARE(f->pnlSpezial(7)->caption(), QStringLiteral("G"));
+        }
+        QCOMPARE(F.PWFrage[7], QStringLiteral("Wie viele Beine hat eine Spinne?"));
+        QCOMPARE(F.PWSpezial[7], QStringLiteral("G"));
+
+        knopf(spezial ? QStringLiteral("cmdPWSLaden") : QStringLiteral("cmdPWFLaden"))->click();
+        QCOMPARE(f->txtFrage(7)->toPlainText(), F.PWFrage[7]);
+        QCOMPARE(f->txtAntwort(7)->toPlainText(), QStringLiteral("Acht"));
+        QCOMPARE(f->pnlSpezial(7)->caption(), QStringLiteral("G"));
+    }
+
     // ---- Closing a form ------------------------------------------------------------------
 
     void schliessenUndZurueck_data()
     {
         QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("quiz");
         QTest::addColumn<bool>("geaendert");
-        QTest::addColumn<QList<int>>("antworten");
-        QTest::addColumn<QString>("frage");      // text of the first question
+        QTest::addColumn<int>("antwort");
         QTest::addColumn<bool>("bleibtOffen");
         QTest::addColumn<bool>("startansicht");
-        const QString schliesse = QStringLiteral("Ich schließe das Test-Formular !");
-        const QString speichern = QStringLiteral("Das Formular wurde möglicherweise verändert\r\nSoll ich das Formular vorher speichern ?");
-        QTest::newRow("Schließen, unverändert, OK") << "cmdWFSchliessen" << false << QList<int>{OK} << schliesse << false << false;
-        QTest::newRow("Schließen, unverändert, Abbrechen") << "cmdWFSchliessen" << false << QList<int>{Abbrechen} << schliesse << true << false;
-        QTest::newRow("Schließen, geändert, Nein") << "cmdWFSchliessen" << true << QList<int>{Nein} << speichern << false << false;
-        QTest::newRow("Schließen, geändert, Abbrechen") << "cmdWFSchliessen" << true << QList<int>{Abbrechen} << speichern << true << false;
-        QTest::newRow("Zurück, unverändert, OK") << "cmdWFZurueck" << false << QList<int>{OK} << schliesse << false << true;
-        QTest::newRow("Zurück, unverändert, Abbrechen") << "cmdWFZurueck" << false << QList<int>{Abbrechen} << schliesse << true << false;
-        QTest::newRow("Zurück, geändert, Nein") << "cmdWFZurueck" << true << QList<int>{Nein} << speichern << false << true;
-        QTest::newRow("Zurück, geändert, Abbrechen") << "cmdWFZurueck" << true << QList<int>{Abbrechen} << speichern << true << false;
+        QTest::newRow("Test schließen, unverändert, OK") << "cmdWFSchliessen" << false << false << OK << false << false;
+        QTest::newRow("Test schließen, unverändert, Abbrechen") << "cmdWFSchliessen" << false << false << Abbrechen << true << false;
+        QTest::newRow("Test schließen, geändert, Nein") << "cmdWFSchliessen" << false << true << Nein << false << false;
+        QTest::newRow("Test schließen, geändert, Abbrechen") << "cmdWFSchliessen" << false << true << Abbrechen << true << false;
+        QTest::newRow("Test zurück, unverändert, OK") << "cmdWFZurueck" << false << false << OK << false << true;
+        QTest::newRow("Test zurück, unverändert, Abbrechen") << "cmdWFZurueck" << false << false << Abbrechen << true << false;
+        QTest::newRow("Test zurück, geändert, Nein") << "cmdWFZurueck" << false << true << Nein << false << true;
+        QTest::newRow("Test zurück, geändert, Abbrechen") << "cmdWFZurueck" << false << true << Abbrechen << true << false;
+        QTest::newRow("Quiz schließen, unverändert, OK") << "cmdPWSchliessen" << true << false << OK << false << false;
+        QTest::newRow("Quiz schließen, geändert, Nein") << "cmdPWSchliessen" << true << true << Nein << false << false;
+        QTest::newRow("Quiz zurück, unverändert, Abbrechen") << "cmdPWZurueck" << true << false << Abbrechen << true << false;
+        QTest::newRow("Quiz zurück, geändert, Nein") << "cmdPWZurueck" << true << true << Nein << false << true;
     }
     void schliessenUndZurueck()
     {
         QFETCH(QString, knopf);
+        QFETCH(bool, quiz);
         QFETCH(bool, geaendert);
-        QFETCH(QList<int>, antworten);
-        QFETCH(QString, frage);
+        QFETCH(int, antwort);
         QFETCH(bool, bleibtOffen);
         QFETCH(bool, startansicht);
-        QVERIFY(neuerTest());
-        if (geaendert) {
-            frmWFFragen::instanz()->txtFrage[1]->setPlainText(QStringLiteral("Neu getippt"));
-            QCOMPARE(PW::shell().FormularGeaendert, 1);
-        }
-        for (int a : antworten) DIALOG::antworte(a);
+        QVERIFY(quiz ? static_cast<QWidget*>(neuesQuiz()) : neuerTest());
+        if (geaendert) SHELL::EingabeFlag(1);
+        DIALOG::antworte(antwort);
         this->knopf(knopf)->click();
         aufraeumen();
 
         // One question only: the editor's own close routine does not ask again.
         QCOMPARE(DIALOG::gezeigt().size(), 1);
-        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Formular schließen"));
-        QCOMPARE(DIALOG::zuletzt().text, frage);
-        QCOMPARE(DIALOG::zuletzt().knoepfe, geaendert ? 2 : 3);
-        QCOMPARE(frmWFFragen::instanz() != nullptr, bleibtOffen);
+        const auto q = DIALOG::zuletzt();
+        QCOMPARE(q.titel, QStringLiteral("Formular schließen"));
+        QCOMPARE(q.symbol, 7);
+        QCOMPARE(q.nr, QStringLiteral("1111"));
+        if (geaendert) {
+            QCOMPARE(q.text, QStringLiteral("Das Formular wurde möglicherweise verändert\r\nSoll ich das Formular vorher speichern ?"));
+            QCOMPARE(q.knoepfe, 2);
+        } else {
+            QCOMPARE(q.text, quiz ? QStringLiteral("Ich schließe das Pfiffwerk-Formular !")
+                                  : QStringLiteral("Ich schließe das Test-Formular !"));
+            QCOMPARE(q.knoepfe, 3);
+        }
+        const bool offen = quiz ? frmPWFragen::instanz() != nullptr : frmWFFragen::instanz() != nullptr;
+        QCOMPARE(offen, bleibtOffen);
         QCOMPARE(PW::shell().FormularGeaendert, bleibtOffen && geaendert ? 1 : 0);
+        const char* modus = quiz ? "picPW" : "picWF";
         QCOMPARE(sichtbar("picPfiff"), startansicht);
-        QCOMPARE(sichtbar("picWF"), !startansicht);
+        QCOMPARE(sichtbar(modus), !startansicht);
         QCOMPARE(sichtbar("cmdEnde"), startansicht);
-        // A closed test form leaves its buttons off, whatever the look.
-        for (const char* n : {"cmdWFSchliessen", "cmdWFFLoeschen", "cmdDateiWF(3)", "cmdDruckenWF(1)"})
-            QCOMPARE(haupt(QLatin1String(n))->isEnabled(), bleibtOffen);
+        // A closed form leaves its buttons off, whatever the look.
+        const QStringList knoepfe = quiz ? QStringList{"cmdPWSchliessen", "cmdPWFLoeschen", "cmdDateiPW(3)", "cmdDruckenPW(1)"}
+                                         : QStringList{"cmdWFSchliessen", "cmdWFFLoeschen", "cmdDateiWF(3)", "cmdDruckenWF(1)"};
+        for (const auto& n : knoepfe) QCOMPARE(haupt(n)->isEnabled(), bleibtOffen);
+    }
+
+    // The quiz editor's form menu presses the back button: the editor is the current window.
+    void zurueckAusDemEditormenue()
+    {
+        auto* f = neuesQuiz();
+        QVERIFY(f);
+        QAction* zurueck = f->findChild<QAction*>(QStringLiteral("mPWFormular(1)"));
+        QVERIFY(zurueck);
+        DIALOG::antworte(OK);
+        zurueck->trigger();
+        aufraeumen();
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich schließe das Pfiffwerk-Formular !"));
+        QVERIFY(!frmPWFragen::instanz());
+        QVERIFY(sichtbar("picPfiff") && sichtbar("cmdEnde") && !sichtbar("picPW"));
     }
 
     // The back button acts on the current child window only.
@@ -291,21 +381,32 @@ private slots:
         const QString gebiet1 = PW::datei().Wissensliste[1];
         QVERIFY(!gebiet1.isEmpty());
 
-        auto* editor = frmPWFragen::holen();
+        auto* editor = neuesQuiz();
+        QVERIFY(editor);
+        QAction* themen = editor->findChild<QAction*>(QStringLiteral("mThemenWF"));
+        QVERIFY(themen);
         QCOMPARE(editor->cmbWissen->count(), 21);   // its own load puts an empty item first
         r->click();
         QCOMPARE(editor->cmbWissen->count(), 20);
         QCOMPARE(editor->cmbWissen->itemText(0), QStringLiteral("Andacht"));
+        QVERIFY(themen->isChecked());
         r->click();
         QCOMPARE(editor->cmbWissen->count(), 20);
         QCOMPARE(editor->cmbWissen->itemText(0), gebiet1);
+        QVERIFY(!themen->isChecked());
+        // The editor's menu item presses the toggle.
+        themen->trigger();
+        QVERIFY(r->value() && themen->isChecked());
+        QCOMPARE(editor->cmbWissen->itemText(0), QStringLiteral("Andacht"));
+        themen->trigger();
+        QVERIFY(!r->value() && !themen->isChecked());
 
         // A quiz editor that opens again shows the areas, and the toggle starts off with it.
         r->click();
         QVERIFY(r->value());
         editor->unterfenster()->close();
         aufraeumen();
-        editor = frmPWFragen::holen();
+        editor = neuesQuiz();
         QVERIFY(!r->value());
         QCOMPARE(editor->cmbWissen->itemText(1), gebiet1);
     }
