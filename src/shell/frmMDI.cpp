@@ -783,7 +783,12 @@ void frmMDI::cmdLaden_Click() { DATEI::Oeffnen_Formular(0); }
 
 void frmMDI::cmdDateiliste_Click()
 {
-    // The form picker opens here, modeless, once the program has it.
+    // The form picker, modeless: opened when closed, brought to the front when open.
+    auto* liste = frmPWformulare::holen();
+    if (QMdiSubWindow* s = liste ? liste->unterfenster() : nullptr) {
+        s->show();
+        m_mdi->setActiveSubWindow(s);
+    }
 }
 
 void frmMDI::cmdDateiPW_Click(int Index)

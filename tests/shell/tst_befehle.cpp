@@ -295,6 +295,64 @@ private slots:
         for (const auto& n : knoepfe) QCOMPARE(haupt(n)->isEnabled(), bleibtOffen);
     }
 
+    // Ja at the close question saves what was typed since the last collection; a save that
+    // did not reach the disk keeps the form open and changed.
+    void jaSpeichertVorDemSchliessen_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<bool>("speichern");   // false: the save-as dialog is cancelled
+        QTest::newRow("Test schließen, gespeichert") << "cmdWFSchliessen" << false << true;
+        QTest::newRow("Test zurück, abgebrochen") << "cmdWFZurueck" << false << false;
+        QTest::newRow("Quiz zurück, gespeichert") << "cmdPWZurueck" << true << true;
+        QTest::newRow("Quiz schließen, abgebrochen") << "cmdPWSchliessen" << true << false;
+    }
+    void jaSpeichertVorDemSchliessen()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(bool, quiz);
+        QFETCH(bool, speichern);
+        QPlainTextEdit* box = nullptr;
+        if (quiz) box = neuesQuiz()->txtFrage(4);
+        else box = neuerTest()->txtFrage[4];
+        box->setPlainText(QStringLiteral("Erst eben getippt"));
+        SHELL::EingabeFlag(1);
+        const QString pfad = m_dir.path() + (quiz ? QStringLiteral("/PFIFF/RUNDE1.PWK") : QStringLiteral("/TEST/TEST1.PWK"));
+        QFile::remove(pfad);
+
+        DIALOG::antworte(Ja);
+        if (speichern) {
+            DIALOG::antworteAuf(DIALOG::Art::Datei, OK, pfad);
+            DIALOG::antworte(OK);   // the notice that names the saved file
+        } else DIALOG::antworteAuf(DIALOG::Art::Datei, Abbrechen);
+        this->knopf(knopf)->click();
+        aufraeumen();
+
+        const bool offen = quiz ? frmPWFragen::instanz() != nullptr : frmWFFragen::instanz() != nullptr;
+        QCOMPARE(offen, !speichern);
+        QCOMPARE(PW::shell().FormularGeaendert, speichern ? 0 : 1);
+        QCOMPARE(QFile::exists(pfad), speichern);
+        if (speichern) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().contains("Erst eben getippt"));
+        }
+        QCOMPARE(sichtbar("picPfiff"), speichern && knopf.endsWith(QLatin1String("Zurueck")));
+    }
+
+    // Save without a file name: the editor is collected, then the name is asked for.
+    void speichernOhneNamenFragtNachEinem()
+    {
+        auto* f = neuerTest();
+        f->txtFrage[4]->setPlainText(QStringLiteral("Noch nicht gemerkt"));
+        DIALOG::antworteAuf(DIALOG::Art::Datei, Abbrechen);
+        knopf(QStringLiteral("cmdDateiWF(3)"))->click();
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Datei);
+        QCOMPARE(PW::form().WFFrage[4], QStringLiteral("Noch nicht gemerkt"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QVERIFY(frmWFFragen::instanz());
+    }
+
     // The quiz editor's form menu presses the back button: the editor is the current window.
     void zurueckAusDemEditormenue()
     {
@@ -482,6 +540,21 @@ private slots:
         m_mdi->aktion(QStringLiteral("mDatei(6)"))->trigger();
         QCOMPARE(m_beendet, 1);
         QCOMPARE(KLANG::aufrufe(), QStringList{QStringLiteral("trompete")});
+    }
+
+    // A changed form whose save does not complete keeps the program running, and nothing
+    // more is asked.
+    void endeMitAbgebrochenemSpeichern()
+    {
+        neuerTest()->txtFrage[1]->setPlainText(QStringLiteral("Ungespeichert"));
+        DIALOG::antworte(Ja);
+        DIALOG::antworteAuf(DIALOG::Art::Datei, Abbrechen);
+        knopf(QStringLiteral("cmdEnde"))->click();
+        QCOMPARE(m_beendet, 0);
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt().first().titel, QStringLiteral("Auswertung speichern !"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QVERIFY(frmWFFragen::instanz());
     }
 
     void schliessfeld_data()
