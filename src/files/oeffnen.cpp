@@ -111,7 +111,7 @@ void quizZeigen(const QString& pfad)
     PFIFFW::BrettEinteilen();
     if (QMdiSubWindow* sub = f->unterfenster()) {
         sub->show();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        frmMDI::nachVorne(sub);
     }
 }
 
@@ -136,7 +136,7 @@ void testZeigen(const QString& pfad)
     f->pnlGesamtpunkte->setCaption(QStringLiteral(" Punkte :           / ") + t);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
         sub->show();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        frmMDI::nachVorne(sub);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/frmMDI.h"
+#include <QTimer>
 #include "shell/frmHomepage.h"
 #include "files/frmPWformulare.h"
 #include "core/einstellungsdatei.h"
@@ -1032,4 +1033,19 @@ void frmMDI::closeEvent(QCloseEvent* e)
     TRAY::Entfernen();
     // Windows of the program outside the frame do not keep it running.
     SHELL::ProzessBeenden();
+}
+
+void frmMDI::nachVorne(QMdiSubWindow* sub)
+{
+    auto bringen = [](QMdiSubWindow* s) {
+        if (!s || !s->mdiArea() || !s->isVisible()) return;
+        s->mdiArea()->setActiveSubWindow(s);
+        s->raise();
+        if (QWidget* w = s->widget()) {
+            if (!w->isAncestorOf(QApplication::focusWidget())) w->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    bringen(sub);
+    QPointer<QMdiSubWindow> spaeter(sub);
+    QTimer::singleShot(0, sub, [spaeter, bringen] { bringen(spaeter); });
 }

@@ -3,6 +3,7 @@
 // editors, the form picker and the other child windows live.
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 class clsToolTipDeluxe;
 class QAction;
@@ -19,6 +20,9 @@ public:
     static frmMDI* instanz();
     // The open main window; opens (loads) it when it is not open.
     static frmMDI* holen();
+    // Brings a child window to the front with the keyboard focus in it, also after the
+    // window system hands the activation back to the frame once a question window closed.
+    static void nachVorne(QMdiSubWindow* sub);
 
     QMdiArea* mdiArea() const { return m_mdi; }
     // A control of the main window by its name ("picPW", "cmdDateiPW(3)", ...), or nullptr.
