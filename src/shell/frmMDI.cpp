@@ -1,4 +1,5 @@
 #include "shell/frmMDI.h"
+#include "files/frmPWformulare.h"
 #include "core/einstellungsdatei.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
@@ -605,8 +606,8 @@ void frmMDI::MDIForm_Load()
 
 void frmMDI::FormularlisteZeigen()
 {
-    // The form picker opens here, modeless, on the forms of the current folder, once the
-    // program has it.
+    // The form picker, modeless, on the forms of the current folder.
+    frmPWformulare::holen();
 }
 
 // ---- Resize and the mini board's double click -----------------------------------------

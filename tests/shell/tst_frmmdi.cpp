@@ -305,10 +305,11 @@ private slots:
     {
         laden();
         m_mdi->show();
+        const auto vorher = m_mdi->mdiArea()->subWindowList().size();   // the form picker
         auto* leer = m_mdi->mdiArea()->addSubWindow(new QWidget());
         leer->show();
         m_mdi->picSpezial_DblClick();
-        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), vorher + 1);
 
         auto* quiz = new QWidget();
         quiz->setObjectName(QStringLiteral("frmPWFragen"));
