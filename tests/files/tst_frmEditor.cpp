@@ -156,8 +156,10 @@ private slots:
         QCOMPARE(f->txtNotiz->font().family(), QStringLiteral("Tahoma"));
 
         // Showing it again brings the same window.
+        const auto kinder = m_mdi->mdiArea()->subWindowList().size();
         QCOMPARE(DATEI::EditorZeigen(), f);
-        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), kinder);
+        QCOMPARE(m_mdi->mdiArea()->activeSubWindow(), f->unterfenster());
     }
 
     void groesseUndLage()
