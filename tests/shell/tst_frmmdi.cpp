@@ -78,9 +78,11 @@ private slots:
 
         // The buttons that need an open form are disabled; the others are not.
         for (const char* n : {"cmdPWFLaden", "cmdPWFLoeschen", "cmdPWSLaden", "cmdPWSLoeschen", "cmdPWSchliessen",
-                              "cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFSchliessen"})
+                              "cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFSchliessen",
+                              // save and print wait for an open editor
+                              "cmdDateiPW(3)", "cmdDateiWF(4)", "cmdDruckenPW(1)", "cmdDruckenWF(1)"})
             QVERIFY2(!steuer(QLatin1String(n))->isEnabled(), n);
-        for (const char* n : {"cmdWFPLaden", "cmdWFPLoeschen", "cmdIni", "cmdDateiPW(3)", "cmdNeuPW", "cmdEnde"})
+        for (const char* n : {"cmdWFPLaden", "cmdWFPLoeschen", "cmdIni", "cmdDruckenPW(2)", "cmdNeuPW", "cmdEnde"})
             QVERIFY2(steuer(QLatin1String(n))->isEnabled(), n);
     }
 
