@@ -9,6 +9,7 @@
 #include "shell/frmMDI.h"
 #include "shell/programmende.h"
 #include "shell/status.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -404,11 +405,20 @@ private slots:
 
     void schliessfeldUndProgrammendeFragen()
     {
-        frmEditor* f = oeffnen();
+        // The main window's editor button opens it.
+        qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdEdit")))->click();
+        frmEditor* f = frmEditor::instanz();
+        QVERIFY(f);
         f->txtNotiz->setText(QStringLiteral("ungespeichert"));
-        // The close box.
+        // The editor's close box.
         DIALOG::antworte(2);
         QVERIFY(!f->unterfenster()->close());
+        QCOMPARE(frmEditor::instanz(), f);
+        // The main window's close box.
+        DIALOG::leeren();
+        DIALOG::antworte(2);
+        QVERIFY(!m_mdi->close());
+        QCOMPARE(nummern(), QStringList{"1111"});
         QCOMPARE(frmEditor::instanz(), f);
         // The program end asks before anything else; Abbrechen stops it.
         DIALOG::leeren();
