@@ -1,4 +1,5 @@
 #include "shell/befehle.h"
+#include "shell/mail.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
 #include "files/fragenbank.h"
@@ -140,41 +141,10 @@ void HilfeHinweis(int Nr)
                    Nr, QStringLiteral("Ich glaube, das ist nicht nötig"));
 }
 
-void MailParameter(QString& Abfrage, const QString& Parameter)
-{
-    if (Abfrage.isEmpty()) Abfrage = QStringLiteral("?") + Parameter;
-    else Abfrage += QStringLiteral("&") + Parameter;
-}
-
-QUrl MailUrl(const QString& Adresse, const QString& Betreff, const QString& Text)
-{
-    // Subject and body are encoded, so that no character of them changes what the URL means.
-    auto kodiert = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-    QString Abfrage;
-    if (!Betreff.isEmpty()) MailParameter(Abfrage, QStringLiteral("subject=") + kodiert(Betreff));
-    if (!Text.isEmpty()) MailParameter(Abfrage, QStringLiteral("body=") + kodiert(Text));
-    return QUrl(QStringLiteral("mailto:") + kodiert(Adresse).replace(QStringLiteral("%40"), QStringLiteral("@")) + Abfrage,
-                QUrl::StrictMode);
-}
-
-void SendeMail(QWidget*, const QString& Adresse, const QString& Betreff, const QString& Text)
-{
-    const QUrl url = MailUrl(Adresse, Betreff, Text);
-    ZEIGER::Sanduhr();
-    // A missing mail program gives no message.
-    QDesktopServices::openUrl(url);
-    ZEIGER::Normal();
-}
-
 void MailAnEntwickler()
 {
-    SendeMail(frmMDI::instanz(), frmMDI::MailAdresse(), QStringLiteral("Pfiffwerk!"),
+    SHELL::SendeMail(frmMDI::instanz(), frmMDI::MailAdresse(), QStringLiteral("Pfiffwerk!"),
               QStringLiteral("Hier eine Anmerkung zu Pfiffwerk! :"));
-}
-
-void HomepageZeigen()
-{
-    QDesktopServices::openUrl(QUrl(frmMDI::Homepage()));
 }
 
 } // namespace BEFEHLE

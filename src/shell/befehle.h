@@ -38,16 +38,7 @@ void HandbuchUmschalten(bool an);
 // The help notice "there is no help system" with the given message number.
 void HilfeHinweis(int Nr);
 
-// The mail link: hands "mailto:" with the address and the query built by MailParameter to
-// the system's mail program. Subject and body are percent-encoded.
-void SendeMail(QWidget* Fenster, const QString& Adresse, const QString& Betreff, const QString& Text);
-// Appends one parameter ("subject=..." or "body=...") to a mail query ("?" first, "&" after).
-void MailParameter(QString& Abfrage, const QString& Parameter);
-// The URL SendeMail hands on.
-QUrl MailUrl(const QString& Adresse, const QString& Betreff, const QString& Text);
 // The main window's mail link: the developer's address, subject and body.
 void MailAnEntwickler();
-// The developer's homepage, in the system's browser.
-void HomepageZeigen();
 
 } // namespace BEFEHLE

@@ -1,4 +1,5 @@
 #include "shell/frmMDI.h"
+#include "shell/frmHomepage.h"
 #include "files/frmPWformulare.h"
 #include "core/einstellungsdatei.h"
 #include "core/pfade.h"
@@ -964,7 +965,7 @@ void frmMDI::cmdSpielregel_Click() { DATEI::Spielregeln_Zeigen(); }
 
 void frmMDI::cmdEdit_Click() { DATEI::EditorZeigen(); }
 
-void frmMDI::cmdHomepage_Click() { BEFEHLE::HomepageZeigen(); }
+void frmMDI::cmdHomepage_Click() { SHELL::HomepageZeigen(); }
 void frmMDI::cmdeMail_Click() { BEFEHLE::MailAnEntwickler(); }
 void frmMDI::cmdMoran_Click() { SHELL::InfoInitiator(); }
 void frmMDI::cmdDalwick_Click() { SHELL::InfoProgrammierer(); }

@@ -5,6 +5,8 @@
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
 #include "shell/befehle.h"
+#include "shell/frmHomepage.h"
+#include "shell/mail.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include "shell/programmende.h"
@@ -505,7 +507,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-        QCOMPARE(f.urls.size(), 3);
+        QCOMPARE(f.urls.size(), 2);
         const QUrl mail = f.urls[0];
         QCOMPARE(f.urls[1], mail);
         QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
@@ -513,12 +515,14 @@ private slots:
         QCOMPARE(mail.query(QUrl::FullyDecoded),
                  QStringLiteral("subject=Pfiffwerk!&body=Hier eine Anmerkung zu Pfiffwerk! :"));
         QVERIFY(!mail.toEncoded().contains(' '));
-        QCOMPARE(f.urls[2], QUrl(frmMDI::Homepage()));
+        // The homepage opens in the program's own view, not in the system's browser.
+        QVERIFY(frmHomepage::instanz());
+        delete frmHomepage::instanz();
 
         // Empty parts are left out; a "&" in a text cannot start a parameter of its own.
-        QCOMPARE(BEFEHLE::MailUrl(QStringLiteral("a@b.org"), {}, {}).toString(), QStringLiteral("mailto:a@b.org"));
-        QCOMPARE(BEFEHLE::MailUrl(QStringLiteral("a@b.org"), {}, QStringLiteral("x")).query(), QStringLiteral("body=x"));
-        const QUrl u = BEFEHLE::MailUrl(QStringLiteral("a@b.org"), QStringLiteral("A&cc=b"), {});
+        QCOMPARE(QUrl(SHELL::MailAdresseFuer(QStringLiteral("a@b.org"), {}, {})).toString(), QStringLiteral("mailto:a@b.org"));
+        QCOMPARE(QUrl(SHELL::MailAdresseFuer(QStringLiteral("a@b.org"), {}, QStringLiteral("x"))).query(), QStringLiteral("body=x"));
+        const QUrl u(SHELL::MailAdresseFuer(QStringLiteral("a@b.org"), QStringLiteral("A&cc=b"), {}));
         QCOMPARE(QUrlQuery(u).queryItems(QUrl::FullyDecoded).size(), 1);
     }
 
