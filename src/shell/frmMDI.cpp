@@ -10,6 +10,7 @@
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "files/formularablage.h"
+#include "files/frmEditor.h"
 #include "files/spielregeln.h"
 #include "forms/pfiffw.h"
 #include "forms/quizformular.h"
@@ -963,10 +964,7 @@ void frmMDI::cmdEnde_Click() { SHELL::ProgrammBeenden(); }
 void frmMDI::cmdHilfe_Click() { BEFEHLE::HilfeHinweis(1); }
 void frmMDI::cmdSpielregel_Click() { DATEI::Spielregeln_Zeigen(); }
 
-void frmMDI::cmdEdit_Click()
-{
-    // The question-collection text editor opens here, modeless, once the program has it.
-}
+void frmMDI::cmdEdit_Click() { DATEI::EditorZeigen(); }
 
 void frmMDI::cmdHomepage_Click() { SHELL::HomepageZeigen(); }
 void frmMDI::cmdeMail_Click() { BEFEHLE::MailAnEntwickler(); }
