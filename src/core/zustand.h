@@ -142,6 +142,10 @@ struct Datei {
     int Klangmodus = 0;            // 1 = beep four times instead of playing a sound; nothing sets it
     // form and settings files
     QString Notiztext;             // text buffer of the question-collection editor ("[BEMERKUNG]")
+    // question file and its editor
+    QString Laufname;              // title line of the question file last read
+    int SpeichernUnter = 0;        // 1: the editor's next save asks for a name
+    QString NotizDatei;            // the editor's own file (only after a successful read/write)
     void reset() { *this = Datei(); }
 };
 

@@ -66,7 +66,10 @@ std::optional<QStringList> WFListenItems(const QByteArray& bytes, int anzahl)
     return items;
 }
 
-void Laden_WFThemen()
+namespace {
+
+// The 20 handbook topics after the heading item, or nothing (a notice told the user why).
+std::optional<QStringList> handbuchThemen(const QString& wen)
 {
     std::optional<QStringList> items;
     QFile f(PW::Pfad(QStringLiteral("\\WISSEN\\WF\\W_WF.TXT")));
@@ -78,13 +81,29 @@ void Laden_WFThemen()
     if (!items) {
         const QString ordner = QDir::toNativeSeparators(PW::Pfad(QStringLiteral("\\WISSEN")));
         SHELL::Meldung(0, 5,
-                       QStringLiteral("Ich habe Probleme mit den Unterthemen zu  [ WF ] !\r\n\n"
-                                      "( Wahrscheinlich fehlt die entsprechende Datei\r\nim Ordner [ ")
+                       QStringLiteral("Ich habe Probleme mit den Unterthemen zu") + wen
+                           + QStringLiteral(" !\r\n\n( Wahrscheinlich fehlt die entsprechende Datei\r\nim Ordner [ ")
                            + ordner + QStringLiteral(" ] )"),
                        1, QStringLiteral("Ich sehe nach !"));
-        return;
     }
+    return items;
+}
+
+} // namespace
+
+void Laden_WFThemen()
+{
+    const auto items = handbuchThemen(QStringLiteral("  [ WF ]"));
+    if (!items) return;
     auto& liste = PW::datei().Unterthemenliste;
+    for (int k = 1; k <= 20; ++k) liste[k] = items->at(k);
+}
+
+void Laden_WFThemenliste()
+{
+    const auto items = handbuchThemen(QStringLiteral(" Wegfibel"));
+    if (!items) return;
+    auto& liste = PW::datei().Wissensliste;
     for (int k = 1; k <= 20; ++k) liste[k] = items->at(k);
 }
 

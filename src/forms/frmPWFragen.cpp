@@ -5,6 +5,7 @@
 #include "files/fragenbank.h"
 #include "forms/pfiffw.h"
 #include "forms/quizformular.h"
+#include "forms/ziehen.h"
 #include "shell/fensterhilfen.h"
 #include "shell/menuwechsel.h"
 #include "shell/programmende.h"
@@ -196,6 +197,9 @@ void frmPWFragen::Entwurf()
     bild(picBildAufnehmen, QStringLiteral("picBildAufnehmen"));
     bild(picBildAblegen, QStringLiteral("picBildAblegen"));
     bild(picBildNein, QStringLiteral("picBildNein"));
+    picBildAufnehmen->setPixmap(ZIEHEN::Symbol(ZIEHEN::Bild::Aufnehmen));
+    picBildAblegen->setPixmap(ZIEHEN::Symbol(ZIEHEN::Bild::Ablegen));
+    picBildNein->setPixmap(ZIEHEN::Symbol(ZIEHEN::Bild::Nein));
 }
 
 void frmPWFragen::Form_Load()
@@ -670,7 +674,15 @@ void frmPWFragen::EreignisseAnmelden()
         });
         txtFrage(k)->installEventFilter(this);
         txtAntwort(k)->installEventFilter(this);
+        // Only a question box starts or takes a drag; the answer travels with it.
+        ZIEHEN::Quelle(txtFrage(k), [this, k](Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
+            txtFrage_MouseDown(k, knopf, tasten);
+            return ZIEHEN::Art(tasten) != 0;
+        });
+        ZIEHEN::Ziel(txtFrage(k), [this, k](QWidget* quelle) { txtFrage_DragDrop(k, quelle); });
+        ZIEHEN::Sperren(txtAntwort(k));
     }
+    for (QLineEdit* t : {txtDatum, txtZeit, txtNr}) ZIEHEN::Sperren(t);
     for (int c = 1; c <= PW::WISSEN; ++c)
         connect(pnlWissen(c), &SSPanel::clicked, this, [this, c] { pnlWissen_Click(c); });
     connect(cmbSpezial, &QComboBox::activated, this, &frmPWFragen::cmbSpezial_Click);
@@ -894,4 +906,67 @@ void frmPWFragen::mHilfePW_Click()
     SHELL::Meldung(0, 5,
                    QStringLiteral("Falls erforderlich,\r\nwird noch ein zusätzliches Hilfesystem implementiert !"), 11,
                    QStringLiteral("Ich glaube, das ist nicht nötig"));
+}
+
+// ---- Drag and drop of questions ------------------------------------------------------------
+
+void frmPWFragen::txtFrage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers Shift)
+{
+    if (Index < 1 || Index > PW::FELDER) return;
+    auto& Z = PW::zieh();
+    Z.ZiehFormular = QStringLiteral("PWFragen");
+    const int art = ZIEHEN::Art(Shift);
+    if (art == 0) return;
+    const bool schieben = art == 1;
+    const QString code = pnlSpezial(Index)->caption();
+    if (code == QLatin1String("J")) {
+        SHELL::Meldung(0, 5, schieben ? QStringLiteral("Joker kann nicht verschoben werden.")
+                                      : QStringLiteral("Joker kann nicht kopiert werden."),
+                       schieben ? 39 : 69, QStringLiteral("Aha"));
+        return;
+    }
+    if (code == QLatin1String("E")) {
+        SHELL::Meldung(0, 5, schieben ? QStringLiteral("Ereignis kann nicht verschoben werden.")
+                                      : QStringLiteral("Ereignis kann nicht kopiert werden."),
+                       schieben ? 49 : 79, QStringLiteral("Aha"));
+        return;
+    }
+    if (txtFrage(Index)->toPlainText().isEmpty()) {
+        SHELL::Meldung(0, 5, schieben ? QStringLiteral("Keine Frage zum Verschieben vorhanden.")
+                                      : QStringLiteral("Keine Frage zum Kopieren vorhanden."),
+                       schieben ? 59 : 89, QStringLiteral("Ach ja ..."));
+        return;
+    }
+    Z.ZiehModus = art;
+    Z.ZiehFeld = Index;
+    ZIEHEN::Beginnen(txtFrage(Index));
+}
+
+void frmPWFragen::txtFrage_DragDrop(int Index, QWidget* Source)
+{
+    if (Index < 1 || Index > PW::FELDER) return;
+    // A Joker or Ereignis field shows its marker texts in place of a question; a question
+    // dropped there would be overwritten by them at the next collect and lost.
+    const QString code = ohneBlanks(pnlSpezial(Index)->caption());
+    if (code == QLatin1String("J")) {
+        SHELL::Meldung(0, 5, QStringLiteral("Auf einem Joker kann keine Frage abgelegt werden."), 99,
+                       QStringLiteral("Aha"));
+        return;
+    }
+    if (code == QLatin1String("E")) {
+        SHELL::Meldung(0, 5, QStringLiteral("Auf einem Ereignis kann keine Frage abgelegt werden."), 109,
+                       QStringLiteral("Aha"));
+        return;
+    }
+    if (!txtFrage(Index)->toPlainText().isEmpty() && !ZIEHEN::Ersetzen(QStringLiteral("\n"))) return;
+
+    const QString frage = ZIEHEN::Frage(Source);
+    const QString antwort = ZIEHEN::Antwort();
+    txtFrage(Index)->setPlainText(frage);
+    txtAntwort(Index)->setPlainText(antwort);
+    ZIEHEN::Abschliessen(QStringLiteral("PWFragen"), Index);
+
+    PFIFFW::PWFormularMerken();
+    PFIFFW::SpezialfelderZeichnen();
+    SHELL::EingabeFlag(1);
 }

@@ -115,6 +115,11 @@ public slots:
     void txtZeit_Change();
     void txtNr_Change();
 
+    // Drag and drop of questions: a press on a question box with exactly Shift (move) or
+    // exactly Ctrl (copy) starts a drag; a question box takes a dropped question.
+    void txtFrage_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void txtFrage_DragDrop(int Index, QWidget* Source);
+
     // Menus.
     void mDateiPW_Click(int Index);
     void mPWFormular_Click(int Index);

@@ -3,20 +3,31 @@
 #include "core/zustand.h"
 #include "files/wfthemen.h"
 #include "files/formularablage.h"
+#include "forms/quizformular.h"
 #include "forms/testformular.h"
+#include "forms/ziehen.h"
 #include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
+#include "printing/drucken.h"
+#include "shell/fensterhilfen.h"
 #include "shell/frmMDI.h"
+#include "shell/meldungen.h"
+#include "shell/menuwechsel.h"
+#include "shell/programmende.h"
 #include "shell/status.h"
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 using namespace TESTBLATT;
 
@@ -92,6 +103,7 @@ frmWFFragen* frmWFFragen::holen()
     auto* w = new frmWFFragen();
     QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    MENUWECHSEL::anmelden(sub, w->menus());
     w->Form_Load();
     w->show();
     return w;
@@ -104,6 +116,20 @@ frmWFFragen::frmWFFragen(QWidget* parent) : QWidget(parent)
     setProperty("Tag", QStringLiteral("WFFragen"));
     setWindowTitle(QStringLiteral("TEST"));
     setAttribute(Qt::WA_DeleteOnClose, false);   // the sub-window owns and releases it
+
+    // The three hidden drag-icon pictures.
+    auto bild = [this](QLabel*& l, const char* name, ZIEHEN::Bild art) {
+        l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setPixmap(ZIEHEN::Symbol(art));
+        l->resize(32, 32);
+        l->hide();
+    };
+    bild(picBildAufnehmen, "picBildAufnehmen", ZIEHEN::Bild::Aufnehmen);
+    bild(picBildAblegen, "picBildAblegen", ZIEHEN::Bild::Ablegen);
+    bild(picBildNein, "picBildNein", ZIEHEN::Bild::Nein);
+
+    MenuesAnlegen();
 }
 
 frmWFFragen::~frmWFFragen()
@@ -121,7 +147,8 @@ void frmWFFragen::Form_Load()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, formularHintergrund(e.FormularFarbe));
     setPalette(pal);
-    // 2. the backup tick belongs to the window's menu, which comes with its menu bar.
+    // 2. the backup tick
+    backUpHaken();
 
     // 3. progress
     SHELL::Fortschritt(QStringLiteral(" Ich lade das Fragenformular ..."));
@@ -196,7 +223,6 @@ void frmWFFragen::Form_Load()
         t->setObjectName(name);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setAcceptDrops(false);   // questions arrive only through the program's own drag
         t->document()->setDocumentMargin(2);
         hintergrund(t, knopfflaeche());
         return t;
@@ -221,6 +247,16 @@ void frmWFFragen::Form_Load()
         txtAntwort[r]->show();
         connect(txtAntwort[r], &QPlainTextEdit::textChanged, this, [this, r] { txtAntwort_Change(r); });
         SHELL::FortschrittPlus(0.9f);
+
+        txtFrage[r]->installEventFilter(this);
+        txtAntwort[r]->installEventFilter(this);
+        beiMausUeber(txtFrage[r], [this, r] { txtFrage_MouseMove(r); });
+        ZIEHEN::Quelle(txtFrage[r], [this, r](Qt::MouseButton knopf, Qt::KeyboardModifiers tasten) {
+            txtFrage_MouseDown(r, knopf, tasten);
+            return ZIEHEN::Art(tasten) != 0;
+        });
+        ZIEHEN::Ziel(txtFrage[r], [this, r](QWidget* quelle) { txtFrage_DragDrop(r, quelle); });
+        ZIEHEN::Sperren(txtAntwort[r]);
 
         pnlPunkte[r] = punktePanel(r);
         pnlPunkte[r]->resize(pnlPunkte[0]->size());
@@ -404,4 +440,299 @@ bool frmWFFragen::entladen()
     const bool zu = schliessen();
     if (!zu) m_schliesst = false;
     return zu;
+}
+
+// ---- Row boxes: focus, mouse, drag and drop ----------------------------------------------
+
+void frmWFFragen::txtFrage_GotFocus(int Index)
+{
+    PW::zieh().FeldText = txtFrage[Index]->toPlainText();
+    PFIFFW::TextMarkieren(txtFrage[Index]);
+}
+
+void frmWFFragen::txtAntwort_GotFocus(int Index)
+{
+    PW::zieh().FeldText = txtAntwort[Index]->toPlainText();
+    PFIFFW::TextMarkieren(txtAntwort[Index]);
+}
+
+void frmWFFragen::txtFrage_LostFocus(int Index)
+{
+    zeileFaerben(Index);
+    PW::form().FeldNr = Index;
+    if (txtFrage[Index]->toPlainText() != PW::zieh().FeldText) {
+        PFIFFW::WFFeldMerken();
+        SHELL::EingabeFlag(1);
+    }
+}
+
+void frmWFFragen::txtAntwort_LostFocus(int Index)
+{
+    PW::form().FeldNr = Index;
+    if (txtAntwort[Index]->toPlainText() != PW::zieh().FeldText) {
+        PFIFFW::WFFeldMerken();
+        SHELL::EingabeFlag(1);
+    }
+}
+
+void frmWFFragen::txtFrage_MouseMove(int) { SHELL::Hilfezeile(QStringLiteral(" Frage")); }
+
+// Focus gained and lost. Focus that leaves or returns because another window (a message,
+// a popup list) became active is no move between the window's boxes; nor is a focus
+// change while the window closes.
+bool frmWFFragen::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QWidget::eventFilter(o, e);
+    const auto grund = static_cast<QFocusEvent*>(e)->reason();
+    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || m_schliesst || g_instanz != this)
+        return QWidget::eventFilter(o, e);
+    const bool rein = e->type() == QEvent::FocusIn;
+    if (!rein) {
+        // A box that is left shows no selection (the next focus selects its whole text again).
+        if (auto* box = qobject_cast<QPlainTextEdit*>(o)) {
+            QTextCursor c = box->textCursor();
+            c.clearSelection();
+            box->setTextCursor(c);
+        }
+    }
+    for (int r = 1; r <= PW::WFZEILEN; ++r) {
+        if (o == txtFrage[r]) {
+            if (rein) txtFrage_GotFocus(r);
+            else txtFrage_LostFocus(r);
+            break;
+        }
+        if (o == txtAntwort[r]) {
+            if (rein) txtAntwort_GotFocus(r);
+            else txtAntwort_LostFocus(r);
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmWFFragen::txtFrage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers Shift)
+{
+    if (Index < 1 || Index > PW::WFZEILEN) return;
+    auto& Z = PW::zieh();
+    Z.ZiehFormular = QStringLiteral("WFFragen");
+    const int art = ZIEHEN::Art(Shift);
+    if (art == 0) return;
+    if (txtFrage[Index]->toPlainText().isEmpty()) {
+        SHELL::Systemmeldung(QStringLiteral("Keine Frage vorhanden !"));
+        return;
+    }
+    Z.ZiehModus = art;
+    Z.ZiehFeld = Index;
+    ZIEHEN::Beginnen(txtFrage[Index]);
+}
+
+void frmWFFragen::txtFrage_DragDrop(int Index, QWidget* Source)
+{
+    if (Index < 1 || Index > PW::WFZEILEN) return;
+    const QString jetzt = txtFrage[Index]->toPlainText();
+    if (!jetzt.isEmpty() && jetzt != QLatin1String("Frage") && !ZIEHEN::Ersetzen(QStringLiteral("\r\n"))) return;
+
+    const QString frage = ZIEHEN::Frage(Source);
+    const QString antwort = ZIEHEN::Antwort();
+    txtFrage[Index]->setPlainText(frage);
+    txtAntwort[Index]->setPlainText(antwort);
+    ZIEHEN::Abschliessen(QStringLiteral("WFFragen"), Index);
+
+    PW::form().FeldNr = Index;
+    PFIFFW::WFFeldMerken();
+    PFIFFW::WFFelderFaerben();
+    SHELL::EingabeFlag(1);
+}
+
+// ---- Menus ---------------------------------------------------------------------------------
+
+QAction* frmWFFragen::menuPunkt(const QString& name) const
+{
+    for (QMenu* m : m_menus) {
+        if (m->menuAction()->objectName() == name) return m->menuAction();
+        for (QAction* a : m->findChildren<QAction*>(name)) return a;
+    }
+    return nullptr;
+}
+
+void frmWFFragen::MenuesAnlegen()
+{
+    auto menu = [](QWidget* eltern, const QString& name, const QString& titel) {
+        auto* m = new QMenu(titel, eltern);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        return m;
+    };
+    auto punkt = [](QMenu* m, const QString& name, const QString& titel, const QKeySequence& taste,
+                    std::function<void()> handler) {
+        QAction* a;
+        if (titel == QLatin1String("-")) {
+            a = m->addSeparator();
+        } else {
+            a = m->addAction(titel);
+            if (!taste.isEmpty()) a->setShortcut(taste);
+            if (handler) QObject::connect(a, &QAction::triggered, m, handler);
+        }
+        a->setObjectName(name);
+        a->setParent(m);
+        return a;
+    };
+    // A submenu that is also an item of its parent menu.
+    auto untermenu = [&](QMenu* eltern, const QString& name, const QString& titel) {
+        QMenu* u = menu(eltern, name, titel);
+        eltern->addMenu(u);
+        return u;
+    };
+
+    QMenu* datei = menu(this, QStringLiteral("mWFDatei"), QStringLiteral("&Datei"));
+    struct Eintrag {
+        int nr;
+        const char* titel;
+        QKeySequence taste;
+    };
+    const Eintrag dateiPunkte[] = {
+        {1, "&Neues Formular", QKeySequence(Qt::Key_F3)},
+        {2, "-", {}},
+        {3, "Ö&ffnen", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {4, "-", {}},
+        {5, "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {6, "Speichern &unter", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {7, "-", {}},
+        {8, "Formular &drucken", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {9, "-", {}},
+        {10, "&Ende", {}},
+        {11, "-", {}},
+    };
+    for (const auto& e : dateiPunkte) {
+        const int nr = e.nr;
+        punkt(datei, QStringLiteral("mDateiWF(%1)").arg(nr), QString::fromUtf8(e.titel), e.taste,
+              [this, nr] { mDateiWF_Click(nr); });
+    }
+    for (int i = 0; i < 4; ++i)
+        punkt(datei, QStringLiteral("mDateiGeoeffnet(%1)").arg(i), QString(), {}, nullptr)->setVisible(false);
+
+    QMenu* formular = menu(this, QStringLiteral("mFormularWF"), QStringLiteral("&Formular"));
+    punkt(formular, QStringLiteral("mWFFormular(1)"), QStringLiteral("&schließen"), QKeySequence(Qt::Key_F4),
+          [this] { mWFFormular_Click(1); });
+    punkt(formular, QStringLiteral("mWFFormular(2)"), QStringLiteral("-"), {}, nullptr);
+    QMenu* fragen = untermenu(formular, QStringLiteral("mWFFormular(3)"), QStringLiteral("&Fragen"));
+    punkt(fragen, QStringLiteral("mWFFragen(1)"), QStringLiteral("&Fragen entfernen"), {}, [this] { mWFFragen_Click(1); });
+    punkt(fragen, QStringLiteral("mWFFragen(2)"), QStringLiteral("Fragen &einfügen"), {}, [this] { mWFFragen_Click(2); });
+    QMenu* antworten = untermenu(formular, QStringLiteral("mWFFormular(4)"), QStringLiteral("&Antworten"));
+    punkt(antworten, QStringLiteral("mWFAntworten(1)"), QStringLiteral("&Antworten entfernen"), {},
+          [this] { mWFAntworten_Click(1); });
+    punkt(antworten, QStringLiteral("mWFAntworten(2)"), QStringLiteral("Antworten &einfügen"), {},
+          [this] { mWFAntworten_Click(2); });
+    QMenu* punkte = untermenu(formular, QStringLiteral("mWFFormular(5)"), QStringLiteral("&Punkte"));
+    punkt(punkte, QStringLiteral("mWFPunkte(1)"), QStringLiteral("&Punkte entfernen"), {}, [this] { mWFPunkte_Click(1); });
+    punkt(punkte, QStringLiteral("mWFPunkte(2)"), QStringLiteral("&Punkte einfügen"), {}, [this] { mWFPunkte_Click(2); });
+
+    QMenu* fragenMenu = menu(this, QStringLiteral("mFragenWF"), QStringLiteral("Fr&agen"));
+    punkt(fragenMenu, QStringLiteral("mWFFragenauswahl"), QStringLiteral("Fragen&auswahl"), QKeySequence(Qt::Key_F8),
+          [this] { mWFFragenauswahl_Click(); });
+
+    QMenu* optionen = menu(this, QStringLiteral("mOptionen"), QStringLiteral("&Optionen"));
+    QAction* backUp = punkt(optionen, QStringLiteral("mBackUp"), QStringLiteral("Speichern mit &BackUp"), {},
+                            [this] { mBackUp_Click(); });
+    backUp->setCheckable(true);
+    // The setting may have changed elsewhere (main window, file dialog) since the last look.
+    connect(optionen, &QMenu::aboutToShow, this, &frmWFFragen::backUpHaken);
+
+    QMenu* info = menu(this, QStringLiteral("mInfoWF"), QStringLiteral("&Info"));
+    punkt(info, QStringLiteral("mWFInfo(1)"), QStringLiteral("&Moran"), QKeySequence(Qt::Key_F5), [this] { mWFInfo_Click(1); });
+    punkt(info, QStringLiteral("mWFInfo(2)"), QStringLiteral("&Dalwick"), QKeySequence(Qt::Key_F6),
+          [this] { mWFInfo_Click(2); });
+
+    QMenu* editor = menu(this, QStringLiteral("mEditor"), QStringLiteral("&Editor"));
+    punkt(editor, QStringLiteral("mEditorWF"), QStringLiteral("&Editor aufrufen"), QKeySequence(Qt::Key_F12),
+          [this] { mEditorWF_Click(); });
+
+    QMenu* hilfe = menu(this, QStringLiteral("mWFHilfe"), QStringLiteral("&Hilfe"));
+    punkt(hilfe, QStringLiteral("mHilfeWF"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), [this] { mHilfeWF_Click(); });
+
+    m_menus = {datei, formular, fragenMenu, optionen, info, editor, hilfe};
+}
+
+void frmWFFragen::backUpHaken()
+{
+    const bool an = PW::einst().SpeichernMitBackUp == 1;
+    if (QAction* a = menuPunkt(QStringLiteral("mBackUp"))) a->setChecked(an);
+    if (auto* m = frmMDI::instanz())
+        if (QAction* a = m->aktion(QStringLiteral("mBackUp"))) a->setChecked(an);
+}
+
+void frmWFFragen::mDateiWF_Click(int Index)
+{
+    switch (Index) {
+    case 1: PFIFFW::NeuesTestformular(); break;
+    case 3: DATEI::Oeffnen_Formular(0); break;
+    case 5:
+        PFIFFW::WFFormularMerken();
+        DATEI::Speichern();
+        break;
+    case 6:
+        PFIFFW::WFFormularMerken();
+        DATEI::SpeichernUnter_Formular(0);
+        break;
+    case 8: DRUCK::Drucken_WFFormular(); break;
+    case 10: SHELL::ProgrammBeenden(); break;
+    default: break;
+    }
+}
+
+void frmWFFragen::mWFFormular_Click(int Index)
+{
+    if (Index == 1) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdWFZurueck"));
+}
+
+void frmWFFragen::mWFFragen_Click(int Index)
+{
+    if (Index == 1) {
+        PFIFFW::HauptknopfDruecken(QStringLiteral("cmdWFFLoeschen"));
+    } else if (Index == 2) {
+        PFIFFW::WFFragenZeigen();
+        PFIFFW::WFFelderFaerben();
+    }
+}
+
+void frmWFFragen::mWFAntworten_Click(int Index)
+{
+    if (Index == 1) {
+        PFIFFW::HauptknopfDruecken(QStringLiteral("cmdWFALoeschen"));
+    } else if (Index == 2) {
+        PFIFFW::WFAntwortenZeigen();
+        PFIFFW::WFFelderFaerben();
+    }
+}
+
+void frmWFFragen::mWFPunkte_Click(int Index)
+{
+    if (Index == 1) PFIFFW::HauptknopfDruecken(QStringLiteral("cmdWFPLoeschen"));
+    else if (Index == 2) PFIFFW::WFPunkteZeigen();
+}
+
+void frmWFFragen::mWFFragenauswahl_Click() { PFIFFW::HauptknopfDruecken(QStringLiteral("cmdAuswahl(1)")); }
+
+// The tick has flipped already (a checkable item); the setting follows it, and so does the
+// main window's tick, so that both menus show the one setting.
+void frmWFFragen::mBackUp_Click()
+{
+    QAction* a = menuPunkt(QStringLiteral("mBackUp"));
+    PW::einst().SpeichernMitBackUp = a && a->isChecked() ? 1 : 0;
+    backUpHaken();
+}
+
+void frmWFFragen::mWFInfo_Click(int Index)
+{
+    if (Index == 1) SHELL::InfoInitiator();
+    else if (Index == 2) SHELL::InfoProgrammierer();
+}
+
+void frmWFFragen::mEditorWF_Click() { PFIFFW::HauptknopfDruecken(QStringLiteral("cmdEdit")); }
+
+void frmWFFragen::mHilfeWF_Click()
+{
+    SHELL::Meldung(0, 5,
+                   QStringLiteral("Falls erforderlich,\r\nwird noch ein zusätzliches Hilfesystem implementiert !"), 21,
+                   QStringLiteral("Ich glaube, das ist nicht nötig"));
 }

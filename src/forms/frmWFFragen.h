@@ -2,10 +2,13 @@
 // The test editor: one test sheet with three header rows (title, subject, group), ten rows
 // of question, answer and points, and a footer with the total. A child window of the main
 // window; there is one instance.
+#include <QList>
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class SSCommand;
@@ -61,6 +64,13 @@ public:
     SSPanel* pnlGesamtpunkte = nullptr;
     SSPanel* pnlNote = nullptr;
     SSPanel* pnlBewertet = nullptr;
+    QLabel* picBildAufnehmen = nullptr;
+    QLabel* picBildAblegen = nullptr;
+    QLabel* picBildNein = nullptr;
+
+    // The window's menus in menu-bar order, and a menu item by its name ("mDateiWF(5)").
+    const QList<QMenu*>& menus() const { return m_menus; }
+    QAction* menuPunkt(const QString& name) const;
 
 public slots:
     void cmdTitel_Click();
@@ -76,14 +86,42 @@ public slots:
     void spnPunkte_SpinDown(int Index);
     void txtFrage_Change(int Index);
     void txtAntwort_Change(int Index);
+    void txtFrage_GotFocus(int Index);
+    void txtAntwort_GotFocus(int Index);
+    void txtFrage_LostFocus(int Index);
+    void txtAntwort_LostFocus(int Index);
+    void txtFrage_MouseMove(int Index);
+
+    // Drag and drop of questions: a press with exactly Shift (move) or exactly Ctrl (copy)
+    // on a question box starts a drag; a question box takes a dropped question.
+    void txtFrage_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void txtFrage_DragDrop(int Index, QWidget* Source);
+
+    // Menus.
+    void mDateiWF_Click(int Index);
+    void mWFFormular_Click(int Index);
+    void mWFFragen_Click(int Index);
+    void mWFAntworten_Click(int Index);
+    void mWFPunkte_Click(int Index);
+    void mWFFragenauswahl_Click();
+    void mBackUp_Click();
+    void mWFInfo_Click(int Index);
+    void mEditorWF_Click();
+    void mHilfeWF_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     explicit frmWFFragen(QWidget* parent = nullptr);
     void Form_Load();
+    void MenuesAnlegen();
     void punkteGeaendert(int r);
+    // The backup ticks of this menu and of the main window's show SpeichernMitBackUp.
+    void backUpHaken();
+
+    QList<QMenu*> m_menus;
 
     std::array<QString, 11> m_frageVorher, m_antwortVorher;   // for real text changes only
     bool m_schliesst = false;

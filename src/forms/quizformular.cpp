@@ -199,11 +199,13 @@ void NeuesPWFormular()
     PW::datei().FormularDatei.clear();
     auto* f = frmPWFragen::holen();
     f->setWindowTitle(QStringLiteral(" Neues Pfiffwerk-Formular"));
+    // Disabling a picker button that has the focus moves the focus inside the picker and
+    // would bring the picker to the front: do it before the editor is activated.
+    pickerKnopf(QStringLiteral("cmdNeuWF"), false);
     if (QMdiSubWindow* sub = f->unterfenster()) {
         sub->show();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        frmMDI::nachVorne(sub);
     }
-    pickerKnopf(QStringLiteral("cmdNeuWF"), false);
     SHELL::EingabeFlag(0);
 }
 

@@ -166,6 +166,9 @@ void NeuesTestformular()
     const int gesamt = f->GesamtpunkteRechnen();
     mainControl(QStringLiteral("pnlWFPun"), [gesamt](QWidget* w) { setzeSteuerText(w, QString::number(gesamt)); });
     pickerKnopf(QStringLiteral("cmdNeuPW"), false);
+    // Disabling the focused picker button moved the focus into the picker: the new sheet
+    // belongs in front.
+    frmMDI::nachVorne(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
     SHELL::EingabeFlag(0);
 }
 

@@ -2,6 +2,7 @@
 #include "core/einstellungsdatei.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
+#include "files/fragendatei.h"
 #include "platform/klang.h"
 #include "shell/meldungen.h"
 #include "shell/tray.h"
@@ -24,7 +25,9 @@ void setzeBeendenFuerTests(std::function<void()> f)
 void ProgrammBeenden()
 {
     auto& s = PW::shell();
-    // A changed form first; a cancelled or failed save keeps the program running.
+    // Unsaved text of the question-collection editor first; Abbrechen or a failed save stops.
+    if (DATEI::Notiz_Nachfragen() == 1) return;
+    // A changed form next; a cancelled or failed save keeps the program running.
     if (s.FormularGeaendert == 1 && DATEI::Speichern_Nachfragen() == 1) return;
 
     for (;;) {
@@ -53,6 +56,11 @@ void ProgrammBeenden()
 
     DATEI::Klang(QStringLiteral("trompete"));
     TRAY::Entfernen();
+    ProzessBeenden();
+}
+
+void ProzessBeenden()
+{
     g_endet = true;
     if (g_beendenTest) {
         g_beendenTest();

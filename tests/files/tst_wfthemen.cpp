@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Alt1"));
         QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("Alt20"));
     }
+
+    // The same topics go into the quiz editor's area names; the test subjects stay.
+    void themenlisteFuelltDieWissensliste()
+    {
+        QFile quelle(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        schreiben(quelle.readAll());
+        PW::datei().Unterthemenliste[1] = QStringLiteral("bleibt");
+        DATEI::Laden_WFThemenliste();
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(PW::datei().Wissensliste[1], QStringLiteral("Andacht"));
+        QCOMPARE(PW::datei().Wissensliste[19], QStringLiteral("Werkzeugkunde"));
+        QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("bleibt"));
+
+        QFile::remove(m_dir.path() + "/WISSEN/WF/W_WF.TXT");
+        DIALOG::antworte(1);
+        DATEI::Laden_WFThemenliste();
+        QVERIFY(DIALOG::zuletzt().text.startsWith(
+            QStringLiteral("Ich habe Probleme mit den Unterthemen zu Wegfibel !\r\n\n( Wahrscheinlich fehlt")));
+        QCOMPARE(PW::datei().Wissensliste[1], QStringLiteral("Andacht"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWFThemen)

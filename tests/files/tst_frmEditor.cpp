@@ -1,0 +1,534 @@
+#include "core/zustand.h"
+#include "files/fragendatei.h"
+#include "files/frmEditor.h"
+#include "platform/klang.h"
+#include "platform/richtextbox.h"
+#include "platform/steuerelemente.h"
+#include "platform/twips.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
+#include "shell/programmende.h"
+#include "shell/status.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using DIALOG::Art;
+
+namespace {
+
+void schreibe(const QString& pfad, const QByteArray& b)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+QStringList nummern()
+{
+    QStringList n;
+    for (const auto& g : DIALOG::gezeigt()) n << g.nr;
+    return n;
+}
+
+bool rot()
+{
+    frmEditor* f = frmEditor::instanz();
+    return PW::shell().NotizGeaendert == 1 && f && !f->cmdTexteingabeRot->isHidden()
+        && f->cmdTexteingabeGruen->isHidden();
+}
+
+bool gruen()
+{
+    frmEditor* f = frmEditor::instanz();
+    return PW::shell().NotizGeaendert == 0 && f && f->cmdTexteingabeRot->isHidden()
+        && !f->cmdTexteingabeGruen->isHidden();
+}
+
+QList<bool> aktiv(frmEditor* f)
+{
+    QList<bool> a;
+    for (SSCommand* k : f->cmdCopy) a << k->isEnabled();
+    return a;
+}
+
+// A question file with umlauts, the euro sign, a no-break space and a text that ends with a
+// line break.
+const QByteArray kDatei("Runde 3, \"Wald\" \x80\r\nWer singt? \xc4rger\xa0mit \xdf\r\nAntwort: Amsel\r\n\r\n");
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_ordner;
+    frmMDI* m_mdi = nullptr;
+
+    QString pfad(const QString& name) const { return m_ordner.filePath(name); }
+
+    frmEditor* oeffnen()
+    {
+        frmEditor* f = DATEI::EditorZeigen();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+    void zu()
+    {
+        if (frmEditor* f = frmEditor::instanz()) {
+            PW::shell().NotizGeaendert = 0;
+            f->schliessen();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Loads a file through the load button and the file dialog; `meldungen` notices follow.
+    void laden(frmEditor* f, const QString& datei, int meldungen = 0)
+    {
+        DIALOG::antworteAuf(Art::Datei, 1, datei);
+        for (int i = 0; i < meldungen; ++i) DIALOG::antworte(1);
+        f->cmdDatei_Click(1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DIALOG::testbetrieb(true);
+        KLANG::testbetrieb(true);
+    }
+
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        KLANG::leeren();
+        QDir(m_ordner.path()).removeRecursively();
+        QDir().mkpath(m_ordner.path());
+        PW::shell().ProgrammPfad = m_ordner.path();
+        SHELL::setzeBeendenFuerTests([] {});
+        m_mdi = new frmMDI();
+        m_mdi->resize(1280, 1000);
+        m_mdi->show();
+        DIALOG::leeren();
+    }
+
+    void cleanup()
+    {
+        zu();
+        delete m_mdi;
+        m_mdi = nullptr;
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+    }
+
+    // ---- Opening ------------------------------------------------------------------------
+
+    void oeffnenZeigtDenGemeinsamenStand()
+    {
+        auto& d = PW::datei();
+        d.Notiztext = QStringLiteral("Zeile 1\r\nZeile 2");
+        d.Laufname = QStringLiteral("Tiere");
+        d.NotizDatei = pfad(QStringLiteral("TIERE.TXT"));
+        // A form's file in LadeDatei is not the editor's file.
+        d.LadeDatei = pfad(QStringLiteral("RUNDE.PWK"));
+        PW::einst().SpeichernMitBackUp = 1;
+        frmEditor* f = oeffnen();
+        QCOMPARE(f->objectName(), QStringLiteral("frmEditor"));
+        QCOMPARE(f->property("Tag").toString(), QStringLiteral("Notiz"));
+        QCOMPARE(f->windowTitle(), QStringLiteral(" Pfiffwerk! - Fragensammlung"));
+        QVERIFY(m_mdi->mdiArea()->subWindowList().contains(f->unterfenster()));
+        QCOMPARE(f->text(), d.Notiztext);
+        QCOMPARE(f->pnlLaufname->caption(), QStringLiteral(" Tiere"));
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" TIERE.TXT"));
+        QCOMPARE(aktiv(f), QList<bool>(8, false));
+        QVERIFY(gruen());
+        QVERIFY(f->txtNotiz->isEnabled());
+        QVERIFY(!f->cmdSchreiben->isHidden());
+        QVERIFY(f->cmdNichtSchreiben->isHidden());
+        QVERIFY(f->grpBackUp->value());
+        QCOMPARE(f->txtNotiz->font().family(), QStringLiteral("Tahoma"));
+
+        // Showing it again brings the same window.
+        const auto kinder = m_mdi->mdiArea()->subWindowList().size();
+        QCOMPARE(DATEI::EditorZeigen(), f);
+        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), kinder);
+        QCOMPARE(m_mdi->mdiArea()->activeSubWindow(), f->unterfenster());
+    }
+
+    void groesseUndLage()
+    {
+        frmEditor* f = oeffnen();
+        QCOMPARE(f->width(), TW::px(8505));
+        f->unterfenster()->resize(200, 100);
+        QCOMPARE(f->size(), QSize(TW::px(8505), TW::px(4500)));
+        f->unterfenster()->resize(f->unterfenster()->width() + 150, f->unterfenster()->height() + 90);
+        const int W = f->width(), H = f->height();
+        QCOMPARE(f->cmdHilfe->geometry(), QRect(W - TW::px(585), TW::px(60), TW::px(525), TW::px(375)));
+        QCOMPARE(f->cmdEnde->x(), W - TW::px(1185));
+        QCOMPARE(f->pnlToolbar->geometry(), QRect(0, H - TW::px(495), W, TW::px(495)));
+        QCOMPARE(f->pnlDatei->geometry(), QRect(W - TW::px(2700), TW::px(60), TW::px(2640), TW::px(315)));
+        QCOMPARE(f->pnlNotiz->height(), TW::px(H * 15 - 1005));
+    }
+
+    // ---- Open, edit, save, reopen ---------------------------------------------------------
+
+    void ladenBearbeitenSpeichernWiederOeffnen()
+    {
+        const QString datei = pfad(QStringLiteral("WALD.TXT"));
+        schreibe(datei, kDatei);
+        frmEditor* f = oeffnen();
+        f->txtNotiz->setText(QStringLiteral("vorher"));
+        QVERIFY(rot());
+        // A changed text is asked about before it is replaced.
+        DIALOG::antworte(7);   // Nein
+        DIALOG::antworte(1);   // "Text nicht gespeichert !"
+        laden(f, datei);
+        QCOMPARE(f->pnlLaufname->caption(), QStringLiteral(" Runde 3, \"Wald\" €"));
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" WALD.TXT"));
+        QCOMPARE(f->text(), QStringLiteral("Wer singt? Ärger\u00A0mit ß\r\nAntwort: Amsel\r\n"));
+        QVERIFY(gruen());
+        QCOMPARE(PW::datei().LadeDatei, QString());
+
+        // Saved without a change: the same bytes.
+        DIALOG::antworte(1);   // 157
+        f->cmdDatei_Click(0);
+        QCOMPARE(inhalt(datei), kDatei);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("157"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Fragen sind gespeichert unter\r\n[ WALD.TXT ] !"));
+
+        // Typing marks it changed; the plain save writes to the file just read, asking nothing.
+        f->txtNotiz->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f->txtNotiz, QStringLiteral("Neu "));
+        QTest::sendKeyEvent(QTest::Click, f->txtNotiz, Qt::Key_unknown, QStringLiteral("€"), Qt::NoModifier);
+        QVERIFY(rot());
+        QVERIFY(f->cmdCopy[7]->isEnabled());
+        DIALOG::antworte(1);
+        f->cmdDatei_Click(0);
+        QVERIFY(gruen());
+        QCOMPARE(inhalt(datei), kDatei.left(kDatei.size() - 2) + QByteArray("Neu \x80\r\n"));
+
+        // Closed and shown again: the text saved last.
+        QVERIFY(f->schliessen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmEditor::instanz());
+        f = oeffnen();
+        QVERIFY(f->text().endsWith(QStringLiteral("Neu €")));
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" WALD.TXT"));
+        QVERIFY(gruen());
+    }
+
+    void ladenAbgebrochenBehaeltDenText()
+    {
+        frmEditor* f = oeffnen();
+        PW::datei().Laufname = QStringLiteral("T");
+        DIALOG::antworteAuf(Art::Datei, 2);
+        DIALOG::antworte(1);
+        f->cmdDatei_Click(1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei ausgewählt !"));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("4"));
+        QCOMPARE(PW::datei().Laufname, QStringLiteral("T"));
+    }
+
+    // A file that can't be read changes nothing; an empty one is reported and shown empty.
+    void kaputteUndLeereDateien()
+    {
+        frmEditor* f = oeffnen();
+        f->txtNotiz->setText(QStringLiteral("mein Text"));
+        PW::shell().NotizGeaendert = 0;
+        PW::datei().NotizDatei = pfad(QStringLiteral("MEIN.TXT"));
+        laden(f, pfad(QStringLiteral("FEHLT.TXT")), 1);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
+        QVERIFY(DIALOG::zuletzt().text.startsWith(QStringLiteral("DATEI : Oeffnen_Fragen :\r\n")));
+        QCOMPARE(f->text(), QStringLiteral("mein Text"));
+        QCOMPARE(PW::datei().NotizDatei, pfad(QStringLiteral("MEIN.TXT")));
+        QCOMPARE(PW::datei().LadeDatei, QString());
+
+        QDir().mkpath(pfad(QStringLiteral("ORDNER.TXT")));
+        laden(f, pfad(QStringLiteral("ORDNER.TXT")), 1);
+        QCOMPARE(f->text(), QStringLiteral("mein Text"));
+
+        const QString leer = pfad(QStringLiteral("LEER.TXT"));
+        schreibe(leer, QByteArray());
+        laden(f, leer, 1);
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("DATEI : Oeffnen_Fragen :\r\nIch müsste noch Daten einlesen, aber die Datei ist zu Ende !?"));
+        QCOMPARE(f->text(), QString());
+        QCOMPARE(f->pnlLaufname->caption(), QStringLiteral(" "));
+        QVERIFY(gruen());
+    }
+
+    // ---- Saving under a name ------------------------------------------------------------------
+
+    void speichernUnterNamen()
+    {
+        frmEditor* f = oeffnen();
+        PW::datei().Laufname = QStringLiteral("Titel");
+        f->txtNotiz->setText(QStringLiteral("Text"));
+        const QString vorhanden = pfad(QStringLiteral("FRAGEN.TXT"));
+        schreibe(vorhanden, "alt\r\n");
+
+        // No file yet: the plain save asks for a name; ".TXT" is added and the existing file
+        // is asked about; Nein leaves it untouched and the text unsaved.
+        DIALOG::antworteAuf(Art::Datei, 1, pfad(QStringLiteral("FRAGEN")));
+        DIALOG::antworte(7);
+        DIALOG::antworte(1);
+        f->cmdDatei_Click(0);
+        QCOMPARE(nummern(), (QStringList{QString(), "1111", "0"}));
+        QCOMPARE(DIALOG::gezeigt()[1].text, QStringLiteral("Die Datei\r\n") + QDir::toNativeSeparators(vorhanden)
+                                                 + QStringLiteral("\r\nist bereits vorhanden !\r\nSoll ich diese Datei überschreiben ?"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Speichern unter... abgebrochen"));
+        QCOMPARE(inhalt(vorhanden), QByteArray("alt\r\n"));
+        QVERIFY(rot());
+
+        // Ja with backups on: the old file goes to FRAGEN.BAK first.
+        PW::einst().SpeichernMitBackUp = 1;
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Datei, 1, pfad(QStringLiteral("FRAGEN")));
+        DIALOG::antworte(6);
+        DIALOG::antworte(1);   // backup made
+        DIALOG::antworte(1);   // 157
+        f->cmdDatei_Click(2);
+        QCOMPARE(inhalt(pfad(QStringLiteral("FRAGEN.BAK"))), QByteArray("alt\r\n"));
+        QCOMPARE(inhalt(vorhanden), QByteArray("Titel\r\nText\r\n"));
+        QVERIFY(gruen());
+        QCOMPARE(PW::datei().SpeichernUnter, 1);
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" FRAGEN.TXT"));
+
+        // A cancelled request writes nothing and is no cancel of the next one.
+        f->txtNotiz->setText(QStringLiteral("Text 2"));
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Datei, 2);
+        f->cmdDatei_Click(2);
+        QCOMPARE(nummern(), QStringList{QString()});
+        QVERIFY(rot());
+        DIALOG::antworteAuf(Art::Datei, 1, pfad(QStringLiteral("NEU.txt")));
+        DIALOG::antworte(1);   // no backup of a new file
+        DIALOG::antworte(1);
+        f->cmdDatei_Click(2);
+        QCOMPARE(inhalt(pfad(QStringLiteral("NEU.txt"))), QByteArray("Titel\r\nText 2\r\n"));
+        QVERIFY(!QFile::exists(pfad(QStringLiteral("NEU.txt.TXT"))));
+    }
+
+    // A form that was opened or saved leaves its path in Dateiname and LadeDatei: the
+    // editor's plain save still asks and never writes into the form file.
+    void formdateiBleibtUnberuehrt()
+    {
+        const QString form = pfad(QStringLiteral("RUNDE.PWK"));
+        schreibe(form, "form");
+        auto& d = PW::datei();
+        d.Dateiname = form;
+        d.LadeDatei = form;
+        d.FormularDatei = form;
+        frmEditor* f = oeffnen();
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" "));
+        f->txtNotiz->setText(QStringLiteral("Notiz"));
+        DIALOG::antworteAuf(Art::Datei, 2);
+        f->cmdDatei_Click(0);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().art, Art::Datei);
+        QCOMPARE(inhalt(form), QByteArray("form"));
+        QCOMPARE(d.FormularDatei, form);
+    }
+
+    // A write that fails is reported, keeps the text unsaved and is no success.
+    void fehlgeschlagenesSpeichern()
+    {
+        frmEditor* f = oeffnen();
+        f->txtNotiz->setText(QStringLiteral("Text"));
+        PW::datei().NotizDatei = pfad(QStringLiteral("GIBTESNICHT/FRAGEN.TXT"));
+        DIALOG::antworte(1);   // the file-error box
+        f->cmdDatei_Click(0);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diesen Pfad kenne ich nicht !"));
+        QVERIFY(rot());
+        QVERIFY(!nummern().contains(QStringLiteral("157")));
+
+        // The end button's Ja with a failed save keeps the window open.
+        DIALOG::leeren();
+        DIALOG::antworte(6);
+        DIALOG::antworte(1);
+        f->cmdEnde_Click();
+        QCOMPARE(frmEditor::instanz(), f);
+        QVERIFY(rot());
+        QVERIFY(KLANG::aufrufe().contains(QStringLiteral("falscherWeg")));
+    }
+
+    // ---- The save question on every way out ------------------------------------------------
+
+    void endeFragt_data()
+    {
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<QStringList>("gezeigt");
+        QTest::newRow("Abbrechen") << QList<int>{2} << true << QStringList{"1111"};
+        QTest::newRow("Nein") << QList<int>{7, 1} << false << QStringList{"1111", "0"};
+        QTest::newRow("OK fragt noch einmal") << QList<int>{1, 7, 1} << false << QStringList{"1111", "1111", "0"};
+        QTest::newRow("Ja") << QList<int>{6, 1} << false << QStringList{"1111", "157"};
+    }
+    void endeFragt()
+    {
+        QFETCH(QList<int>, antworten);
+        QFETCH(bool, offen);
+        QFETCH(QStringList, gezeigt);
+        const QString datei = pfad(QStringLiteral("E.TXT"));
+        PW::datei().NotizDatei = datei;
+        PW::datei().Notiztext = QStringLiteral("gespeichert");
+        frmEditor* f = oeffnen();
+        f->txtNotiz->setText(QStringLiteral("geändert"));
+        for (int a : antworten) DIALOG::antworte(a);
+        f->cmdEnde_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(frmEditor::instanz() != nullptr, offen);
+        QCOMPARE(nummern(), gezeigt);
+        QCOMPARE(PW::shell().NotizGeaendert, offen ? 1 : 0);
+        QCOMPARE(QFile::exists(datei), antworten.first() == 6);
+        if (antworten.first() == 7) QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Text nicht gespeichert !"));
+        if (offen) QCOMPARE(f->text(), QStringLiteral("geändert"));
+    }
+
+    void unveraendertSchliesstOhneFrage()
+    {
+        frmEditor* f = oeffnen();
+        f->cmdEnde_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmEditor::instanz());
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+    }
+
+    void schliessfeldUndProgrammendeFragen()
+    {
+        // The main window's editor button opens it.
+        qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdEdit")))->click();
+        frmEditor* f = frmEditor::instanz();
+        QVERIFY(f);
+        f->txtNotiz->setText(QStringLiteral("ungespeichert"));
+        // The editor's close box.
+        DIALOG::antworte(2);
+        QVERIFY(!f->unterfenster()->close());
+        QCOMPARE(frmEditor::instanz(), f);
+        // The main window's close box.
+        DIALOG::leeren();
+        DIALOG::antworte(2);
+        QVERIFY(!m_mdi->close());
+        QCOMPARE(nummern(), QStringList{"1111"});
+        QCOMPARE(frmEditor::instanz(), f);
+        // The program end asks before anything else; Abbrechen stops it.
+        DIALOG::leeren();
+        DIALOG::antworte(2);
+        SHELL::ProgrammBeenden();
+        QCOMPARE(nummern(), QStringList{"1111"});
+        QVERIFY(!SHELL::ProgrammEndet());
+        QVERIFY(rot());
+    }
+
+    // ---- Clipboard and text commands ------------------------------------------------------
+
+    void knopfzustaendeUndZwischenablage()
+    {
+        QClipboard* cb = QGuiApplication::clipboard();
+        cb->setText(QStringLiteral("<"));
+        PW::datei().Notiztext = QStringLiteral("eins zwei drei");
+        frmEditor* f = oeffnen();
+        RichTextBox* t = f->txtNotiz;
+
+        QTest::keyClick(t, Qt::Key_End);
+        QCOMPARE(aktiv(f), (QList<bool>{false, false, false, false, false, false, false, true}));
+        QVERIFY(gruen());
+
+        t->setSelection(0, 4);
+        f->txtNotiz_MouseUp();
+        QCOMPARE(aktiv(f), (QList<bool>{true, true, true, true, false, true, false, true}));
+        f->cmdCopy_Click(1);   // append
+        t->setSelection(5, 4);
+        f->cmdCopy_Click(1);
+        QCOMPARE(cb->text(), QStringLiteral("<einszwei"));
+        QVERIFY(f->cmdCopy[4]->isEnabled() && f->cmdCopy[6]->isEnabled());
+        QVERIFY(gruen());
+
+        t->setSelection(0, 0);
+        f->txtNotiz_MouseUp();
+        QCOMPARE(aktiv(f), (QList<bool>{false, false, false, false, true, false, true, true}));
+        f->cmdCopy_Click(2);   // cut with nothing selected: only the indicator turns red
+        QCOMPARE(f->text(), QStringLiteral("eins zwei drei"));
+        QVERIFY(rot());
+
+        t->setSelection(10, 4);
+        f->cmdCopy_Click(0);   // copy
+        QCOMPARE(cb->text(), QStringLiteral("drei"));
+        t->setSelection(0, 5);
+        f->cmdCopy_Click(4);   // paste over "eins "
+        QCOMPARE(f->text(), QStringLiteral("dreizwei drei"));
+
+        // Locked: no typing, but the enabled buttons still work.
+        f->cmdSchreiben_Click();
+        QVERIFY(!t->isEnabled());
+        QVERIFY(!f->cmdNichtSchreiben->isHidden());
+        t->setSelection(4, 4);
+        f->cmdCopy_Click(5);   // delete selection
+        QCOMPARE(f->text(), QStringLiteral("drei drei"));
+        f->cmdNichtSchreiben_Click();
+        QVERIFY(t->isEnabled());
+
+        DIALOG::antworte(7);
+        f->cmdCopy_Click(6);
+        QCOMPARE(cb->text(), QStringLiteral("drei"));
+        DIALOG::antworte(6);
+        f->cmdCopy_Click(6);
+        QCOMPARE(cb->text(), QString());
+        QVERIFY(!f->cmdCopy[4]->isEnabled() && !f->cmdCopy[6]->isEnabled());
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Zwischenablage löschen !"));
+
+        PW::shell().NotizGeaendert = 0;
+        SHELL::NotizFlag(0);
+        DIALOG::antworte(7);
+        f->cmdCopy_Click(7);   // clear text, Nein: unchanged but red
+        QCOMPARE(f->text(), QStringLiteral("drei drei"));
+        QVERIFY(rot());
+        DIALOG::antworte(6);
+        f->cmdCopy_Click(7);
+        QCOMPARE(f->text(), QString());
+        QVERIFY(!f->cmdCopy[7]->isEnabled());
+    }
+
+    void loeschenWeitHintenImText()
+    {
+        PW::datei().Notiztext = QString(40010, u'x') + QStringLiteral("ENDE");
+        frmEditor* f = oeffnen();
+        f->txtNotiz->setSelection(40005, 8);
+        f->cmdCopy_Click(5);
+        QCOMPARE(f->text(), QString(40005, u'x') + QStringLiteral("E"));
+    }
+
+    void sicherungsschalterSetztMenuhaken()
+    {
+        frmEditor* f = oeffnen();
+        QAction* m = m_mdi->aktion(QStringLiteral("mBackUp"));
+        QVERIFY(m);
+        f->grpBackUp->click();
+        QCOMPARE(PW::einst().SpeichernMitBackUp, 1);
+        QVERIFY(m->isChecked());
+        f->grpBackUp->click();
+        QCOMPARE(PW::einst().SpeichernMitBackUp, 0);
+        QVERIFY(!m->isChecked());
+    }
+
+    void hilfe()
+    {
+        frmEditor* f = oeffnen();
+        DIALOG::antworte(1);
+        f->cmdHilfe_Click();
+        QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Ich glaube, das ist nicht nötig"));
+        QCOMPARE(DIALOG::zuletzt().symbol, 5);
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_frmEditor.moc"

@@ -1,0 +1,487 @@
+#include "core/zustand.h"
+#include "files/auswahlantwort.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
+#include "forms/ziehen.h"
+#include "platform/bildschirm.h"
+#include "platform/steuerelemente.h"
+#include "shell/dialogschicht.h"
+#include "shell/fragenablage.h"
+#include "shell/frmMDI.h"
+#include <QDropEvent>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int OK = 1, Abbrechen = 2, Ja = 6;
+constexpr int SHIFT = int(Qt::ShiftModifier), CTRL = int(Qt::ControlModifier), ALT = int(Qt::AltModifier);
+
+void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Stands for the answer the selection window shows, whatever it is.
+const QString AUSWAHL = QStringLiteral("<Auswahl>");
+
+} // namespace
+
+class TestZiehen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    frmMDI* m_mdi = nullptr;
+    QPointer<QWidget> m_gezogen;   // the control whose drag began
+    int m_drags = 0;
+
+    SSPanel* copyF() { return qobject_cast<SSPanel*>(m_mdi->control(QStringLiteral("pnlCopyF"))); }
+    SSPanel* copyA() { return qobject_cast<SSPanel*>(m_mdi->control(QStringLiteral("pnlCopyA"))); }
+    SSPanel* hilfe() { return qobject_cast<SSPanel*>(m_mdi->control(QStringLiteral("pnlHilfe"))); }
+
+    frmPWFragen* quiz()
+    {
+        BILDSCHIRM::Metriken m;
+        m.breitePx = 1280;
+        m.hoehePx = 1024;
+        BILDSCHIRM::setzeFuerTests(m);
+        auto* q = frmPWFragen::holen();
+        for (int k = 1; k <= PW::FELDER; ++k) {
+            q->txtFrage(k)->setPlainText(QString());
+            q->txtAntwort(k)->setPlainText(QString());
+        }
+        return q;
+    }
+
+    frmWFFragen* test()
+    {
+        auto* t = frmWFFragen::holen();
+        for (int r = 1; r <= PW::WFZEILEN; ++r) {
+            t->txtFrage[r]->setPlainText(QString());
+            t->txtAntwort[r]->setPlainText(QString());
+        }
+        return t;
+    }
+
+    void editorenZu()
+    {
+        PW::shell().FormularGeaendert = 0;
+        if (auto* q = frmPWFragen::instanz()) q->entladen();
+        if (auto* t = frmWFFragen::instanz()) t->entladen();
+        aufraeumen();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DIALOG::testbetrieb(true);
+        QDir(m_ordner.path()).mkpath(QStringLiteral("WISSEN/WF"));
+        QFile liste(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"));
+        QVERIFY(liste.open(QIODevice::WriteOnly));
+        liste.write("Gebiete\r\n");
+        for (int n = 1; n <= 20; ++n) liste.write("Gebiet " + QByteArray::number(n) + "\r\n");
+        liste.close();
+        QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"),
+                            m_ordner.path() + QStringLiteral("/WISSEN/WF/W_WF.TXT")));
+        ZIEHEN::beiBeginn([this](QWidget* quelle) {
+            m_gezogen = quelle;
+            ++m_drags;
+        });
+    }
+
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        m_gezogen = nullptr;
+        m_drags = 0;
+        PW::shell().ProgrammPfad = m_ordner.path();
+        m_mdi = new frmMDI();
+        for (int k = 1; k <= PW::FELDER; ++k) {
+            auto* q = new QFrame(m_mdi);
+            q->setObjectName(QStringLiteral("picJoker(%1)").arg(k));
+        }
+        FRAGENABLAGE::Einrichten(m_mdi);
+        m_mdi->resize(1280, 1000);
+        m_mdi->show();
+    }
+
+    void cleanup()
+    {
+        editorenZu();
+        delete m_mdi;
+        m_mdi = nullptr;
+        aufraeumen();
+        BILDSCHIRM::reset();
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+    }
+
+    // ---- The drag protocol: source × kind × target ---------------------------------------
+
+    void ziehen_data()
+    {
+        QTest::addColumn<QString>("quelle");      // quiz (field 3), test (row 2), ablage, auswahl
+        QTest::addColumn<int>("tasten");
+        QTest::addColumn<QString>("ziel");        // quiz (field 14), test (row 5), ablage, hilfe, selbst
+        QTest::addColumn<QString>("inhalt");      // the target's question before; "J"/"E": a special field
+        QTest::addColumn<int>("antwort");         // answer queued for the window that comes, 0 none
+        QTest::addColumn<QString>("nr");          // number of that window
+        QTest::addColumn<QString>("frage");       // the target's question after
+        QTest::addColumn<QString>("antwortText"); // the target's answer after
+        QTest::addColumn<bool>("quelleLeer");
+        QTest::addColumn<int>("flag");
+
+        const QString Q = "Hauptstadt?", QA = "Berlin", T = "Zwei?", TA = "Zwo", S = "Ablagefrage", SA = "Ablageantwort";
+        const QString Aus = "Auswahlfrage", Alt = "Alt", AltA = "AltA";
+        QTest::newRow("Quizfeld schieben auf leeres Quizfeld") << "quiz" << SHIFT << "quiz" << "" << 0 << "" << Q << QA << true << 1;
+        QTest::newRow("Quizfeld kopieren auf leeres Quizfeld") << "quiz" << CTRL << "quiz" << "" << 0 << "" << Q << QA << false << 1;
+        QTest::newRow("belegtes Quizfeld, Ja") << "quiz" << SHIFT << "quiz" << Alt << Ja << "1111" << Q << QA << true << 1;
+        QTest::newRow("belegtes Quizfeld, Abbrechen") << "quiz" << SHIFT << "quiz" << Alt << Abbrechen << "1111" << Alt << AltA << false << 0;
+        QTest::newRow("Joker nimmt keine Frage") << "quiz" << SHIFT << "quiz" << "J" << OK << "99" << Alt << AltA << false << 0;
+        QTest::newRow("Ereignis nimmt keine Frage") << "quiz" << CTRL << "quiz" << "E" << OK << "109" << Alt << AltA << false << 0;
+        QTest::newRow("Quizfeld auf sich selbst, Ja") << "quiz" << SHIFT << "selbst" << "" << Ja << "1111" << Q << QA << false << 1;
+        QTest::newRow("Testzeile schieben auf Quizfeld") << "test" << SHIFT << "quiz" << "" << 0 << "" << T << TA << true << 1;
+        QTest::newRow("Testzeile kopieren auf Testzeile") << "test" << CTRL << "test" << "" << 0 << "" << T << TA << false << 1;
+        QTest::newRow("Testzeile 'Frage' wird ohne Frage ersetzt") << "test" << SHIFT << "test" << "Frage" << 0 << "" << T << TA << true << 1;
+        QTest::newRow("belegte Testzeile, Abbrechen") << "test" << SHIFT << "test" << Alt << Abbrechen << "1111" << Alt << AltA << false << 0;
+        QTest::newRow("Testzeile auf sich selbst, Ja") << "test" << SHIFT << "selbst" << "" << Ja << "1111" << T << TA << false << 1;
+        QTest::newRow("Ablage schieben auf Quizfeld") << "ablage" << SHIFT << "quiz" << "" << 0 << "" << S << SA << true << 1;
+        QTest::newRow("Ablage kopieren auf Testzeile") << "ablage" << CTRL << "test" << "" << 0 << "" << S << SA << false << 1;
+        QTest::newRow("Ablage schieben auf Ablage, Ja") << "ablage" << SHIFT << "selbst" << "" << Ja << "1111" << S << SA << false << 1;
+        QTest::newRow("Auswahl auf Quizfeld") << "auswahl" << 0 << "quiz" << "" << 0 << "" << Aus << AUSWAHL << false << 1;
+        QTest::newRow("Auswahl auf belegte Testzeile, Ja") << "auswahl" << 0 << "test" << Alt << Ja << "1111" << Aus << AUSWAHL << false << 1;
+        QTest::newRow("Auswahl auf leere Ablage") << "auswahl" << 0 << "ablage" << "" << 0 << "" << Aus << AUSWAHL << false << 1;
+        QTest::newRow("Quizfeld schieben auf volle Ablage, Ja") << "quiz" << SHIFT << "ablage" << Alt << Ja << "1111" << Q << QA << true << 1;
+        QTest::newRow("Testzeile schieben auf Hilfezeile") << "test" << SHIFT << "hilfe" << "" << 0 << "" << T << TA << true << 1;
+        QTest::newRow("Quizfeld kopieren auf Hilfezeile, Abbrechen") << "quiz" << CTRL << "hilfe" << Alt << Abbrechen << "1111" << Alt << AltA << false << 0;
+    }
+
+    void ziehen()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(int, tasten);
+        QFETCH(QString, ziel);
+        QFETCH(QString, inhalt);
+        QFETCH(int, antwort);
+        QFETCH(QString, nr);
+        QFETCH(QString, frage);
+        QFETCH(QString, antwortText);
+        QFETCH(bool, quelleLeer);
+        QFETCH(int, flag);
+        if (antwortText == AUSWAHL) antwortText = DATEI::AuswahlAntwort();
+
+        auto* q = quiz();
+        auto* t = test();
+        QPlainTextEdit auswahl;
+        auswahl.setPlainText(QStringLiteral("Auswahlfrage"));
+        q->txtFrage(3)->setPlainText(QStringLiteral("Hauptstadt?"));
+        q->txtAntwort(3)->setPlainText(QStringLiteral("Berlin"));
+        t->txtFrage[2]->setPlainText(QStringLiteral("Zwei?"));
+        t->txtAntwort[2]->setPlainText(QStringLiteral("Zwo"));
+        copyF()->setCaption(quelle == QLatin1String("ablage") ? QStringLiteral("Ablagefrage") : inhalt);
+        copyA()->setCaption(quelle == QLatin1String("ablage") ? QStringLiteral("Ablageantwort")
+                                                               : (inhalt.isEmpty() ? QString() : QStringLiteral("AltA")));
+
+        // The target, and the boxes or panels it shows.
+        std::function<void(QWidget*)> ablegen;
+        std::function<QString()> zielFrage, zielAntwort;
+        if (ziel == QLatin1String("quiz")) {
+            const bool spezial = inhalt == QLatin1String("J") || inhalt == QLatin1String("E");
+            if (spezial) q->pnlSpezial(14)->setCaption(inhalt);
+            q->txtFrage(14)->setPlainText(spezial ? QStringLiteral("Alt") : inhalt);
+            q->txtAntwort(14)->setPlainText(inhalt.isEmpty() ? QString() : QStringLiteral("AltA"));
+            ablegen = [q](QWidget* s) { q->txtFrage_DragDrop(14, s); };
+            zielFrage = [q] { return q->txtFrage(14)->toPlainText(); };
+            zielAntwort = [q] { return q->txtAntwort(14)->toPlainText(); };
+        } else if (ziel == QLatin1String("test")) {
+            t->txtFrage[5]->setPlainText(inhalt);
+            t->txtAntwort[5]->setPlainText(inhalt.isEmpty() ? QString() : QStringLiteral("AltA"));
+            ablegen = [t](QWidget* s) { t->txtFrage_DragDrop(5, s); };
+            zielFrage = [t] { return t->txtFrage[5]->toPlainText(); };
+            zielAntwort = [t] { return t->txtAntwort[5]->toPlainText(); };
+        } else if (ziel == QLatin1String("selbst")) {
+            if (quelle == QLatin1String("quiz")) ablegen = [q](QWidget* s) { q->txtFrage_DragDrop(3, s); };
+            else if (quelle == QLatin1String("test")) ablegen = [t](QWidget* s) { t->txtFrage_DragDrop(2, s); };
+            else ablegen = [](QWidget* s) { FRAGENABLAGE::pnlCopyF_DragDrop(s); };
+        } else {
+            if (ziel == QLatin1String("ablage")) ablegen = [](QWidget* s) { FRAGENABLAGE::pnlCopyF_DragDrop(s); };
+            else ablegen = [](QWidget* s) { FRAGENABLAGE::pnlHilfe_DragDrop(s); };
+            zielFrage = [this] { return copyF()->caption(); };
+            zielAntwort = [this] { return copyA()->caption(); };
+        }
+
+        // The source starts the drag.
+        std::function<QString()> quellFrage, quellAntwort;
+        const auto mods = Qt::KeyboardModifiers(tasten);
+        if (quelle == QLatin1String("quiz")) {
+            q->txtFrage_MouseDown(3, Qt::LeftButton, mods);
+            quellFrage = [q] { return q->txtFrage(3)->toPlainText(); };
+            quellAntwort = [q] { return q->txtAntwort(3)->toPlainText(); };
+        } else if (quelle == QLatin1String("test")) {
+            t->txtFrage_MouseDown(2, Qt::LeftButton, mods);
+            quellFrage = [t] { return t->txtFrage[2]->toPlainText(); };
+            quellAntwort = [t] { return t->txtAntwort[2]->toPlainText(); };
+        } else if (quelle == QLatin1String("ablage")) {
+            FRAGENABLAGE::pnlCopyF_MouseDown(Qt::LeftButton, mods);
+            quellFrage = [this] { return copyF()->caption(); };
+            quellAntwort = [this] { return copyA()->caption(); };
+        } else {
+            // The selection window's own start: kind 0, ZiehFeld left as it was.
+            PW::zieh().ZiehFormular = QStringLiteral("Auswahl");
+            PW::zieh().ZiehModus = 0;
+            PW::zieh().ZiehFeld = 3;
+            ZIEHEN::Beginnen(&auswahl);
+            quellFrage = [&auswahl] { return auswahl.toPlainText(); };
+            quellAntwort = [] { return QStringLiteral("-"); };
+        }
+        QCOMPARE(m_drags, 1);
+        QVERIFY(m_gezogen);
+        if (ziel == QLatin1String("selbst")) {
+            zielFrage = quellFrage;
+            zielAntwort = quellAntwort;
+        }
+
+        PW::shell().FormularGeaendert = 0;
+        DIALOG::leeren();
+        if (antwort) DIALOG::antworte(antwort);
+        ablegen(m_gezogen);
+
+        QCOMPARE(DIALOG::gezeigt().size(), nr.isEmpty() ? 0 : 1);
+        if (!nr.isEmpty()) QCOMPARE(DIALOG::zuletzt().nr, nr);
+        QCOMPARE(zielFrage(), frage);
+        QCOMPARE(zielAntwort(), antwortText);
+        if (quelleLeer) {
+            QVERIFY(quellFrage().isEmpty());
+            QVERIFY(quellAntwort().isEmpty());
+        } else {
+            QVERIFY(!quellFrage().isEmpty());
+        }
+        QCOMPARE(PW::shell().FormularGeaendert, flag);
+        // Taken by a move or copy, the drag is over; a refused one leaves its kind.
+        if (flag == 1) QCOMPARE(PW::zieh().ZiehModus, 0);
+
+        // Boxes of the same number in the other editor are never touched.
+        if (quelle == QLatin1String("test")) QVERIFY(q->txtFrage(2)->toPlainText().isEmpty());
+        if (quelle == QLatin1String("quiz")) QVERIFY(t->txtFrage[3]->toPlainText().isEmpty());
+        // The target's tables follow a drop that was taken.
+        if (flag == 1 && ziel == QLatin1String("quiz")) QCOMPARE(PW::form().PWFrage[14], frage);
+        if (flag == 1 && ziel == QLatin1String("test")) QCOMPARE(PW::form().WFFrage[5], frage);
+    }
+
+    // ---- Refused starts --------------------------------------------------------------------
+
+    void startVerweigert_data()
+    {
+        QTest::addColumn<QString>("quelle");   // quiz field 7 with code J/E/"", test row 4, ablage
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tasten");
+        QTest::addColumn<QString>("meldung");  // number of the notice, "system", or "" for none
+
+        QTest::newRow("Joker schieben") << "quiz" << "J" << "x" << SHIFT << "39";
+        QTest::newRow("Joker kopieren") << "quiz" << "J" << "x" << CTRL << "69";
+        QTest::newRow("Ereignis schieben") << "quiz" << "E" << "x" << SHIFT << "49";
+        QTest::newRow("Ereignis kopieren") << "quiz" << "E" << "x" << CTRL << "79";
+        QTest::newRow("leeres Quizfeld schieben") << "quiz" << "" << "" << SHIFT << "59";
+        QTest::newRow("leeres Quizfeld kopieren") << "quiz" << "" << "" << CTRL << "89";
+        QTest::newRow("Quiz Shift+Strg") << "quiz" << "" << "x" << (SHIFT | CTRL) << "";
+        QTest::newRow("Quiz Alt+Shift") << "quiz" << "" << "x" << (ALT | SHIFT) << "";
+        QTest::newRow("Quiz ohne Taste") << "quiz" << "" << "x" << 0 << "";
+        QTest::newRow("leere Testzeile") << "test" << "" << "" << SHIFT << "system";
+        QTest::newRow("Testzeile Alt") << "test" << "" << "x" << ALT << "";
+        QTest::newRow("leere Ablage") << "ablage" << "" << "" << CTRL << "system";
+        QTest::newRow("Ablage Shift+Strg") << "ablage" << "" << "x" << (SHIFT | CTRL) << "";
+    }
+
+    void startVerweigert()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(int, tasten);
+        QFETCH(QString, meldung);
+        const auto mods = Qt::KeyboardModifiers(tasten);
+        auto& Z = PW::zieh();
+        Z.ZiehModus = 0;
+        Z.ZiehFeld = 9;
+        if (!meldung.isEmpty()) DIALOG::antworte(OK);
+        if (quelle == QLatin1String("quiz")) {
+            auto* q = quiz();
+            q->pnlSpezial(7)->setCaption(code);
+            q->txtFrage(7)->setPlainText(text);
+            q->txtFrage_MouseDown(7, Qt::LeftButton, mods);
+            QCOMPARE(Z.ZiehFormular, QStringLiteral("PWFragen"));
+        } else if (quelle == QLatin1String("test")) {
+            auto* t = test();
+            t->txtFrage[4]->setPlainText(text);
+            t->txtFrage_MouseDown(4, Qt::LeftButton, mods);
+            QCOMPARE(Z.ZiehFormular, QStringLiteral("WFFragen"));
+        } else {
+            copyF()->setCaption(text);
+            FRAGENABLAGE::pnlCopyF_MouseDown(Qt::LeftButton, mods);
+            QCOMPARE(Z.ZiehFormular, QStringLiteral("PWFragen"));
+        }
+        QCOMPARE(m_drags, 0);
+        QCOMPARE(Z.ZiehModus, 0);
+        QCOMPARE(Z.ZiehFeld, 9);
+        if (meldung.isEmpty()) {
+            QVERIFY(DIALOG::gezeigt().isEmpty());
+        } else if (meldung == QLatin1String("system")) {
+            QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::System);
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Frage vorhanden !"));
+        } else {
+            QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
+            QCOMPARE(DIALOG::zuletzt().nr, meldung);
+            QCOMPARE(DIALOG::zuletzt().symbol, 5);
+        }
+    }
+
+    // ---- The toolkit's events reach the handlers ---------------------------------------
+
+    void ereignisseErreichenHandler()
+    {
+        auto* q = quiz();
+        q->txtFrage(3)->setPlainText(QStringLiteral("Hauptstadt?"));
+        q->txtAntwort(3)->setPlainText(QStringLiteral("Berlin"));
+        QWidget* flaeche = q->txtFrage(3)->viewport();
+
+        // A plain press is an ordinary click: no drag.
+        QTest::mousePress(flaeche, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(m_drags, 0);
+        // A Ctrl press drags the question box.
+        QTest::mousePress(flaeche, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+        QCOMPARE(m_drags, 1);
+        QCOMPARE(m_gezogen.data(), static_cast<QWidget*>(q->txtFrage(3)));
+        QCOMPARE(PW::zieh().ZiehModus, 2);
+        QCOMPARE(PW::zieh().ZiehFeld, 3);
+
+        // A drop of the program's marker on field 9 is taken, and carried out afterwards.
+        // A control refuses a drag by taking it without an action, so that it does not
+        // travel on to the control's parent.
+        auto ziehen = [](QWidget* w, QEvent::Type art, const QMimeData* daten) {
+            const QPointF mitte(w->width() / 2.0, w->height() / 2.0);
+            if (art == QEvent::DragEnter) {
+                QDragEnterEvent e(mitte.toPoint(), Qt::MoveAction, daten, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(w, &e);
+                return e.isAccepted() && e.dropAction() != Qt::IgnoreAction;
+            }
+            QDropEvent e(mitte, Qt::MoveAction, daten, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+            return e.isAccepted() && e.dropAction() != Qt::IgnoreAction;
+        };
+        QMimeData frage;
+        frage.setData(ZIEHEN::Markertyp(), QByteArray());
+        QMimeData fremd;
+        fremd.setText(QStringLiteral("fremder Text"));
+
+        QWidget* ziel = q->txtFrage(9)->viewport();
+        QVERIFY(ziehen(ziel, QEvent::DragEnter, &frage));
+        QVERIFY(!ziehen(ziel, QEvent::DragEnter, &fremd));          // no text of other programs
+        QVERIFY(!ziehen(q->txtAntwort(9)->viewport(), QEvent::DragEnter, &frage));   // answer boxes refuse
+        QVERIFY(!ziehen(copyA(), QEvent::DragEnter, &frage));       // so does the store's answer panel
+        QVERIFY(ziehen(copyF(), QEvent::DragEnter, &frage));
+        QVERIFY(ziehen(hilfe(), QEvent::DragEnter, &frage));
+        // (the toolkit sends a drop to the control that the drag entered last)
+        QVERIFY(ziehen(ziel, QEvent::DragEnter, &frage));
+        QVERIFY(ziehen(ziel, QEvent::Drop, &frage));
+        QVERIFY(q->txtFrage(9)->toPlainText().isEmpty());           // not inside the drop event
+        QTRY_COMPARE(q->txtFrage(9)->toPlainText(), QStringLiteral("Hauptstadt?"));
+        QCOMPARE(q->txtAntwort(9)->toPlainText(), QStringLiteral("Berlin"));
+        QCOMPARE(q->txtFrage(3)->toPlainText(), QStringLiteral("Hauptstadt?"));   // a copy
+        QCOMPARE(PW::zieh().ZiehModus, 0);
+
+        // A Shift press on the store starts its drag; a double click empties it.
+        copyF()->setCaption(QStringLiteral("Gemerkt"));
+        QTest::mousePress(copyF(), Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 3));
+        QCOMPARE(m_drags, 2);
+        QCOMPARE(m_gezogen.data(), static_cast<QWidget*>(copyF()));
+        QCOMPARE(PW::zieh().ZiehFeld, 0);
+        QTest::mouseDClick(copyF(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QVERIFY(copyF()->caption().isEmpty());
+        QVERIFY(copyA()->caption().isEmpty());
+    }
+
+    // ---- The question store --------------------------------------------------------------
+
+    void ablageFarbenUndLeeren()
+    {
+        auto* q = quiz();
+        q->txtFrage(3)->setPlainText(QStringLiteral("Hauptstadt?"));
+        q->txtAntwort(3)->setPlainText(QStringLiteral("Berlin"));
+        const QColor rosa = copyF()->backColor();
+        const QColor gruen = copyA()->backColor();
+        QCOMPARE(rosa, QColor(255, 192, 192));
+
+        // The design captions count as a stored question: the first drop asks.
+        QCOMPARE(copyF()->caption(), QStringLiteral(" Zwischenablage für Fragen und"));
+        q->txtFrage_MouseDown(3, Qt::LeftButton, Qt::ControlModifier);
+        DIALOG::antworte(Ja);
+        FRAGENABLAGE::pnlHilfe_DragDrop(m_gezogen);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Fragenauswahl"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("In diesem Feld gibt es schon eine Frage !\r\n"
+                                                        "Soll ich diese Frage durch die neue Frage ersetzen ?"));
+        QCOMPARE(DIALOG::zuletzt().knoepfe, 4);
+        QCOMPARE(copyF()->caption(), QStringLiteral("Hauptstadt?"));
+        QCOMPARE(copyA()->caption(), QStringLiteral("Berlin"));
+        QCOMPARE(copyF()->backColor(), rosa);   // the help line leaves the colours
+        QCOMPARE(copyA()->backColor(), gruen);
+
+        // Emptied by a double click, the store takes the next drop without asking; a drop on
+        // the store itself turns both panels white.
+        FRAGENABLAGE::pnlCopyF_DblClick();
+        QVERIFY(copyF()->caption().isEmpty());
+        DIALOG::leeren();
+        q->txtFrage_MouseDown(3, Qt::LeftButton, Qt::ShiftModifier);
+        FRAGENABLAGE::pnlCopyF_DragDrop(m_gezogen);
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(copyF()->caption(), QStringLiteral("Hauptstadt?"));
+        QVERIFY(q->txtFrage(3)->toPlainText().isEmpty());
+        QCOMPARE(PW::form().PWFrage[3], QString());   // the quiz form was collected
+        QCOMPARE(copyF()->backColor(), QColor(255, 255, 255));
+        QCOMPARE(copyA()->backColor(), QColor(255, 255, 255));
+        // A double click leaves the colours and the unsaved flag.
+        PW::shell().FormularGeaendert = 0;
+        FRAGENABLAGE::pnlCopyF_DblClick();
+        QCOMPARE(copyF()->backColor(), QColor(255, 255, 255));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+    }
+
+    void ablageOhneQuizEditor()
+    {
+        // Only the test editor open: the store fills, the test form counts as changed and the
+        // quiz editor stays closed.
+        auto* t = test();
+        t->txtFrage[6]->setPlainText(QStringLiteral("Sechs?"));
+        t->txtAntwort[6]->setPlainText(QStringLiteral("Ja"));
+        copyF()->setCaption(QString());
+        t->txtFrage_MouseDown(6, Qt::LeftButton, Qt::ShiftModifier);
+        PW::shell().FormularGeaendert = 0;
+        FRAGENABLAGE::pnlCopyF_DragDrop(m_gezogen);
+        QCOMPARE(copyF()->caption(), QStringLiteral("Sechs?"));
+        QCOMPARE(copyA()->caption(), QStringLiteral("Ja"));
+        QVERIFY(t->txtFrage[6]->toPlainText().isEmpty());
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QVERIFY(!frmPWFragen::instanz());
+
+        // With no form open at all the store still takes a question, but no form is marked
+        // as changed.
+        editorenZu();
+        QPlainTextEdit auswahl;
+        auswahl.setPlainText(QStringLiteral("Aus der Auswahl"));
+        PW::zieh().ZiehFormular = QStringLiteral("Auswahl");
+        PW::zieh().ZiehModus = 0;
+        ZIEHEN::Beginnen(&auswahl);
+        DIALOG::antworte(Ja);
+        FRAGENABLAGE::pnlCopyF_DragDrop(m_gezogen);
+        QCOMPARE(copyF()->caption(), QStringLiteral("Aus der Auswahl"));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QVERIFY(!frmPWFragen::instanz());
+        QVERIFY(!frmWFFragen::instanz());
+    }
+};
+
+QTEST_MAIN(TestZiehen)
+#include "tst_ziehen.moc"
