@@ -119,6 +119,11 @@ frmAuswahl::~frmAuswahl()
 
 void frmAuswahl::Form_Load()
 {
+    // The places are measured for the small dialog type.
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+
     // Controls at their design places.
     fraMuell = new SSFrame(this, QStringLiteral("Müll"));
     fraMuell->setObjectName(QStringLiteral("fraMuell"));
@@ -152,6 +157,9 @@ void frmAuswahl::Form_Load()
     TW::setzen(lblUnter, 675, 660, 855, 195);
     cmbUnter = auswahlliste(fraAuswahl, QStringLiteral("cmbUnter"));
     TW::setzen(cmbUnter, 90, 855, 1695, 315);
+    // A type wider than the one the places were measured for must not cut the captions.
+    for (QLabel* l : {lblThemen, lblUnter})
+        l->resize(qMax(l->width(), l->sizeHint().width()), qMax(l->height(), l->sizeHint().height()));
 
     cmbFrage = auswahlliste(this, QStringLiteral("cmbFrage"));
     hintergrund(cmbFrage, QColor(192, 255, 192));
