@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv)
 {
+    // The homepage window's web engine shares its graphics context with the program's
+    // windows; this has to be settled before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
     PW::shell().ProgrammPfad = PW::Programmordner();

@@ -1,5 +1,5 @@
-// Provisional until form files are saved and opened: nothing is written, so every save
-// reports failure and every flow that depends on it stops.
+// The close routines of the two form kinds. Saving and opening live in speichern.cpp and
+// oeffnen.cpp.
 #include "files/formularablage.h"
 #include "core/zustand.h"
 #include "forms/frmPWFragen.h"
@@ -12,14 +12,6 @@
 #include "shell/status.h"
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-namespace DATEI {
-bool Speichern() { return false; }
-bool SpeichernUnter_Formular(int) { return false; }
-int Speichern_Nachfragen() { return 1; }
-void Oeffnen_Formular(int) {}
-void Laden_Formular() {}
-} // namespace DATEI
 
 namespace DATEI {
 

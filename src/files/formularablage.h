@@ -1,5 +1,7 @@
 #pragma once
 // Saving, opening and closing the open form.
+#include "core/dateiauswahl.h"
+#include <QString>
 
 namespace DATEI {
 
@@ -18,5 +20,19 @@ int Schliessen_WFFormular();
 // Open a form file chosen in the file dialog, and read the file named by Dateiname.
 void Oeffnen_Formular(int Modus = 0);
 void Laden_Formular();
+
+// Reads the form file Pfad and shows it in the editor of its kind (asks nothing about the
+// open form). True when the form was replaced; a refused or unreadable file changes nothing.
+bool Laden_Formular(const QString& Pfad);
+// Opens the form file Pfad as the open command does after its file dialog: a changed form
+// is offered for saving first (Abbrechen, or a save that did not complete, stops).
+bool Oeffnen_Formulardatei(const QString& Pfad);
+// The layout values of a form file's "[PWINI]" section; the open form's values when the
+// file holds none or cannot be read. Touches none of the open form's values.
+DATEIAUSWAHL::Vorschau Oeffnen_Vorschau(const QString& Pfad);
+
+// The folder where forms of a kind ("PW" or "Test") are kept: PFIFF or TEST in the
+// program folder.
+QString Formularordner(const QString& Formularart);
 
 } // namespace DATEI

@@ -1,9 +1,10 @@
 #include "files/spielregeln.h"
 #include "core/pfade.h"
 #include "core/pfadfunktionen.h"
+#include "shell/frmBrowser.h"
 #include "shell/meldungen.h"
-#include "shell/regelnanzeige.h"
 #include <QDir>
+#include <QUrl>
 
 namespace DATEI {
 
@@ -11,7 +12,8 @@ void Spielregeln_Zeigen()
 {
     const QString pfad = PW::Pfad(QStringLiteral("/REGEL/Pfiffwerk.pdf"));
     if (DateiVorhanden(pfad)) {
-        SHELL::RegelnAnzeigen(pfad);
+        // Addressing the window opens it when it is closed; an open one loads the document again.
+        frmBrowser::holen()->Navigate2(QUrl::fromLocalFile(pfad));
         return;
     }
     SHELL::Meldung(0, 0,

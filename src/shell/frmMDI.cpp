@@ -1,4 +1,6 @@
 #include "shell/frmMDI.h"
+#include "shell/frmHomepage.h"
+#include "files/frmPWformulare.h"
 #include "core/einstellungsdatei.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
@@ -6,12 +8,23 @@
 #include "platform/steuerelemente.h"
 #include "platform/tooltip.h"
 #include "platform/twips.h"
+#include "files/formularablage.h"
+#include "files/spielregeln.h"
+#include "forms/pfiffw.h"
+#include "forms/quizformular.h"
+#include "forms/testformular.h"
+#include "printing/drucken.h"
+#include "shell/befehle.h"
+#include "shell/meldungen.h"
 #include "shell/minifeld.h"
+#include "shell/programmende.h"
+#include "shell/tray.h"
 #include "shell/status.h"
 #include "shell/symbole.h"
 #include "shell/tips.h"
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
@@ -250,6 +263,12 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     MDIForm_Load();
     // After the load, which made the mini board's squares.
     mausUeberVerbinden();
+    befehleVerbinden();
+    TRAY::Einrichten(this, m_mdi);
+    // Child windows coming and going switch the buttons that need an open editor.
+    m_mdi->viewport()->installEventFilter(this);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { EditorKnoepfeAbgleichen(); });
+    EditorKnoepfeAbgleichen();
 }
 
 frmMDI::~frmMDI() = default;
@@ -414,6 +433,7 @@ void frmMDI::aufbauen()
 
     // Inside the status strip.
     auto* picSystray = bildfeld(pnlHilfe, QStringLiteral("picSystray"));
+    picSystray->setPicture(TRAY::Bild());
     TW::setzen(picSystray, 1020, 75, 240, 240);
     picSystray->hide();
     auto* felder = statusfeld(pnlHilfe, QStringLiteral("pnlPWFelder"), QString(), QColor(212, 208, 200));
@@ -605,8 +625,8 @@ void frmMDI::MDIForm_Load()
 
 void frmMDI::FormularlisteZeigen()
 {
-    // The form picker opens here, modeless, on the forms of the current folder, once the
-    // program has it.
+    // The form picker, modeless, on the forms of the current folder.
+    frmPWformulare::holen();
 }
 
 // ---- Resize and the mini board's double click -----------------------------------------
@@ -635,6 +655,16 @@ bool frmMDI::eventFilter(QObject* o, QEvent* e)
 {
     // The status strip follows the window's width after the window's own layout ran.
     if (o == m_pnlHilfe && e->type() == QEvent::Resize) MDIForm_Resize();
+    if (m_mdi && o == m_mdi->viewport()) {
+        if (e->type() == QEvent::ChildAdded) {
+            // Watch the new child window's showing and hiding.
+            static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+        } else if (e->type() == QEvent::ChildRemoved) {
+            EditorKnoepfeAbgleichen(static_cast<QChildEvent*>(e)->child());
+        }
+    } else if (m_mdi && (e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->parent() == m_mdi->viewport()) {
+        EditorKnoepfeAbgleichen();
+    }
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -652,4 +682,354 @@ void frmMDI::picSpezial_DblClick()
             return;
         }
     }
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void frmMDI::befehleVerbinden()
+{
+    auto knopf = [this](const QString& name, auto slot) {
+        if (auto* b = qobject_cast<QAbstractButton*>(control(name)))
+            connect(b, &QAbstractButton::clicked, this, slot);
+    };
+    auto feld = [this](const char* name, int index, void (frmMDI::*slot)(int)) {
+        if (auto* b = qobject_cast<QAbstractButton*>(control(Name(name, index))))
+            connect(b, &QAbstractButton::clicked, this, [this, slot, index] { (this->*slot)(index); });
+    };
+    knopf(QStringLiteral("cmdNeuPW"), &frmMDI::cmdNeuPW_Click);
+    knopf(QStringLiteral("cmdNeuWF"), &frmMDI::cmdNeuWF_Click);
+    knopf(QStringLiteral("cmdLaden"), &frmMDI::cmdLaden_Click);
+    knopf(QStringLiteral("cmdDateiliste"), &frmMDI::cmdDateiliste_Click);
+    for (int i = 1; i <= 5; ++i) {
+        feld("cmdDateiPW", i, &frmMDI::cmdDateiPW_Click);
+        feld("cmdDateiWF", i, &frmMDI::cmdDateiWF_Click);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        feld("cmdDruckenPW", i, &frmMDI::cmdDruckenPW_Click);
+        feld("cmdDruckenWF", i, &frmMDI::cmdDruckenWF_Click);
+    }
+    feld("cmdAuswahl", 0, &frmMDI::cmdAuswahl_Click);
+    feld("cmdAuswahl", 1, &frmMDI::cmdAuswahl_Click);
+    knopf(QStringLiteral("cmdIni"), &frmMDI::cmdIni_Click);
+    knopf(QStringLiteral("cmdPWFLaden"), &frmMDI::cmdPWFLaden_Click);
+    knopf(QStringLiteral("cmdPWFLoeschen"), &frmMDI::cmdPWFLoeschen_Click);
+    knopf(QStringLiteral("cmdPWSLaden"), &frmMDI::cmdPWSLaden_Click);
+    knopf(QStringLiteral("cmdPWSLoeschen"), &frmMDI::cmdPWSLoeschen_Click);
+    knopf(QStringLiteral("cmdPWSchliessen"), &frmMDI::cmdPWSchliessen_Click);
+    knopf(QStringLiteral("cmdPWZurueck"), &frmMDI::cmdPWZurueck_Click);
+    knopf(QStringLiteral("cmdWFALaden"), &frmMDI::cmdWFALaden_Click);
+    knopf(QStringLiteral("cmdWFALoeschen"), &frmMDI::cmdWFALoeschen_Click);
+    knopf(QStringLiteral("cmdWFFLaden"), &frmMDI::cmdWFFLaden_Click);
+    knopf(QStringLiteral("cmdWFFLoeschen"), &frmMDI::cmdWFFLoeschen_Click);
+    knopf(QStringLiteral("cmdWFPLaden"), &frmMDI::cmdWFPLaden_Click);
+    knopf(QStringLiteral("cmdWFPLoeschen"), &frmMDI::cmdWFPLoeschen_Click);
+    knopf(QStringLiteral("cmdWFSchliessen"), &frmMDI::cmdWFSchliessen_Click);
+    knopf(QStringLiteral("cmdWFZurueck"), &frmMDI::cmdWFZurueck_Click);
+    knopf(QStringLiteral("cmdEnde"), &frmMDI::cmdEnde_Click);
+    knopf(QStringLiteral("cmdHilfe"), &frmMDI::cmdHilfe_Click);
+    knopf(QStringLiteral("cmdSpielregel"), &frmMDI::cmdSpielregel_Click);
+    knopf(QStringLiteral("cmdEdit"), &frmMDI::cmdEdit_Click);
+    knopf(QStringLiteral("cmdHomepage"), &frmMDI::cmdHomepage_Click);
+    knopf(QStringLiteral("cmdeMail"), &frmMDI::cmdeMail_Click);
+    knopf(QStringLiteral("cmdMoran"), &frmMDI::cmdMoran_Click);
+    knopf(QStringLiteral("cmdDalwick"), &frmMDI::cmdDalwick_Click);
+    // The handbook toggle acts when its value changes, by a click or by the quiz editor's menu.
+    if (auto* r = qobject_cast<SSRibbon*>(control(QStringLiteral("grpPWWF"))))
+        connect(r, &QAbstractButton::toggled, this, &frmMDI::grpPWWF_Click);
+
+    auto menue = [this](const QString& name, auto slot) {
+        if (QAction* a = aktion(name)) connect(a, &QAction::triggered, this, slot);
+    };
+    auto menuefeld = [this](const char* name, int index, void (frmMDI::*slot)(int)) {
+        if (QAction* a = aktion(Name(name, index)))
+            connect(a, &QAction::triggered, this, [this, slot, index] { (this->*slot)(index); });
+    };
+    for (int i : {1, 2, 4, 6}) menuefeld("mDatei", i, &frmMDI::mDatei_Click);
+    menuefeld("mAuswahl", 0, &frmMDI::mAuswahl_Click);
+    menuefeld("mAuswahl", 1, &frmMDI::mAuswahl_Click);
+    menue(QStringLiteral("mBackUp"), &frmMDI::mBackUp_Click);
+    menuefeld("mInfos", 1, &frmMDI::mInfos_Click);
+    menuefeld("mInfos", 2, &frmMDI::mInfos_Click);
+    menue(QStringLiteral("mEditorPfiff"), &frmMDI::mEditorPfiff_Click);
+    for (int i = 0; i <= 2; ++i) menuefeld("mHilfen", i, &frmMDI::mHilfen_Click);
+}
+
+void frmMDI::EditorKnoepfeAbgleichen(QObject* ausser)
+{
+    auto offen = [this, ausser](const QString& tag) {
+        for (QMdiSubWindow* s : m_mdi->subWindowList())
+            if (s != ausser && !s->isHidden() && BEFEHLE::Fenstertag(s) == tag) return true;
+        return false;
+    };
+    const bool quiz = offen(QStringLiteral("PWFragen"));
+    const bool test = offen(QStringLiteral("WFFragen"));
+    for (const char* n : {"cmdDateiPW(3)", "cmdDateiPW(4)", "cmdDruckenPW(1)"})
+        if (QWidget* w = control(QLatin1String(n))) w->setEnabled(quiz);
+    for (const char* n : {"cmdDateiWF(3)", "cmdDateiWF(4)", "cmdDruckenWF(1)"})
+        if (QWidget* w = control(QLatin1String(n))) w->setEnabled(test);
+    // A quiz editor that opens shows the knowledge areas: the handbook toggle starts off
+    // with it, without reloading the list the editor has just read.
+    if (quiz && !m_quizOffen)
+        if (auto* r = qobject_cast<SSRibbon*>(control(QStringLiteral("grpPWWF")))) {
+            const QSignalBlocker still(r);
+            r->setValue(false);
+        }
+    m_quizOffen = quiz;
+}
+
+void frmMDI::cmdNeuPW_Click() { PFIFFW::NeuesPWFormular(); }
+
+void frmMDI::cmdNeuWF_Click() { PFIFFW::NeuesTestformular(); }
+void frmMDI::cmdLaden_Click() { DATEI::Oeffnen_Formular(0); }
+
+void frmMDI::cmdDateiliste_Click()
+{
+    // The form picker, modeless: opened when closed, brought to the front when open.
+    auto* liste = frmPWformulare::holen();
+    if (QMdiSubWindow* s = liste ? liste->unterfenster() : nullptr) {
+        s->show();
+        m_mdi->setActiveSubWindow(s);
+    }
+}
+
+void frmMDI::cmdDateiPW_Click(int Index)
+{
+    // Save and close act only on an open quiz editor: none is built to be saved or closed.
+    const bool offen = BEFEHLE::EditorOffen(QStringLiteral("PWFragen"));
+    switch (Index) {
+    case 1: PFIFFW::NeuesPWFormular(); break;
+    case 2: DATEI::Oeffnen_Formular(0); break;
+    case 3:
+        if (!offen) return;
+        PFIFFW::PWFormularMerken();
+        DATEI::Speichern();
+        break;
+    case 4:
+        if (!offen) return;
+        PFIFFW::PWFormularMerken();
+        DATEI::SpeichernUnter_Formular(0);
+        break;
+    case 5:
+        if (offen) DATEI::Schliessen_PWFormular();
+        break;
+    default: break;
+    }
+}
+
+void frmMDI::cmdDateiWF_Click(int Index)
+{
+    // Save and close act only on an open test editor: none is built to be saved or closed.
+    const bool offen = BEFEHLE::EditorOffen(QStringLiteral("WFFragen"));
+    switch (Index) {
+    case 1: PFIFFW::NeuesTestformular(); break;
+    case 2: DATEI::Oeffnen_Formular(0); break;
+    case 3:
+        if (!offen) return;
+        PFIFFW::WFFormularMerken();
+        DATEI::Speichern();
+        break;
+    case 4:
+        if (!offen) return;
+        PFIFFW::WFFormularMerken();
+        DATEI::SpeichernUnter_Formular(0);
+        break;
+    case 5:
+        if (offen) DATEI::Schliessen_WFFormular();
+        break;
+    default: break;
+    }
+}
+
+void frmMDI::cmdDruckenPW_Click(int Index)
+{
+    if (Index == 1) DRUCK::Drucken_PWFormular();
+    else if (Index == 2) DRUCK::Drucker_Einrichten();
+}
+
+void frmMDI::cmdDruckenWF_Click(int Index)
+{
+    if (Index == 1) DRUCK::Drucken_WFFormular();
+    else if (Index == 2) DRUCK::Drucker_Einrichten();
+}
+
+void frmMDI::cmdAuswahl_Click(int)
+{
+    // The question selection window opens here, modeless, once the program has it.
+}
+
+void frmMDI::cmdIni_Click()
+{
+    // The rule-presets dialog opens here, modeless and on top, once the program has it.
+}
+
+void frmMDI::cmdPWFLaden_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+    PFIFFW::PWFormularZeigen();
+}
+
+void frmMDI::cmdPWFLoeschen_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+    if (!BEFEHLE::LoeschenBestaetigt(QStringLiteral("Fragen löschen"),
+                                     QStringLiteral("Soll ich die Fragen und Antworten aus dem Formular löschen ?\r\n"
+                                                    "(Können anschließend - wenn nichts verändert wurde -\r\n"
+                                                    "auch wieder eingefügt werden.)")))
+        return;
+    PFIFFW::PWFragenLoeschen();
+}
+
+void frmMDI::cmdPWSLaden_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+    PFIFFW::PWSpezialZeigen();
+}
+
+void frmMDI::cmdPWSLoeschen_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("PWFragen"))) return;
+    if (!BEFEHLE::LoeschenBestaetigt(QStringLiteral("Spezialfelder löschen"),
+                                     QStringLiteral("Soll ich die Spezialfelder aus dem Formular löschen ?\r\n"
+                                                    "(Können anschließend - wenn nichts verändert wurde -\r\n"
+                                                    "auch wieder eingefügt werden.)")))
+        return;
+    PFIFFW::SpezialfelderLoeschen();
+}
+
+void frmMDI::cmdPWSchliessen_Click() { BEFEHLE::FormularSchliessen(true); }
+void frmMDI::cmdPWZurueck_Click() { BEFEHLE::FormularZurueck(true); }
+
+void frmMDI::grpPWWF_Click()
+{
+    if (auto* r = qobject_cast<SSRibbon*>(control(QStringLiteral("grpPWWF")))) BEFEHLE::HandbuchUmschalten(r->value());
+}
+
+void frmMDI::cmdWFALaden_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("WFFragen"))) return;
+    PFIFFW::WFAntwortenZeigen();
+    PFIFFW::WFFelderFaerben();
+}
+
+void frmMDI::cmdWFALoeschen_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("WFFragen"))) return;
+    if (!BEFEHLE::LoeschenBestaetigt(QStringLiteral("Antworten löschen"),
+                                     QStringLiteral("Soll ich die Antworten aus dem Formular löschen ?\r\n"
+                                                    "(Ich kann sie später wieder problemlos einfügen.)")))
+        return;
+    PFIFFW::WFAntwortenLoeschen();
+    PFIFFW::WFFelderFaerben();
+}
+
+void frmMDI::cmdWFFLaden_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("WFFragen"))) return;
+    PFIFFW::WFFragenZeigen();
+    PFIFFW::WFFelderFaerben();
+}
+
+void frmMDI::cmdWFFLoeschen_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("WFFragen"))) return;
+    if (!BEFEHLE::LoeschenBestaetigt(QStringLiteral("Fragen löschen"),
+                                     QStringLiteral("Soll ich die Fragen aus dem Formular löschen ?\r\n"
+                                                    "(Ich kann sie später wieder problemlos einfügen.)")))
+        return;
+    PFIFFW::WFFragenLoeschen();
+    PFIFFW::WFFelderFaerben();
+}
+
+void frmMDI::cmdWFPLaden_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("WFFragen"))) return;
+    PFIFFW::WFPunkteZeigen();
+}
+
+void frmMDI::cmdWFPLoeschen_Click()
+{
+    if (!BEFEHLE::EditorOffen(QStringLiteral("WFFragen"))) return;
+    if (!BEFEHLE::LoeschenBestaetigt(QStringLiteral("Punkte löschen"),
+                                     QStringLiteral("Soll ich die Punkte aus dem Formular löschen ?\r\n"
+                                                    "(Ich kann sie später wieder problemlos einfügen.)")))
+        return;
+    PFIFFW::WFPunkteLoeschen();
+}
+
+void frmMDI::cmdWFSchliessen_Click() { BEFEHLE::FormularSchliessen(false); }
+void frmMDI::cmdWFZurueck_Click() { BEFEHLE::FormularZurueck(false); }
+void frmMDI::cmdEnde_Click() { SHELL::ProgrammBeenden(); }
+void frmMDI::cmdHilfe_Click() { BEFEHLE::HilfeHinweis(1); }
+void frmMDI::cmdSpielregel_Click() { DATEI::Spielregeln_Zeigen(); }
+
+void frmMDI::cmdEdit_Click()
+{
+    // The question-collection text editor opens here, modeless, once the program has it.
+}
+
+void frmMDI::cmdHomepage_Click() { SHELL::HomepageZeigen(); }
+void frmMDI::cmdeMail_Click() { BEFEHLE::MailAnEntwickler(); }
+void frmMDI::cmdMoran_Click() { SHELL::InfoInitiator(); }
+void frmMDI::cmdDalwick_Click() { SHELL::InfoProgrammierer(); }
+
+void frmMDI::mDatei_Click(int Index)
+{
+    switch (Index) {
+    case 1: PFIFFW::NeuesPWFormular(); break;
+    case 2: PFIFFW::NeuesTestformular(); break;
+    case 4: DATEI::Oeffnen_Formular(0); break;
+    case 6: SHELL::ProgrammBeenden(); break;
+    default: break;
+    }
+}
+
+void frmMDI::mAuswahl_Click(int Index)
+{
+    if (Index == 0) cmdAuswahl_Click(0);
+    else if (Index == 1) cmdDateiliste_Click();
+}
+
+void frmMDI::mBackUp_Click()
+{
+    // The item has flipped its own check mark; the setting follows it.
+    if (QAction* a = aktion(QStringLiteral("mBackUp"))) PW::einst().SpeichernMitBackUp = a->isChecked() ? 1 : 0;
+}
+
+void frmMDI::mInfos_Click(int Index)
+{
+    if (Index == 1) SHELL::InfoInitiator();
+    else if (Index == 2) SHELL::InfoProgrammierer();
+}
+
+void frmMDI::mEditorPfiff_Click() { cmdEdit_Click(); }
+
+void frmMDI::mHilfen_Click(int Index)
+{
+    if (Index == 0) BEFEHLE::HilfeHinweis(31);
+    else if (Index == 1) cmdHomepage_Click();
+    else if (Index == 2) cmdeMail_Click();
+}
+
+void frmMDI::closeEvent(QCloseEvent* e)
+{
+    // After the end routine nothing asks any more.
+    if (SHELL::ProgrammEndet()) {
+        e->accept();
+        return;
+    }
+    // Each child window closes through its own close handling; an editor whose save question
+    // was cancelled stays, and so does the main window.
+    QList<QPointer<QMdiSubWindow>> kinder;
+    for (QMdiSubWindow* s : m_mdi->subWindowList()) kinder << s;
+    for (const auto& s : kinder)
+        if (s && !s->isHidden()) s->close();
+    for (QMdiSubWindow* s : m_mdi->subWindowList())
+        if (!s->isHidden()) {
+            e->ignore();
+            return;
+        }
+    e->accept();
+    TRAY::Entfernen();
+    // Windows of the program outside the frame do not keep it running.
+    SHELL::ProzessBeenden();
 }

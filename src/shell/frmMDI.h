@@ -32,13 +32,63 @@ public:
     static QString Homepage();
     static QString MailAdresse();
 
+    // Save, save-as and print of a form kind are enabled only while its editor is open, so
+    // that none of them builds an empty editor; runs whenever a child window comes or goes.
+    void EditorKnoepfeAbgleichen(QObject* ausser = nullptr);
+
 public slots:
     void MDIForm_Resize();
     void picSpezial_DblClick();
 
+    // ---- Tool bar -------------------------------------------------------------------------
+    void cmdNeuPW_Click();
+    void cmdNeuWF_Click();
+    void cmdLaden_Click();
+    void cmdDateiliste_Click();
+    void cmdDateiPW_Click(int Index);
+    void cmdDateiWF_Click(int Index);
+    void cmdDruckenPW_Click(int Index);
+    void cmdDruckenWF_Click(int Index);
+    void cmdAuswahl_Click(int Index);
+    void cmdIni_Click();
+    void cmdPWFLaden_Click();
+    void cmdPWFLoeschen_Click();
+    void cmdPWSLaden_Click();
+    void cmdPWSLoeschen_Click();
+    void cmdPWSchliessen_Click();
+    void cmdPWZurueck_Click();
+    void grpPWWF_Click();
+    void cmdWFALaden_Click();
+    void cmdWFALoeschen_Click();
+    void cmdWFFLaden_Click();
+    void cmdWFFLoeschen_Click();
+    void cmdWFPLaden_Click();
+    void cmdWFPLoeschen_Click();
+    void cmdWFSchliessen_Click();
+    void cmdWFZurueck_Click();
+    void cmdEnde_Click();
+    void cmdHilfe_Click();
+    void cmdSpielregel_Click();
+    void cmdEdit_Click();
+    void cmdHomepage_Click();
+    void cmdeMail_Click();
+    void cmdMoran_Click();
+    void cmdDalwick_Click();
+
+    // ---- Menus ----------------------------------------------------------------------------
+    void mDatei_Click(int Index);
+    void mAuswahl_Click(int Index);
+    void mBackUp_Click();
+    void mInfos_Click(int Index);
+    void mEditorPfiff_Click();
+    void mHilfen_Click(int Index);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The close box: the child windows close through their own close handling; one that
+    // refuses keeps the main window open. No settings question on this path.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void aufbauen();
@@ -47,6 +97,7 @@ private:
     void MDIForm_Load();
     void tipsRegistrieren();
     void FormularlisteZeigen();
+    void befehleVerbinden();
     // Restyles the window's own tooltip object and, when hilfe is not null, writes the help line.
     void mausUeber(const QColor& back, const QColor& text, const QString& titel, int icon,
                    const QString& hilfe);
@@ -57,4 +108,5 @@ protected:
 private:
     clsToolTipDeluxe* m_tip = nullptr;
     QWidget* m_pnlHilfe = nullptr;
+    bool m_quizOffen = false;
 };

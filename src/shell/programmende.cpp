@@ -53,6 +53,11 @@ void ProgrammBeenden()
 
     DATEI::Klang(QStringLiteral("trompete"));
     TRAY::Entfernen();
+    ProzessBeenden();
+}
+
+void ProzessBeenden()
+{
     g_endet = true;
     if (g_beendenTest) {
         g_beendenTest();

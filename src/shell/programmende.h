@@ -7,6 +7,8 @@ namespace SHELL {
 
 // Returns only when the end was refused or failed.
 void ProgrammBeenden();
+// Ends the process at once: no window's close handling runs any more.
+void ProzessBeenden();
 // True once the end has passed its last question: no window's close handling asks any more.
 bool ProgrammEndet();
 

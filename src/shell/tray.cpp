@@ -2,7 +2,6 @@
 #include "platform/steuerelemente.h"
 #include <QEvent>
 #include <QIcon>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -23,22 +22,11 @@ bool verfuegbar()
 
 QIcon trayBild()
 {
-    // The picture of the hidden picture box in the status strip, when it has one.
-    if (g_fenster) {
+    // The picture of the hidden picture box in the status strip.
+    if (g_fenster)
         if (auto* p = g_fenster->findChild<SSPanel*>(QStringLiteral("picSystray")); p && !p->picture().isNull())
             return QIcon(p->picture());
-        if (auto* l = g_fenster->findChild<QLabel*>(QStringLiteral("picSystray")); l && !l->pixmap().isNull())
-            return QIcon(l->pixmap());
-    }
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setBrush(QColor(0, 128, 0));
-    p.setPen(Qt::black);
-    p.drawRect(1, 1, 13, 13);
-    p.setPen(Qt::white);
-    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("P"));
-    return QIcon(pm);
+    return QIcon(Bild());
 }
 
 class HintergrundFilter : public QObject {
@@ -70,12 +58,17 @@ void AbInDenTray()
     if (!g_icon) {
         g_icon = new QSystemTrayIcon(trayBild(), g_fenster);
         g_icon->setToolTip(TipText());
-        QObject::connect(g_icon, &QSystemTrayIcon::activated, g_icon, [](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::Trigger) IconGeklickt();
-            // The right button only brings the program forward; the window stays in the tray.
-        });
+        QObject::connect(g_icon, &QSystemTrayIcon::activated, g_icon, &IconAktiviert);
     }
     g_icon->show();
+}
+
+void IconAktiviert(QSystemTrayIcon::ActivationReason grund)
+{
+    if (grund == QSystemTrayIcon::Trigger) IconGeklickt();
+    // The right button only brings the program forward: the window stays in the tray, the
+    // icon stays, and no menu opens.
+    else if (grund == QSystemTrayIcon::Context && g_fenster) g_fenster->activateWindow();
 }
 
 void IconGeklickt()
@@ -95,6 +88,26 @@ void Entfernen()
         g_icon = nullptr;
     }
 }
+
+QPixmap Bild()
+{
+    // A green square with a white P.
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setBrush(QColor(0, 128, 0));
+    p.setPen(Qt::black);
+    p.drawRect(1, 1, 13, 13);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("P"));
+    return pm;
+}
+
+QIcon Icon() { return g_icon ? g_icon->icon() : QIcon(); }
 
 bool ImTray() { return g_icon && g_icon->isVisible(); }
 QString TipText() { return QStringLiteral(" Pfiffwerk! "); }

@@ -2,6 +2,7 @@
 // Putting the main window away into the system tray and back.
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QSystemTrayIcon>
 #include <optional>
 
 namespace TRAY {
@@ -17,6 +18,14 @@ void AbInDenTray();
 void Entfernen();
 // The icon's left button: shows the main window again and removes the icon.
 void IconGeklickt();
+// A notification of the icon: the left button as IconGeklickt, the right button only
+// brings the program forward, anything else does nothing.
+void IconAktiviert(QSystemTrayIcon::ActivationReason grund);
+
+// The tray icon's picture (16 x 16), which the main window's picSystray carries.
+QPixmap Bild();
+// The icon shown in the tray (empty while none is shown).
+QIcon Icon();
 
 bool ImTray();
 QString TipText();

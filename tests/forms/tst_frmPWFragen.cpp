@@ -274,7 +274,8 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 0);
         QVERIFY(!frmPWFragen::instanz());
         QVERIFY(PW::form().FormularTyp.isEmpty());
-        QVERIFY(m_mdi->mdiArea()->subWindowList().isEmpty());
+        for (QMdiSubWindow* s : m_mdi->mdiArea()->subWindowList())
+            QVERIFY(!s->widget() || s->widget()->objectName() != QLatin1String("frmPWFragen"));
         // The next reference builds a fresh editor.
         auto* neu = oeffnen();
         QCOMPARE(neu->txtFrage(1)->toPlainText(), QStringLiteral("Frage"));

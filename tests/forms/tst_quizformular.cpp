@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -202,7 +203,7 @@ private slots:
         QTest::addColumn<int>("fragen");
         QTest::newRow("Abbrechen an der ersten Frage") << QList<int>{Abbrechen} << 1;
         QTest::newRow("Abbrechen an der Speicherfrage") << QList<int>{Ja, Abbrechen} << 2;
-        QTest::newRow("Ja, aber nicht gespeichert") << QList<int>{Ja, Ja} << 2;
+        QTest::newRow("Ja, aber Namensdialog abgebrochen") << QList<int>{Ja, Ja, Abbrechen} << 3;
         QTest::newRow("Nein, dann Abbrechen beim Schliessen") << QList<int>{Ja, Nein, Abbrechen} << 3;
     }
     void neuesFormularAbbruch()
@@ -228,7 +229,7 @@ private slots:
         QCOMPARE(PW::form().PWFrage[2], QStringLiteral("Getippt"));
         QCOMPARE(f->txtNr->text(), QStringLiteral("9"));
         QCOMPARE(f->pnlSpezial(7)->caption(), QStringLiteral("G"));
-        QCOMPARE(PW::datei().Dateiname, QStringLiteral("/tmp/gespeichert.PWK"));
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));
     }
@@ -622,9 +623,13 @@ private slots:
         waehlen(f, 4, QStringLiteral("J"));
         QCOMPARE(PFIFFW::Hintergrund(PFIFFW::MiniFeld(4)), QColor(255, 255, 0));
         DIALOG::antworte(antwort);
+        if (antwort == Ja) DIALOG::antworteAuf(DIALOG::Art::Datei, 2);   // the form has no name: cancel the name
         const int r = DATEI::Schliessen_PWFormular();
         aufraeumen();
-        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Neues Test-Formular"));
+        QString frage;
+        for (const auto& g : DIALOG::gezeigt())
+            if (g.art == DIALOG::Art::Nachricht) frage = g.titel;
+        QCOMPARE(frage, QStringLiteral("Neues Test-Formular"));
         QCOMPARE(r, offen ? 1 : 0);
         QCOMPARE(frmPWFragen::instanz() != nullptr, offen);
         QCOMPARE(PW::shell().FormularGeaendert, offen ? 1 : 0);
@@ -721,10 +726,13 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Ich glaube, das ist nicht nötig"));
 
         // Saving from the menu collects the editor first.
-        PW::datei().Dateiname = m_ordner.path() + QStringLiteral("/menue.PWK");
+        PW::datei().FormularDatei = m_ordner.path() + QStringLiteral("/menue.PWK");
         f->txtFrage(2)->setPlainText(QStringLiteral("gesammelt"));
+        DIALOG::antworte(OK);   // "Datei gespeichert unter ..."
         f->menuPunkt(QStringLiteral("mDateiPW(5)"))->trigger();
         QCOMPARE(PW::form().PWFrage[2], QStringLiteral("gesammelt"));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        QVERIFY(QFileInfo::exists(m_ordner.path() + QStringLiteral("/menue.PWK")));
     }
 };
 

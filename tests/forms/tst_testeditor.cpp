@@ -320,7 +320,7 @@ private slots:
         QTest::addColumn<int>("fragen");
         QTest::newRow("Abbrechen an der ersten Frage") << QList<int>{Abbrechen} << 1;
         QTest::newRow("Abbrechen an der Speicherfrage") << QList<int>{Ja, Abbrechen} << 2;
-        QTest::newRow("Ja, aber nicht gespeichert") << QList<int>{Ja, Ja} << 2;
+        QTest::newRow("Ja, aber Namensdialog abgebrochen") << QList<int>{Ja, Ja, Abbrechen} << 3;
         QTest::newRow("Nein, dann Abbrechen beim Schliessen") << QList<int>{Ja, Nein, Abbrechen} << 3;
     }
     void neuesFormularAbbruch()
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral(" Test : gespeichert.PWK"));
         QCOMPARE(f->txtFrage[2]->toPlainText(), QStringLiteral("Getippt"));
         QCOMPARE(f->pnlPunkte[2]->caption(), QStringLiteral("1"));
-        QCOMPARE(PW::datei().Dateiname, QStringLiteral("/tmp/gespeichert.PWK"));
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
         PW::shell().FormularGeaendert = 0;   // lets cleanup close without a question

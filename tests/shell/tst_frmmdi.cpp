@@ -78,9 +78,11 @@ private slots:
 
         // The buttons that need an open form are disabled; the others are not.
         for (const char* n : {"cmdPWFLaden", "cmdPWFLoeschen", "cmdPWSLaden", "cmdPWSLoeschen", "cmdPWSchliessen",
-                              "cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFSchliessen"})
+                              "cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFSchliessen",
+                              // save and print wait for an open editor
+                              "cmdDateiPW(3)", "cmdDateiWF(4)", "cmdDruckenPW(1)", "cmdDruckenWF(1)"})
             QVERIFY2(!steuer(QLatin1String(n))->isEnabled(), n);
-        for (const char* n : {"cmdWFPLaden", "cmdWFPLoeschen", "cmdIni", "cmdDateiPW(3)", "cmdNeuPW", "cmdEnde"})
+        for (const char* n : {"cmdWFPLaden", "cmdWFPLoeschen", "cmdIni", "cmdDruckenPW(2)", "cmdNeuPW", "cmdEnde"})
             QVERIFY2(steuer(QLatin1String(n))->isEnabled(), n);
     }
 
@@ -305,10 +307,11 @@ private slots:
     {
         laden();
         m_mdi->show();
+        const auto vorher = m_mdi->mdiArea()->subWindowList().size();   // the form picker
         auto* leer = m_mdi->mdiArea()->addSubWindow(new QWidget());
         leer->show();
         m_mdi->picSpezial_DblClick();
-        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), vorher + 1);
 
         auto* quiz = new QWidget();
         quiz->setObjectName(QStringLiteral("frmPWFragen"));

@@ -1,4 +1,5 @@
 #include "core/zustand.h"
+#include "platform/klang.h"
 #include "shell/dialogschicht.h"
 #include "shell/programmende.h"
 #include "shell/tray.h"
@@ -21,6 +22,8 @@ private slots:
         PW::shell().ProgrammPfad = m_dir.path();
         DIALOG::testbetrieb(true);
         DIALOG::leeren();
+        KLANG::testbetrieb(true);
+        KLANG::leeren();
         m_beendet = false;
         SHELL::setzeBeendenFuerTests([this] { m_beendet = true; });
     }
@@ -66,6 +69,31 @@ private slots:
         QCOMPARE(g[1].knoepfe, 1);
     }
 
+    void jaJaSchreibtDieEinstellungenUndSpielt()
+    {
+        const QString ini = m_dir.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI");
+        QFile::remove(ini);
+        DIALOG::antworte(6);
+        DIALOG::antworte(6);
+        SHELL::ProgrammBeenden();
+        QVERIFY(m_beendet);
+        QVERIFY(QFileInfo(ini).size() > 0);
+        QCOMPARE(KLANG::aufrufe(), QStringList{QStringLiteral("trompete")});
+    }
+
+    // A settings file that cannot be written is reported, and the program goes on.
+    void einstellungenNichtGeschriebenHaeltAn()
+    {
+        QVERIFY(QDir(m_dir.path() + QStringLiteral("/CONFIG")).removeRecursively());
+        DIALOG::antworte(6);
+        DIALOG::antworte(1);
+        SHELL::ProgrammBeenden();
+        QVERIFY(!m_beendet);
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
+        QVERIFY(KLANG::aufrufe().isEmpty());
+    }
+
     void geaendertesFormularAbbrechenHaeltAn()
     {
         PW::shell().FormularGeaendert = 1;
@@ -100,6 +128,14 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(TRAY::ImTray());
         QCOMPARE(TRAY::TipText(), QStringLiteral(" Pfiffwerk! "));
+
+        // The right button leaves the window in the tray; a double click or the middle
+        // button does nothing either.
+        for (auto grund : {QSystemTrayIcon::Context, QSystemTrayIcon::DoubleClick, QSystemTrayIcon::MiddleClick}) {
+            TRAY::IconAktiviert(grund);
+            QVERIFY(!w.isVisible());
+            QVERIFY(TRAY::ImTray());
+        }
 
         TRAY::IconGeklickt();
         QVERIFY(w.isVisible());

@@ -1,0 +1,719 @@
+// Saving, opening and closing forms, and the form picker, driven as a user drives them:
+// through the editors, the file dialog and the questions, in a temporary program folder.
+#include "core/ablage.h"
+#include "core/zustand.h"
+#include "files/dateilisten.h"
+#include "files/formularablage.h"
+#include "files/frmPWformulare.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
+#include "forms/pfiffw.h"
+#include "forms/quizformular.h"
+#include "forms/testformular.h"
+#include "platform/klang.h"
+#include "platform/steuerelemente.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using DIALOG::Art;
+
+namespace {
+
+constexpr int OK = 1, Abbrechen = 2, Ja = 6, Nein = 7;
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(PW_FIXTURES "/") + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("fixture %s missing", name);
+    return f.readAll();
+}
+
+void schreibe(const QString& pfad, const QByteArray& b)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Answers for the file dialog: a chosen path, or a cancel.
+void datei(const QString& pfad) { DIALOG::antworteAuf(Art::Datei, 1, pfad); }
+void dateiAbbrechen() { DIALOG::antworteAuf(Art::Datei, 2); }
+
+QStringList texte()
+{
+    QStringList t;
+    for (const auto& g : DIALOG::gezeigt()) t << g.text;
+    return t;
+}
+
+// Types into a box and leaves it, as the user does.
+void tippen(QPlainTextEdit* box, const QString& text)
+{
+    QFocusEvent rein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &rein);
+    box->setPlainText(text);
+    QFocusEvent raus(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(box, &raus);
+}
+
+QString titel(QWidget* editor)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    return sub ? sub->windowTitle() : editor->windowTitle();
+}
+
+} // namespace
+
+class TestFormularablage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_ordner;
+    frmMDI* m_mdi = nullptr;
+
+    QString pfiff(const QString& name) const { return m_ordner.path() + QStringLiteral("/PFIFF/") + name; }
+    QString test(const QString& name) const { return m_ordner.path() + QStringLiteral("/TEST/") + name; }
+
+    frmPWFragen* neuesQuiz()
+    {
+        DIALOG::antworte(Ja);
+        PFIFFW::NeuesPWFormular();
+        aufraeumen();
+        return frmPWFragen::instanz();
+    }
+    frmWFFragen* neuerTest()
+    {
+        DIALOG::antworte(Ja);
+        PFIFFW::NeuesTestformular();
+        aufraeumen();
+        return frmWFFragen::instanz();
+    }
+
+    // A quiz form with a few questions typed in (changed, not yet saved).
+    frmPWFragen* quizMitFragen()
+    {
+        auto* f = neuesQuiz();
+        tippen(f->txtFrage(1), QStringLiteral("Wie hoch ist die Zugspitze?"));
+        tippen(f->txtAntwort(1), QStringLiteral("2962 m"));
+        tippen(f->txtFrage(12), QStringLiteral("Wer malte \"Die Sonnenblumen\", 1888?"));
+        tippen(f->txtAntwort(12), QStringLiteral("Vincent van Gogh"));
+        f->txtNr->setText(QStringLiteral("12"));
+        f->txtDatum->setText(QStringLiteral("14.12.2026"));
+        f->pnlSpezial_Click(7);
+        f->cmbSpezial_Click(2);   // "G"
+        return f;
+    }
+
+    // A test form with three rows typed in.
+    frmWFFragen* testMitFragen()
+    {
+        auto* f = neuerTest();
+        const char* fragen[] = {"Wie knotet man einen Palstek?", "Was gehört in den Rucksack?", "Wo ist Norden?"};
+        for (int r = 1; r <= 3; ++r) {
+            tippen(f->txtFrage[r], QString::fromUtf8(fragen[r - 1]));
+            tippen(f->txtAntwort[r], QStringLiteral("Antwort %1").arg(r));
+            for (int n = 0; n < r * 2; ++n) f->spnPunkte_SpinUp(r);
+        }
+        f->pnlTitel->setCaption(QStringLiteral(" Wissenstest Winter"));
+        return f;
+    }
+
+    // The main window's save buttons: collect the editor, then save.
+    bool speichernPW()
+    {
+        PFIFFW::PWFormularMerken();
+        return DATEI::Speichern();
+    }
+    bool speichernWF()
+    {
+        PFIFFW::WFFormularMerken();
+        return DATEI::Speichern();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DIALOG::testbetrieb(true);
+        KLANG::testbetrieb(true);
+        QDir d(m_ordner.path());
+        for (const char* u : {"PFIFF", "TEST", "WISSEN/WF"}) QVERIFY(d.mkpath(QLatin1String(u)));
+        QByteArray liste = "Gebiete\r\n";
+        for (int n = 1; n <= 20; ++n) liste += "Gebiet " + QByteArray::number(n) + "\r\n";
+        schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"), liste);
+        QByteArray themen = "\"Themen\"";
+        for (int n = 1; n <= 20; ++n) themen += ",\"Thema " + QByteArray::number(n) + "\"";
+        schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WF/W_WF.TXT"), themen + "\r\n");
+    }
+
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        PW::shell().ProgrammPfad = m_ordner.path();
+        // The rule values as the settings file brings them.
+        const int punkte[] = {5, 10, 10, 5, 0}, felder[] = {2, 2, 2, 4, 2};
+        for (int a = 0; a < PW::ARTEN; ++a) {
+            PW::regeln().Punkte(a) = punkte[a];
+            PW::regeln().Felder(a) = felder[a];
+        }
+        for (const QString& u : {QStringLiteral("PFIFF"), QStringLiteral("TEST")}) {
+            QDir d(m_ordner.path() + QLatin1Char('/') + u);
+            for (const QString& n : d.entryList(QDir::Files)) d.remove(n);
+        }
+        m_mdi = new frmMDI();
+        m_mdi->resize(1280, 1000);
+        m_mdi->show();
+        DIALOG::leeren();
+    }
+
+    void cleanup()
+    {
+        PW::shell().FormularGeaendert = 0;
+        delete m_mdi;
+        m_mdi = nullptr;
+        aufraeumen();
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+    }
+
+    // ---- The main road: make, save, close, find, open, change, save again -----------------
+
+    void quizHinUndZurueck()
+    {
+        PW::einst().SpeichernMitBackUp = 1;
+        auto* f = quizMitFragen();
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        DIALOG::leeren();
+
+        // Saving a form without a name asks for one; the form folder is where it goes.
+        datei(pfiff(QStringLiteral("RUNDE1")));
+        DIALOG::antworte(OK);   // no backup yet: the file is new
+        DIALOG::antworte(OK);   // saved
+        QVERIFY(speichernPW());
+        QCOMPARE(DIALOG::gezeigt().first().art, Art::Datei);
+        QCOMPARE(QDir::currentPath(), QDir(m_ordner.path() + QStringLiteral("/PFIFF")).absolutePath());
+        const QString datei1 = pfiff(QStringLiteral("RUNDE1.PWK"));
+        QCOMPARE(PW::datei().FormularDatei, datei1);
+        QCOMPARE(titel(f), QStringLiteral(" RUNDE1.PWK"));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        const QByteArray erstes = inhalt(datei1);
+        QVERIFY(erstes.startsWith("\"Pfiffwerk\"\r\n\"PW\"\r\n"));
+        QVERIFY(!QFileInfo::exists(pfiff(QStringLiteral("RUNDE1.BAK"))));
+
+        // Close it, find it in the picker tomorrow, open it with a double click.
+        const int gesamt = PW::form().FragenGesamt, proWissen = PW::form().FragenProWissen;
+        QCOMPARE(DATEI::Schliessen_PWFormular(), 0);
+        aufraeumen();
+        QVERIFY(!frmPWFragen::instanz());
+        PW::resetAll();
+        PW::shell().ProgrammPfad = m_ordner.path();
+        PW::einst().SpeichernMitBackUp = 1;
+        auto* p = frmPWformulare::holen();
+        p->cmdNeuPW_Click();
+        QCOMPARE(p->filDateiliste->count(), 1);
+        QCOMPARE(p->filDateiliste->item(0)->text(), QStringLiteral("RUNDE1.PWK"));
+        p->filDateiliste_Click(QStringLiteral("RUNDE1.PWK"));
+        p->filDateiliste_MouseUp();
+        QCOMPARE(p->lblDateiInfo->text(), ABLAGE::PickerInfo(gesamt, 6, proWissen));
+        p->filDateiliste_DblClick(QStringLiteral("RUNDE1.PWK"));
+        aufraeumen();
+
+        f = frmPWFragen::instanz();
+        QVERIFY(f);
+        QCOMPARE(titel(f), QStringLiteral(" RUNDE1.PWK"));
+        QCOMPARE(f->txtFrage(1)->toPlainText(), QStringLiteral("Wie hoch ist die Zugspitze?"));
+        QCOMPARE(f->txtFrage(12)->toPlainText(), QStringLiteral("Wer malte \"Die Sonnenblumen\", 1888?"));
+        QCOMPARE(f->txtAntwort(12)->toPlainText(), QStringLiteral("Vincent van Gogh"));
+        QCOMPARE(f->txtNr->text(), QStringLiteral("12"));
+        QCOMPARE(f->pnlSpezial(7)->caption(), QStringLiteral("G"));
+        QCOMPARE(PW::regeln().SpezialAnzahl[PW::Glueck], 1);
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QCOMPARE(PW::datei().FormularDatei, datei1);
+        // The recent-file list of the quiz editor's file menu.
+        QCOMPARE(f->mDateiGeoeffnet(0)->data().toString(), datei1);
+        QVERIFY(f->mDateiGeoeffnet(0)->isVisible());
+        QVERIFY(!f->mDateiGeoeffnet(1)->isVisible());
+        QCOMPARE(PW::einst().Dateiliste1, datei1);
+
+        // Saved again unchanged: the same bytes, and the old file as its backup.
+        DIALOG::leeren();
+        DIALOG::antworte(OK);   // backup made
+        DIALOG::antworte(OK);   // saved
+        QVERIFY(speichernPW());
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt().at(0).nr, QStringLiteral("994"));
+        QCOMPARE(inhalt(datei1), erstes);
+        QCOMPARE(inhalt(pfiff(QStringLiteral("RUNDE1.BAK"))), erstes);
+
+        // Changed and saved: the file has the change, the backup the day before.
+        tippen(f->txtFrage(30), QStringLiteral("Neue Frage"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        QVERIFY(speichernPW());
+        QVERIFY(inhalt(datei1).contains("\"Neue Frage\"\r\n"));
+        QCOMPARE(inhalt(pfiff(QStringLiteral("RUNDE1.BAK"))), erstes);
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+    }
+
+    void testHinUndZurueck()
+    {
+        PW::einst().SpeichernMitBackUp = 1;
+        auto* f = testMitFragen();
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        DIALOG::leeren();
+        datei(test(QStringLiteral("winter.pwk")));
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        QVERIFY(speichernWF());
+        const QString datei1 = test(QStringLiteral("winter.pwk"));   // a .pwk name keeps its case
+        QCOMPARE(PW::datei().FormularDatei, datei1);
+        QCOMPARE(titel(f), QStringLiteral(" winter.pwk"));   // no " Test : " after a save
+        const QByteArray erstes = inhalt(datei1);
+        QVERIFY(erstes.startsWith("\"Pfiffwerk\"\r\n\"Test\"\r\n"));
+
+        QCOMPARE(DATEI::Schliessen_WFFormular(), 0);
+        aufraeumen();
+        QVERIFY(!frmWFFragen::instanz());
+        PW::resetAll();
+        PW::shell().ProgrammPfad = m_ordner.path();
+        PW::einst().SpeichernMitBackUp = 1;
+
+        // Opened through the open command and its file dialog.
+        datei(datei1);
+        DATEI::Oeffnen_Formular(0);
+        aufraeumen();
+        f = frmWFFragen::instanz();
+        QVERIFY(f);
+        QCOMPARE(titel(f), QStringLiteral(" Test : winter.pwk"));
+        QCOMPARE(f->pnlTest->caption(), QStringLiteral(" winter.pwk"));
+        QCOMPARE(f->pnlTitel->caption(), QStringLiteral(" Wissenstest Winter"));
+        QCOMPARE(f->txtFrage[2]->toPlainText(), QStringLiteral("Was gehört in den Rucksack?"));
+        QCOMPARE(f->txtAntwort[3]->toPlainText(), QStringLiteral("Antwort 3"));
+        QCOMPARE(PW::form().WFPunkte[3], 6);
+        QCOMPARE(f->pnlPunktkontrolle->caption(), QStringLiteral(" Gesamtpunkte : 12"));
+        QCOMPARE(f->pnlGesamtpunkte->caption(), QStringLiteral(" Punkte :           / 12"));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QVERIFY(PW::einst().Dateiliste1.isEmpty());   // the list keeps quiz forms only
+
+        DIALOG::leeren();
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        QVERIFY(speichernWF());
+        QCOMPARE(inhalt(datei1), erstes);
+        QCOMPARE(inhalt(test(QStringLiteral("winter.BAK"))), erstes);
+
+        tippen(f->txtFrage[4], QStringLiteral("Vierte Frage"));
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        QVERIFY(speichernWF());
+        QVERIFY(inhalt(datei1).contains("\"Vierte Frage\"\r\n"));
+        QCOMPARE(inhalt(test(QStringLiteral("winter.BAK"))), erstes);
+    }
+
+    // A quiz form written elsewhere comes back byte for byte after an open and a save.
+    void fremdeDateiUnveraendert()
+    {
+        const QByteArray bytes = fixture("RUNDE07.PWK");
+        const QString ziel = pfiff(QStringLiteral("RUNDE07.PWK"));
+        schreibe(ziel, bytes);
+        QVERIFY(DATEI::Laden_Formular(ziel));
+        aufraeumen();
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        DIALOG::antworte(OK);
+        QVERIFY(speichernPW());
+        QCOMPARE(inhalt(ziel), bytes);
+    }
+
+    // ---- Save as ----------------------------------------------------------------------------
+
+    void speichernUnterUeberschreiben_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Abbrechen") << Abbrechen;
+        QTest::newRow("Ja") << Ja;
+    }
+    void speichernUnterUeberschreiben()
+    {
+        QFETCH(int, antwort);
+        const QString vorhanden = pfiff(QStringLiteral("ALT.PWK"));
+        schreibe(vorhanden, "vorher");
+        auto* f = quizMitFragen();
+        const QString titelVorher = titel(f);
+        PFIFFW::PWFormularMerken();
+        DIALOG::leeren();
+        datei(pfiff(QStringLiteral("ALT")));
+        DIALOG::antworte(antwort);
+        DIALOG::antworte(OK);   // "abgebrochen" or "gespeichert"
+        const bool ok = DATEI::SpeichernUnter_Formular(0);
+        const auto frage = DIALOG::gezeigt().at(1);
+        QCOMPARE(frage.titel, QStringLiteral(" Speichern unter ..."));
+        QCOMPARE(frage.text, QStringLiteral("Die Auswertung\r\n[ ") + vorhanden
+                                 + QStringLiteral(" ]\r\nist bereits vorhanden !\r\nSoll ich diese Datei überschreiben ?"));
+        QCOMPARE(frage.knoepfe, 4);
+        QCOMPARE(frage.nr, QStringLiteral("1111"));
+        QCOMPARE(KLANG::aufrufe().last(), QStringLiteral("freiz_2"));
+        if (antwort == Abbrechen) {
+            QVERIFY(!ok);
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Speichern unter... abgebrochen"));
+            QCOMPARE(inhalt(vorhanden), QByteArray("vorher"));
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+            QCOMPARE(titel(f), titelVorher);
+            // The refused file never becomes the form's file: the next save asks again.
+            QVERIFY(PW::datei().FormularDatei.isEmpty());
+            dateiAbbrechen();
+            QVERIFY(!DATEI::Speichern());
+            QCOMPARE(inhalt(vorhanden), QByteArray("vorher"));
+        } else {
+            QVERIFY(ok);
+            QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+            QVERIFY(inhalt(vorhanden).startsWith("\"Pfiffwerk\""));
+            QCOMPARE(PW::datei().FormularDatei, vorhanden);
+            QCOMPARE(titel(f), QStringLiteral(" ALT.PWK"));
+        }
+    }
+
+    // ---- Cancelled and failed saves lose nothing --------------------------------------------
+
+    // Each way a save can stop leaves the form open, changed, and its questions in place;
+    // the command that asked for the save stops.
+    void abbruchVerliertNichts_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Abbrechen an der Speicherfrage") << QStringLiteral("frage");
+        QTest::newRow("Namensdialog abgebrochen") << QStringLiteral("name");
+        QTest::newRow("Schreiben scheitert") << QStringLiteral("schreiben");
+    }
+    void abbruchVerliertNichts()
+    {
+        QFETCH(QString, weg);
+        schreibe(pfiff(QStringLiteral("DATEI.TXT")), "x");
+        schreibe(pfiff(QStringLiteral("ANDERE.PWK")), fixture("RUNDE07.PWK"));
+        auto* f = quizMitFragen();
+        if (weg == QLatin1String("schreiben")) PW::datei().FormularDatei = pfiff(QStringLiteral("DATEI.TXT/QUIZ.PWK"));
+        const QString eigene = PW::datei().FormularDatei;
+        DIALOG::leeren();
+
+        // The open command: the save question comes first.
+        DIALOG::antworte(weg == QLatin1String("frage") ? Abbrechen : Ja);
+        if (weg == QLatin1String("name")) dateiAbbrechen();
+        if (weg == QLatin1String("schreiben")) DIALOG::antworte(OK);   // the file error
+        DATEI::Oeffnen_Formular(0);
+        aufraeumen();
+        for (const auto& g : DIALOG::gezeigt()) {
+            QVERIFY2(!g.text.contains(QStringLiteral("gespeichert !")), qPrintable(g.text));
+            QVERIFY(g.titel != QStringLiteral("Öffnen"));
+        }
+        QCOMPARE(DIALOG::gezeigt().first().titel, QStringLiteral("Auswertung speichern !"));
+        QCOMPARE(frmPWFragen::instanz(), f);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(f->txtFrage(1)->toPlainText(), QStringLiteral("Wie hoch ist die Zugspitze?"));
+        QCOMPARE(PW::datei().FormularDatei, eigene);
+
+        // The close routine stops the same way.
+        DIALOG::leeren();
+        DIALOG::antworte(weg == QLatin1String("frage") ? Abbrechen : Ja);
+        if (weg == QLatin1String("name")) dateiAbbrechen();
+        if (weg == QLatin1String("schreiben")) DIALOG::antworte(OK);
+        QCOMPARE(DATEI::Schliessen_PWFormular(), 1);
+        aufraeumen();
+        QCOMPARE(frmPWFragen::instanz(), f);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(f->txtAntwort(12)->toPlainText(), QStringLiteral("Vincent van Gogh"));
+        QCOMPARE(inhalt(pfiff(QStringLiteral("DATEI.TXT"))), QByteArray("x"));
+    }
+
+    // After Nein the other form replaces the changed one; nothing is written.
+    void speicherfrageNein()
+    {
+        const QString andere = pfiff(QStringLiteral("ANDERE.PWK"));
+        schreibe(andere, fixture("RUNDE07.PWK"));
+        quizMitFragen();
+        DIALOG::leeren();
+        DIALOG::antworte(Nein);
+        DIALOG::antworte(OK);   // "Formular wird nicht gespeichert !"
+        datei(andere);
+        DATEI::Oeffnen_Formular(0);
+        aufraeumen();
+        QCOMPARE(texte().at(1), QStringLiteral("Formular wird nicht gespeichert !"));
+        QCOMPARE(PW::datei().FormularDatei, andere);
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QCOMPARE(titel(frmPWFragen::instanz()), QStringLiteral(" ANDERE.PWK"));
+        QCOMPARE(QDir(m_ordner.path() + QStringLiteral("/PFIFF")).entryList(QDir::Files).size(), 1);
+    }
+
+    // Refusing to overwrite while answering the save question asks the question again.
+    void speicherfrageNachUeberschreibenAbgelehnt()
+    {
+        const QString vorhanden = pfiff(QStringLiteral("ALT.PWK"));
+        schreibe(vorhanden, "vorher");
+        quizMitFragen();
+        DIALOG::leeren();
+        DIALOG::antworte(Ja);
+        datei(vorhanden);
+        DIALOG::antworte(Abbrechen);   // do not overwrite
+        DIALOG::antworte(OK);          // "Speichern unter... abgebrochen"
+        DIALOG::antworte(Abbrechen);   // the save question again
+        QCOMPARE(DATEI::Speichern_Nachfragen(), 1);
+        const QStringList t = texte();
+        QCOMPARE(t.size(), 5);
+        QCOMPARE(t.at(3), QStringLiteral("Speichern unter... abgebrochen"));
+        QCOMPARE(t.at(4), t.at(0));
+        QCOMPARE(inhalt(vorhanden), QByteArray("vorher"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // A name that turns out to be unusable leads back to the file dialog.
+    void fehlendeDateiWaehltNeu()
+    {
+        datei(pfiff(QStringLiteral("GIBTESNICHT.PWK")));
+        DIALOG::antworte(OK);   // "Fehler Nummer 53 ..."
+        DIALOG::antworte(OK);   // "Mit dem Dateinamen stimmt etwas nicht !"
+        dateiAbbrechen();
+        DIALOG::antworte(OK);   // "Keine Datei ausgewählt !"
+        DATEI::Oeffnen_Formular(0);
+        QCOMPARE(DIALOG::gezeigt().at(2).text, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"));
+        QCOMPARE(DIALOG::gezeigt().at(3).art, Art::Datei);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei ausgewählt !"));
+        QVERIFY(!frmPWFragen::instanz() && !frmWFFragen::instanz());
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
+    }
+
+    // ---- Opening: refused files, the other kind ----------------------------------------------
+
+    void abgelehnteDateiAendertNichts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("keine Formulardatei") << QByteArray("Hallo\r\n") << QStringLiteral("Evtl. keine Pfiffwerk-Datei !");
+        QTest::newRow("kein Name") << QByteArray() << QStringLiteral("Keine Datei ausgewählt !");
+    }
+    void abgelehnteDateiAendertNichts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, meldung);
+        const QString eigene = pfiff(QStringLiteral("EIGENE.PWK"));
+        schreibe(eigene, fixture("RUNDE07.PWK"));
+        QVERIFY(DATEI::Laden_Formular(eigene));
+        aufraeumen();
+        auto* f = frmPWFragen::instanz();
+        int k = 1;
+        while (!PW::form().PWSpezial[k].isEmpty()) ++k;   // a plain field
+        tippen(f->txtFrage(k), QStringLiteral("ungespeichert"));
+        PW::shell().FormularGeaendert = 0;   // as if just saved: no save question
+        const QString fremd = pfiff(QStringLiteral("FREMD.PWK"));
+        if (!bytes.isEmpty()) {
+            schreibe(fremd, bytes);
+            datei(fremd);
+        } else {
+            dateiAbbrechen();
+        }
+        DIALOG::antworte(OK);
+        DATEI::Oeffnen_Formular(0);
+        aufraeumen();
+        QCOMPARE(DIALOG::zuletzt().text, meldung);
+        QCOMPARE(frmPWFragen::instanz(), f);
+        QCOMPARE(titel(f), QStringLiteral(" EIGENE.PWK"));
+        QCOMPARE(f->txtFrage(k)->toPlainText(), QStringLiteral("ungespeichert"));
+        QCOMPARE(PW::datei().FormularDatei, eigene);
+        QCOMPARE(f->mDateiGeoeffnet(0)->data().toString(), eigene);
+        QVERIFY(!f->mDateiGeoeffnet(1)->isVisible());
+
+        // A plain save writes the form's own file, never the refused one.
+        DIALOG::antworte(OK);
+        QVERIFY(speichernPW());
+        QVERIFY(inhalt(eigene).contains("\"ungespeichert\""));
+        if (!bytes.isEmpty()) QCOMPARE(inhalt(fremd), bytes);
+    }
+
+    // Opening a form of the other kind closes the open one first, through its close routine.
+    void andereArtSchliesstZuerst_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Abbrechen") << Abbrechen;
+        QTest::newRow("Nein") << Nein;
+    }
+    void andereArtSchliesstZuerst()
+    {
+        QFETCH(int, antwort);
+        const QString t = test(QStringLiteral("T1.PWK"));
+        schreibe(t, fixture("TEST01.PWK"));
+        auto* quiz = quizMitFragen();
+        DIALOG::leeren();
+        DIALOG::antworte(antwort);   // the close question of the quiz form
+        DATEI::Laden_Formular(t);
+        aufraeumen();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"));
+        if (antwort == Abbrechen) {
+            QCOMPARE(frmPWFragen::instanz(), quiz);
+            QVERIFY(!frmWFFragen::instanz());
+            QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+            QCOMPARE(quiz->txtFrage(1)->toPlainText(), QStringLiteral("Wie hoch ist die Zugspitze?"));
+        } else {
+            QVERIFY(!frmPWFragen::instanz());
+            QVERIFY(frmWFFragen::instanz());
+            QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
+            auto* t1 = frmWFFragen::instanz();
+            QCOMPARE(titel(t1), QStringLiteral(" Test : T1.PWK"));
+            QCOMPARE(t1->pnlTest->caption(), QStringLiteral(" T1.PWK"));
+            QCOMPARE(t1->pnlPunktkontrolle->caption(), QStringLiteral(" Gesamtpunkte : 57"));
+            QCOMPARE(t1->pnlGesamtpunkte->caption(), QStringLiteral(" Punkte :           / 57"));
+            QWidget* pun = PFIFFW::Hauptsteuerelement(QStringLiteral("pnlWFPun"));
+            QVERIFY(pun);
+            QCOMPARE(steuerText(pun), QStringLiteral("57"));
+            QCOMPARE(PW::shell().FormularGeaendert, 0);
+        }
+    }
+
+    // ---- Picker --------------------------------------------------------------------------------
+
+    void pickerListen()
+    {
+        schreibe(pfiff(QStringLiteral("B.PWK")), fixture("RUNDE07.PWK"));
+        schreibe(pfiff(QStringLiteral("a.pwk")), fixture("RUNDE07.PWK"));
+        schreibe(pfiff(QStringLiteral("A.BAK")), fixture("RUNDE07.PWK"));
+        schreibe(pfiff(QStringLiteral("notiz.txt")), "x");
+        schreibe(test(QStringLiteral("T1.PWK")), fixture("TEST01.PWK"));
+        // The main window's load opened the picker on its current folder, PFIFF; loaded
+        // again, it lists the files now there.
+        QVERIFY(frmPWformulare::instanz());
+        frmPWformulare::instanz()->cmdAbbruch_Click();
+        aufraeumen();
+        auto* p = frmPWformulare::holen();
+        QCOMPARE(p->unterfenster()->windowTitle(), QStringLiteral(" Pfiffwerk-Formulare"));
+        auto namen = [p] {
+            QStringList l;
+            for (int i = 0; i < p->filDateiliste->count(); ++i) l << p->filDateiliste->item(i)->text();
+            return l;
+        };
+        QCOMPARE(namen(), (QStringList{"a.pwk", "B.PWK"}));   // the current folder: PFIFF
+        QCOMPARE(p->lblDateiInfo->text(), QStringLiteral("Datei-Info :\nDatei mit Linksklick auswählen."));
+
+        p->optPattern[1]->click();
+        QCOMPARE(namen(), QStringList{"A.BAK"});
+        p->cmdNeuWF_Click();
+        QCOMPARE(namen(), QStringList{"T1.PWK"});   // *.PWK again, the *.bak option stays
+        QVERIFY(p->optPattern[1]->isChecked());
+        QCOMPARE(p->listenArt(), QStringLiteral("WFFragen"));
+        QVERIFY(PW::form().FormularTyp.isEmpty());   // listing is no open form
+        p->cmdNeuPW_Click();
+        QCOMPARE(namen(), (QStringList{"a.pwk", "B.PWK"}));
+        QCOMPARE(p->filDateiliste->palette().color(QPalette::Base), QColor(255, 255, 191));
+
+        // The preview of a test form shows the counts in effect; a missing folder is said.
+        p->cmdNeuWF_Click();
+        p->filDateiliste_Click(QStringLiteral("T1.PWK"));
+        p->filDateiliste_MouseUp();
+        QCOMPARE(p->lblDateiInfo->text(), ABLAGE::PickerInfo(0, 0, 0));
+        QVERIFY(QDir(m_ordner.path() + QStringLiteral("/TEST")).removeRecursively());
+        p->cmdNeuWF_Click();
+        QCOMPARE(p->filDateiliste->count(), 0);
+        QVERIFY(p->lblDateiInfo->text().contains(QStringLiteral("gibt es nicht")));
+        QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("TEST")));
+
+        // Closed, it comes back on the next use.
+        p->cmdAbbruch_Click();
+        aufraeumen();
+        QVERIFY(!frmPWformulare::instanz());
+        frmPWformulare::ListenknopfSetzen(QStringLiteral("cmdNeuWF"), false);
+        QVERIFY(frmPWformulare::instanz());
+        QVERIFY(!frmPWformulare::instanz()->cmdNeuWF->isEnabled());
+    }
+
+    // The picker's preview and its chosen file touch nothing of the open form.
+    void pickerLaesstOffenesFormularInRuhe()
+    {
+        auto* f = quizMitFragen();
+        PW::form().AnzahlWissen = 4;
+        PW::form().FragenProWissen = 3;
+        PW::form().FragenGesamt = 12;
+        const QString eigene = pfiff(QStringLiteral("EIGENE.PWK"));
+        datei(eigene);
+        DIALOG::antworte(OK);
+        QVERIFY(speichernPW());
+        const QString andere = pfiff(QStringLiteral("RUNDE07.PWK"));
+        schreibe(andere, fixture("RUNDE07.PWK"));
+
+        auto* p = frmPWformulare::holen();
+        p->cmdNeuPW_Click();
+        p->filDateiliste_Click(QStringLiteral("RUNDE07.PWK"));
+        p->filDateiliste_MouseUp();
+        QCOMPARE(p->lblDateiInfo->text(), ABLAGE::PickerInfo(30, 6, 5));
+        QCOMPARE(PW::form().AnzahlWissen, 4);
+        QCOMPARE(PW::form().FragenProWissen, 3);
+        QCOMPARE(PW::form().FragenGesamt, 12);
+        QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));
+
+        // A save after the click writes the open form's own file.
+        tippen(f->txtFrage(2), QStringLiteral("nach dem Klick"));
+        DIALOG::antworte(OK);
+        QVERIFY(speichernPW());
+        QCOMPARE(inhalt(andere), fixture("RUNDE07.PWK"));
+        QVERIFY(inhalt(eigene).contains("\"nach dem Klick\""));
+
+        // A double click on a changed form asks the save question first; Abbrechen keeps it.
+        tippen(f->txtFrage(3), QStringLiteral("noch nicht gespeichert"));
+        DIALOG::leeren();
+        DIALOG::antworte(Abbrechen);
+        p->filDateiliste_DblClick(QStringLiteral("RUNDE07.PWK"));
+        aufraeumen();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Auswertung speichern !"));
+        QCOMPARE(frmPWFragen::instanz(), f);
+        QCOMPARE(f->txtFrage(3)->toPlainText(), QStringLiteral("noch nicht gespeichert"));
+        QCOMPARE(PW::datei().FormularDatei, eigene);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // ---- Pure rules -----------------------------------------------------------------------------
+
+    void endung_data()
+    {
+        QTest::addColumn<QString>("ein");
+        QTest::addColumn<QString>("aus");
+        QTest::newRow("ohne") << "/d/TEST1" << "/d/TEST1.PWK";
+        QTest::newRow("klein") << "/d/test1.pwk" << "/d/test1.pwk";
+        QTest::newRow("andere") << "/d/TEST1.TXT" << "/d/TEST1.TXT.PWK";
+        QTest::newRow("leer") << "" << "";
+    }
+    void endung()
+    {
+        QFETCH(QString, ein);
+        QFETCH(QString, aus);
+        QCOMPARE(ABLAGE::EndungAnhaengen(ein), aus);
+    }
+
+    void dateiliste()
+    {
+        std::array<QString, 4> l;
+        for (const char* n : {"A", "B", "C", "D", "E"}) QVERIFY(ABLAGE::DateilisteEintragen(l, QLatin1String(n)));
+        QCOMPARE(l, (std::array<QString, 4>{"E", "D", "C", "B"}));
+        QVERIFY(!ABLAGE::DateilisteEintragen(l, QStringLiteral("C")));   // keeps its place
+        QVERIFY(!ABLAGE::DateilisteEintragen(l, QStringLiteral("E")));
+        QCOMPARE(l, (std::array<QString, 4>{"E", "D", "C", "B"}));
+        QVERIFY(ABLAGE::DateilisteEintragen(l, QStringLiteral("e")));   // compared exactly
+        QCOMPARE(l[0], QStringLiteral("e"));
+        QCOMPARE(ABLAGE::VorschauHilfe(QStringLiteral("C:\\FORMS\\QUIZ\\RUNDE12.PWK")),
+                 QStringLiteral(" Ich lade ...  \\RUNDE12.PWK"));
+    }
+};
+
+QTEST_MAIN(TestFormularablage)
+#include "tst_formularablage.moc"

@@ -1,0 +1,238 @@
+#include "core/zustand.h"
+#include "files/spielregeln.h"
+#include "platform/bildschirm.h"
+#include "platform/mauszeiger.h"
+#include "platform/twips.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmBrowser.h"
+#include "shell/frmMDI.h"
+#include "shell/mail.h"
+#include <QDesktopServices>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+// A small rules document of two pages.
+bool regelnSchreiben(const QString& datei)
+{
+    QPdfWriter w(datei);
+    w.setTitle(QStringLiteral("Spielregeln"));
+    QPainter p(&w);
+    if (!p.isActive()) return false;
+    p.drawText(QPointF(500, 500), QStringLiteral("Seite eins"));
+    w.newPage();
+    p.drawText(QPointF(500, 500), QStringLiteral("Seite zwei"));
+    return p.end();
+}
+
+int browserFenster(frmMDI* mdi)
+{
+    int n = 0;
+    for (auto* sub : mdi->mdiArea()->subWindowList())
+        if (qobject_cast<frmBrowser*>(sub->widget())) ++n;
+    return n;
+}
+} // namespace
+
+// Catches the address a mail link hands to the system.
+class MailEmpfaenger : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void oeffnen(const QUrl& url) { urls << url; }
+};
+
+class TestWebansicht : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QString m_programm;
+
+private slots:
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::testbetrieb(true);
+        DIALOG::leeren();
+        BILDSCHIRM::Metriken m;
+        m.breitePx = 1024;
+        m.hoehePx = 768;
+        BILDSCHIRM::setzeFuerTests(m);
+        // A program folder whose path holds a blank, '#' and '%', which a hand-built
+        // file address would break.
+        m_tmp = std::make_unique<QTemporaryDir>();
+        m_programm = m_tmp->filePath(QStringLiteral("Pfiff werk #2 %41"));
+        for (const char* o : {"CONFIG", "PFIFF", "REGEL"}) QVERIFY(QDir(m_programm).mkpath(QLatin1String(o)));
+        PW::shell().ProgrammPfad = m_programm;
+    }
+    void cleanup()
+    {
+        delete frmMDI::instanz();
+        QVERIFY(!frmBrowser::instanz());
+        BILDSCHIRM::reset();
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        DIALOG::leeren();
+        m_tmp.reset();
+    }
+
+    void mailAdresse_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("betreff");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("the program's mail") << "pfiffwerk@example.org" << "Pfiffwerk!" << "Hier eine Anmerkung zu Pfiffwerk! :"
+            << "mailto:pfiffwerk@example.org?subject=Pfiffwerk%21&body=Hier%20eine%20Anmerkung%20zu%20Pfiffwerk%21%20%3A";
+        QTest::newRow("no subject, no text") << "a@b.de" << "" << "" << "mailto:a@b.de";
+        QTest::newRow("text only") << "a@b.de" << "" << "Hallo" << "mailto:a@b.de?body=Hallo";
+        QTest::newRow("subject only") << "a@b.de" << "Hallo" << "" << "mailto:a@b.de?subject=Hallo";
+        QTest::newRow("umlauts") << "a@b.de" << "Grüße" << "Äpfel öfter" << "mailto:a@b.de?subject=Gr%C3%BC%C3%9Fe&body=%C3%84pfel%20%C3%B6fter";
+        QTest::newRow("ampersand and question mark") << "a@b.de" << "Frage & Antwort?" << "x=1&body=y"
+            << "mailto:a@b.de?subject=Frage%20%26%20Antwort%3F&body=x%3D1%26body%3Dy";
+        QTest::newRow("hash") << "a@b.de" << "Runde #7" << "#" << "mailto:a@b.de?subject=Runde%20%237&body=%23";
+        QTest::newRow("address with query characters") << "a?cc=x@b.de" << "" << "" << "mailto:a%3Fcc%3Dx@b.de";
+    }
+    void mailAdresse()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, betreff);
+        QFETCH(QString, text);
+        QFETCH(QString, url);
+        const QString ist = SHELL::MailAdresseFuer(adresse, betreff, text);
+        QCOMPARE(ist, url);
+
+        // What the mail program reads back is exactly what was given.
+        const QUrl u = QUrl::fromEncoded(ist.toLatin1(), QUrl::StrictMode);
+        QVERIFY(u.isValid());
+        QCOMPARE(u.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(u.path(QUrl::FullyDecoded), adresse);
+        const QUrlQuery q(u);
+        QCOMPARE(q.queryItems().size(), int(!betreff.isEmpty()) + int(!text.isEmpty()));
+        QCOMPARE(q.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), betreff);
+        QCOMPARE(q.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), text);
+        QCOMPARE(QString::fromLatin1(u.toEncoded()), url);
+    }
+
+    void mailParameter()
+    {
+        QString abfrage;
+        SHELL::MailParameter(abfrage, QStringLiteral("subject=a"));
+        QCOMPARE(abfrage, QStringLiteral("?subject=a"));
+        SHELL::MailParameter(abfrage, QStringLiteral("body=b"));
+        QCOMPARE(abfrage, QStringLiteral("?subject=a&body=b"));
+    }
+
+    void mailGehtAnDasSystem()
+    {
+        MailEmpfaenger empfaenger;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &empfaenger, "oeffnen");
+        SHELL::SendeMail(nullptr, QStringLiteral("pfiffwerk@example.org"), QStringLiteral("Pfiffwerk!"),
+                         QStringLiteral("Hier eine Anmerkung zu Pfiffwerk! :"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(empfaenger.urls.size(), 1);
+        QCOMPARE(empfaenger.urls[0].toEncoded(),
+                 QByteArray("mailto:pfiffwerk@example.org?subject=Pfiffwerk%21&body=Hier%20eine%20Anmerkung%20zu%20Pfiffwerk%21%20%3A"));
+        QVERIFY(!ZEIGER::istSanduhr());
+    }
+
+    void spielregelnImFenster()
+    {
+        QVERIFY(regelnSchreiben(m_programm + QStringLiteral("/REGEL/Pfiffwerk.pdf")));
+        DATEI::Spielregeln_Zeigen();
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
+
+        frmBrowser* f = frmBrowser::instanz();
+        QVERIFY(f);
+        auto* mdi = frmMDI::instanz();
+        QVERIFY(mdi);
+        QCOMPARE(browserFenster(mdi), 1);
+        QMdiSubWindow* sub = f->unterfenster();
+        QVERIFY(sub && sub->isVisible());
+        QCOMPARE(f->brwWebBrowser()->objectName(), QStringLiteral("brwWebBrowser"));
+
+        // Top left of the area; screen height 768 px = 11520 twips, less 2100 twips, and
+        // 0.68 times as wide.
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(sub->height(), TW::px(11520 - 2100));
+        QCOMPARE(sub->width(), TW::px(0.68 * TW::twips(sub->height())));
+
+        // The document has loaded, and the caption names it.
+        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Ready);
+        QCOMPARE(f->dokument()->pageCount(), 2);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Pfiffwerk.pdf"));
+        QCOMPARE(sub->windowTitle(), QStringLiteral("Pfiffwerk.pdf"));
+
+        // The view keeps 100 twips free to the right and below.
+        sub->resize(500, 400);
+        QCOMPARE(f->brwWebBrowser()->geometry(), QRect(0, 0, f->width() - TW::px(100), f->height() - TW::px(100)));
+        sub->resize(20, 20);
+        QVERIFY(f->brwWebBrowser()->width() >= 0 && f->brwWebBrowser()->height() >= 0);
+
+        // A second call loads the document again in the same window.
+        DATEI::Spielregeln_Zeigen();
+        QCOMPARE(frmBrowser::instanz(), f);
+        QCOMPARE(browserFenster(mdi), 1);
+        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Ready);
+
+        // Closing releases the window; the next call opens a new one on the design size.
+        QPointer<frmBrowser> alt = f;
+        sub->close();
+        QTRY_VERIFY(alt.isNull());
+        QVERIFY(!frmBrowser::instanz());
+        QCOMPARE(browserFenster(mdi), 0);
+        DATEI::Spielregeln_Zeigen();
+        QVERIFY(frmBrowser::instanz());
+        QCOMPARE(browserFenster(mdi), 1);
+        QCOMPARE(frmBrowser::instanz()->unterfenster()->height(), TW::px(11520 - 2100));
+    }
+
+    void ohneDokument()
+    {
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DATEI::Spielregeln_Zeigen();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
+        QVERIFY(!frmBrowser::instanz());
+    }
+
+    // A document that vanished or is no PDF leaves an empty view and the design caption.
+    void unbrauchbaresDokument_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("anlegen");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not a PDF") << QByteArray("Pfiffwerk\r\nkeine Regeln\r\n") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+    void unbrauchbaresDokument()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, anlegen);
+        const QString pfad = m_programm + QStringLiteral("/REGEL/Pfiffwerk.pdf");
+        if (anlegen) {
+            QFile d(pfad);
+            QVERIFY(d.open(QIODevice::WriteOnly));
+            d.write(inhalt);
+        }
+        auto* f = frmBrowser::holen();
+        f->Navigate2(QUrl::fromLocalFile(pfad));
+        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Error);
+        QCOMPARE(f->dokument()->pageCount(), 0);
+        QCOMPARE(f->windowTitle(), QStringLiteral(" Spielregel"));
+        // An address that is no local file is not followed.
+        f->Navigate2(QUrl(QStringLiteral("https://pfiffwerk.example.org/Pfiffwerk.pdf")));
+        QCOMPARE(f->windowTitle(), QStringLiteral(" Spielregel"));
+        f->grab();   // painting the empty view is fine too
+    }
+};
+
+QTEST_MAIN(TestWebansicht)
+#include "tst_webansicht.moc"
