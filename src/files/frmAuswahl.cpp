@@ -1,4 +1,6 @@
 #include "files/frmAuswahl.h"
+#include "files/auswahlantwort.h"
+#include "forms/ziehen.h"
 #include "core/zustand.h"
 #include "files/auswahlbilder.h"
 #include "files/fragenbank.h"
@@ -73,7 +75,7 @@ QString eintrag(const QStringList& l, int i) { return i >= 0 && i < l.size() ? l
 
 bool ausDemProgramm(const QDropEvent* e)
 {
-    return e->source() != nullptr && e->mimeData() && e->mimeData()->hasText();
+    return e->source() != nullptr && e->mimeData() && ZIEHEN::IstFrage(e->mimeData());
 }
 
 } // namespace
@@ -345,17 +347,8 @@ void frmAuswahl::txtFrage_MouseDown()
     z.ZiehModus = 0;
     z.ZiehFormular = QStringLiteral("Auswahl");
 
-    auto* daten = new QMimeData;
-    daten->setText(txtFrage->text());
-    auto* drag = new QDrag(txtFrage);
-    drag->setMimeData(daten);
-    drag->setPixmap(AUSWAHLBILD::Aufnehmen());
-    drag->setHotSpot(QPoint(4, 4));
-    drag->setDragCursor(AUSWAHLBILD::Ablegen(), Qt::CopyAction);
-    drag->setDragCursor(AUSWAHLBILD::Ablegen(), Qt::MoveAction);
-    drag->setDragCursor(AUSWAHLBILD::Muell(), Qt::LinkAction);
-    drag->setDragCursor(AUSWAHLBILD::Nein(), Qt::IgnoreAction);
-    drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
+    // The same drag as between the editors' fields, so every target of the program takes it.
+    ZIEHEN::Beginnen(txtFrage);
 }
 
 bool frmAuswahl::eventFilter(QObject* o, QEvent* e)
@@ -459,3 +452,14 @@ void frmAuswahl::Timer1_Timer()
 }
 
 void frmAuswahl::cmdAbbruch_Click() { close(); }
+
+namespace DATEI {
+
+// A question dragged from the selection window carries the answer shown there.
+QString AuswahlAntwort()
+{
+    frmAuswahl* a = frmAuswahl::instanz();
+    return a ? a->txtAntwort->text() : QString();
+}
+
+} // namespace DATEI
