@@ -1,58 +1,133 @@
 #include "files/fragenbank.h"
+#include "core/dateizugriff.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
-#include <QFile>
-#include <QStringList>
+#include "shell/meldungen.h"
+#include <QDir>
+#include <QFileInfo>
+
+using FRAGENBANK::Fragenlisten;
+using FRAGENBANK::Gebiet;
 
 namespace DATEI {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes stay as
-// their control characters.
-const char16_t ansi80[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+// Far more than any question collection holds; a larger file is no bank file.
+constexpr qint64 kMaxBankdatei = 16 * 1024 * 1024;
 
-QString ansi(const char* p, qsizetype n)
+void Problem(const QString& text)
 {
-    QString s;
-    s.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(p[i]);
-        s.append(b >= 0x80 && b <= 0x9F ? QChar(ansi80[b - 0x80]) : QChar(char16_t(b)));
+    SHELL::Meldung(0, 5, text, 1, QStringLiteral("Ich sehe nach !"));
+}
+
+QString anzeige(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
+
+QString wissenOrdner() { return BankPfad({}); }
+
+void laden(int gebiet, const QString& Unterthema, Fragenlisten& ziel)
+{
+    const Gebiet& g = FRAGENBANK::Gebiete().at(gebiet);
+    const QString datei = FRAGENBANK::UnterthemaDatei(g, Unterthema);
+    const QString ordner = BankPfad({g.ordner});
+    if (datei.isEmpty() || !QFileInfo(ordner).isDir()) {
+        Problem(FRAGENBANK::UnterthemaProblem(Unterthema));
+        return;
     }
-    return s;
+    const QString pfad = BankPfad({g.ordner, datei});
+    if (!QFileInfo::exists(pfad)) {
+        Problem(FRAGENBANK::UnterthemaFehlt(Unterthema, anzeige(ordner)));
+        return;
+    }
+    QByteArray bytes;
+    if (!BankdateiLesen(pfad, bytes)) {
+        Problem(FRAGENBANK::UnterthemaProblem(Unterthema));
+        return;
+    }
+    ziel.anhaengen(FRAGENBANK::UnterthemaLesen(bytes, g.kommentare));
 }
 
 } // namespace
 
-QStringList AnsiZeilen(const QByteArray& bytes)
+QString BankPfad(const QStringList& namen)
 {
-    QStringList zeilen;
-    qsizetype anfang = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (bytes[i] != '\r') continue;
-        zeilen << ansi(bytes.constData() + anfang, i - anfang);
-        if (i + 1 < n && bytes[i + 1] == '\n') ++i;
-        anfang = i + 1;
+    QString pfad = PW::Pfad(QStringLiteral("\\WISSEN"));
+    const QFileInfo wurzel(pfad);
+    if (!wurzel.exists()) {
+        // The bank's own folder may differ in case too.
+        const QString oben = wurzel.absolutePath();
+        const QStringList da = QDir(oben).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& e : da)
+            if (e.compare(QStringLiteral("WISSEN"), Qt::CaseInsensitive) == 0) { pfad = oben + QLatin1Char('/') + e; break; }
     }
-    if (anfang < n) zeilen << ansi(bytes.constData() + anfang, n - anfang);
-    return zeilen;
+    for (const QString& name : namen) {
+        QString naechster = pfad + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(naechster) && QFileInfo(pfad).isDir()) {
+            const QStringList da = QDir(pfad).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            for (const QString& e : da)
+                if (e.compare(name, Qt::CaseInsensitive) == 0) { naechster = pfad + QLatin1Char('/') + e; break; }
+        }
+        pfad = naechster;
+    }
+    return pfad;
+}
+
+bool BankdateiLesen(const QString& pfad, QByteArray& bytes)
+{
+    return !GanzLesen(pfad, bytes, kMaxBankdatei);
 }
 
 void Laden_Wissen()
 {
-    QFile f(PW::Pfad(QStringLiteral("\\WISSEN\\WISSEN.TXT")));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QStringList zeilen = AnsiZeilen(f.readAll());
+    QByteArray bytes;
+    if (!BankdateiLesen(BankPfad({QStringLiteral("WISSEN.TXT")}), bytes)) return;
+    const auto namen = FRAGENBANK::GebietslisteLesen(bytes);
+    if (!namen) return;
     auto& liste = PW::datei().Wissensliste;
-    // Line 1 is the heading; lines 2..21 are the areas 1..20.
-    for (int n = 1; n <= 20 && n < zeilen.size(); ++n) liste[n] = zeilen[n];
+    for (int n = 1; n <= 20; ++n) liste[n] = namen->at(n - 1);
 }
+
+void Laden_Unterthemen(const QString& Thema)
+{
+    std::optional<QStringList> titel;
+    if (const Gebiet* g = FRAGENBANK::GebietZu(Thema)) {
+        QByteArray bytes;
+        if (BankdateiLesen(BankPfad({g->ordner, g->index}), bytes)) titel = FRAGENBANK::IndexLesen(bytes);
+    }
+    if (!titel) {
+        Problem(FRAGENBANK::IndexProblem(Thema, anzeige(wissenOrdner())));
+        return;
+    }
+    auto& liste = PW::datei().Unterthemenliste;
+    for (int n = 1; n <= 20; ++n) liste[n] = titel->at(n - 1);
+}
+
+bool Laden_Unterthema(const QString& Thema, const QString& Unterthema, Fragenlisten& ziel)
+{
+    const auto& gebiete = FRAGENBANK::Gebiete();
+    for (int i = 0; i < gebiete.size(); ++i) {
+        if (gebiete[i].titel != Thema) continue;
+        laden(i, Unterthema, ziel);
+        return true;
+    }
+    return false;
+}
+
+void Laden_Unterthema_AZ(const QString& U, Fragenlisten& z) { laden(0, U, z); }
+void Laden_Unterthema_Aktuell(const QString& U, Fragenlisten& z) { laden(1, U, z); }
+void Laden_Unterthema_AT(const QString& U, Fragenlisten& z) { laden(2, U, z); }
+void Laden_Unterthema_Aufgaben(const QString& U, Fragenlisten& z) { laden(3, U, z); }
+void Laden_Unterthema_Ereignis(const QString& U, Fragenlisten& z) { laden(4, U, z); }
+void Laden_Unterthema_Geschichte(const QString& U, Fragenlisten& z) { laden(5, U, z); }
+void Laden_Unterthema_WF(const QString& U, Fragenlisten& z) { laden(6, U, z); }
+void Laden_Unterthema_Land(const QString& U, Fragenlisten& z) { laden(7, U, z); }
+void Laden_Unterthema_Leute(const QString& U, Fragenlisten& z) { laden(8, U, z); }
+void Laden_Unterthema_Natur(const QString& U, Fragenlisten& z) { laden(9, U, z); }
+void Laden_Unterthema_NT(const QString& U, Fragenlisten& z) { laden(10, U, z); }
+void Laden_Unterthema_Pflanzen(const QString& U, Fragenlisten& z) { laden(11, U, z); }
+void Laden_Unterthema_Sport(const QString& U, Fragenlisten& z) { laden(12, U, z); }
+void Laden_Unterthema_Sprueche(const QString& U, Fragenlisten& z) { laden(13, U, z); }
+void Laden_Unterthema_Technik(const QString& U, Fragenlisten& z) { laden(14, U, z); }
+void Laden_Unterthema_Tiere(const QString& U, Fragenlisten& z) { laden(15, U, z); }
 
 } // namespace DATEI

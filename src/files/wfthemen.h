@@ -1,11 +1,7 @@
 #pragma once
 // The handbook topic list "\WISSEN\WF\W_WF.TXT": a heading item and twenty topics, which
-// the test editor offers as the subjects of a test.
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-#include <optional>
-
+// the test editor offers as the subjects of a test and the quiz editor, with the handbook
+// toggle on, as its area names.
 namespace DATEI {
 
 // Reads the handbook topics into Unterthemenliste(1..20). A file that is missing or holds
@@ -16,9 +12,5 @@ void Laden_WFThemen();
 // as area names. A file that is missing or too short changes nothing in the list and is
 // reported with a notice.
 void Laden_WFThemenliste();
-
-// The first `anzahl` items of a list file (Windows-1252 bytes, one or more items per line,
-// separated by commas; quoted items may hold commas). Nothing when the file holds fewer.
-std::optional<QStringList> WFListenItems(const QByteArray& bytes, int anzahl);
 
 } // namespace DATEI

@@ -2,6 +2,8 @@
 #include <QTimer>
 #include "shell/frmHomepage.h"
 #include "files/frmPWformulare.h"
+#include "files/frmAuswahl.h"
+#include "shell/fragenablage.h"
 #include "core/einstellungsdatei.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
@@ -622,6 +624,7 @@ void frmMDI::MDIForm_Load()
         backup->setChecked(PW::einst().SpeichernMitBackUp == 1);
 
     FormularlisteZeigen();
+    FRAGENABLAGE::Einrichten(this);
     ZEIGER::Normal();
 }
 
@@ -856,7 +859,7 @@ void frmMDI::cmdDruckenWF_Click(int Index)
 
 void frmMDI::cmdAuswahl_Click(int)
 {
-    // The question selection window opens here, modeless, once the program has it.
+    frmAuswahl::zeigen();
 }
 
 void frmMDI::cmdIni_Click()

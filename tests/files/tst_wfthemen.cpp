@@ -56,27 +56,6 @@ private slots:
         QCOMPARE(l[0], QString());
     }
 
-    void items_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("erwartet");   // items 1..3 after the heading
-        QTest::newRow("gequotet") << QByteArray("\"Kopf\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n") << QStringList{"a", "b", "c"};
-        QTest::newRow("Komma im Quote") << QByteArray("\"K\"\r\n\"a, b\"\r\nc\r\nd\r\n") << QStringList{"a, b", "c", "d"};
-        QTest::newRow("Komma trennt") << QByteArray("K\r\na,b,c\r\n") << QStringList{"a", "b", "c"};
-        QTest::newRow("Kopf mit Komma verschiebt") << QByteArray("Kopf, Teil\r\na\r\nb\r\n") << QStringList{"Teil", "a", "b"};
-        QTest::newRow("Leerzeile ist ein Item") << QByteArray("K\r\n\r\nb\r\nc\r\n") << QStringList{"", "b", "c"};
-        QTest::newRow("fuehrende Blanks, Rest nach Quote") << QByteArray("K\r\n   \"a\"xx\r\n b\r\nc\r\n") << QStringList{"a", "b", "c"};
-    }
-    void items()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, erwartet);
-        const auto it = DATEI::WFListenItems(bytes, 4);
-        QVERIFY(it.has_value());
-        QCOMPARE(it->mid(1), erwartet);
-        QVERIFY(!DATEI::WFListenItems(bytes, 6).has_value());
-    }
-
     void mehrAls21ItemsWerdenNichtGelesen()
     {
         QByteArray b = "\"Kopf\"\r\n";

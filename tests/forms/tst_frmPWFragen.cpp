@@ -227,9 +227,15 @@ private slots:
     {
         auto& liste = PW::datei().Wissensliste;
         for (int n = 1; n <= 20; ++n) liste[n] = QStringLiteral("alt");
-        // Ten lines: areas 1..9 replaced; a lone LF stays in its line; the rest keep their names.
-        schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"),
-                 "Kopf\r\nNatur\r\n\r\nA\nB\r\nErste Hilfe\rKnoten\r\n6\r\n7\r\n8\r\n\x80 9");
+        // A lone LF stays in its line; a lone CR ends one.
+        QByteArray zeilen = "Kopf\r\nNatur\r\n\r\nA\nB\r\nErste Hilfe\rKnoten\r\n6\r\n7\r\n8\r\n\x80 9";
+        // Ten lines: too short, so the list keeps every name it had.
+        schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"), zeilen);
+        DATEI::Laden_Wissen();
+        QCOMPARE(liste[1], QStringLiteral("alt"));
+        QCOMPARE(liste[10], QStringLiteral("alt"));
+        for (int n = 10; n <= 20; ++n) zeilen += "\r\n" + QByteArray::number(n);
+        schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"), zeilen);
         DATEI::Laden_Wissen();
         QCOMPARE(liste[1], QStringLiteral("Natur"));
         QCOMPARE(liste[2], QString());
@@ -237,7 +243,7 @@ private slots:
         QCOMPARE(liste[4], QStringLiteral("Erste Hilfe"));
         QCOMPARE(liste[5], QStringLiteral("Knoten"));
         QCOMPARE(liste[9], QStringLiteral("€ 9"));
-        QCOMPARE(liste[10], QStringLiteral("alt"));
+        QCOMPARE(liste[20], QStringLiteral("20"));
         QCOMPARE(liste[0], QString());
     }
 
