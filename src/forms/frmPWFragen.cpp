@@ -1,4 +1,5 @@
 #include "forms/frmPWFragen.h"
+#include "forms/frmIni.h"
 #include "core/brett.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
@@ -888,9 +889,8 @@ void frmPWFragen::mPWFragenauswahl_Click() { PFIFFW::HauptknopfDruecken(QStringL
 
 void frmPWFragen::mVorgaben_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PFIFFW::HauptknopfDruecken(QStringLiteral("cmdIni"));
-    QApplication::restoreOverrideCursor();
+    // From the editor the dialog is modal (from the main window's tool bar it is not).
+    frmIni::zeigen(true);
 }
 
 void frmPWFragen::mPWInfo_Click(int Index)

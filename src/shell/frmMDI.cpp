@@ -3,6 +3,7 @@
 #include "shell/frmHomepage.h"
 #include "files/frmPWformulare.h"
 #include "files/frmAuswahl.h"
+#include "forms/frmIni.h"
 #include "shell/fragenablage.h"
 #include "core/einstellungsdatei.h"
 #include "core/pfade.h"
@@ -864,7 +865,7 @@ void frmMDI::cmdAuswahl_Click(int)
 
 void frmMDI::cmdIni_Click()
 {
-    // The rule-presets dialog opens here, modeless and on top, once the program has it.
+    frmIni::zeigen(false);
 }
 
 void frmMDI::cmdPWFLaden_Click()
