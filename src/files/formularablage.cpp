@@ -17,15 +17,6 @@ namespace DATEI {
 
 namespace {
 
-// A button of the form picker, while the picker is open.
-void pickerKnopfAn(const QString& name)
-{
-    auto* m = frmMDI::instanz();
-    if (!m || !m->mdiArea()) return;
-    for (QMdiSubWindow* s : m->mdiArea()->subWindowList())
-        if (s->widget() && s->widget()->objectName() == QLatin1String("frmPWformulare"))
-            if (auto* b = s->widget()->findChild<QWidget*>(name)) b->setEnabled(true);
-}
 
 } // namespace
 
@@ -48,7 +39,7 @@ int Schliessen_PWFormular()
         if (QWidget* w = PFIFFW::Hauptsteuerelement(QString::fromLatin1(n))) w->setEnabled(false);
     for (int k = 1; k <= PW::FELDER; ++k) PFIFFW::Hintergrund(PFIFFW::MiniFeld(k), BRETT::KNOPFFLAECHE);
     SHELL::EingabeFlag(0);
-    pickerKnopfAn(QStringLiteral("cmdNeuWF"));
+    PFIFFW::PickerKnopf(QStringLiteral("cmdNeuWF"), true);
     if (auto* f = frmPWFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
     return 0;
 }
@@ -75,10 +66,7 @@ int Schliessen_WFFormular()
             if (QWidget* w = m->control(QString::fromLatin1(n))) w->setEnabled(false);
     }
     SHELL::EingabeFlag(0);
-    if (m && m->mdiArea())
-        for (QMdiSubWindow* s : m->mdiArea()->subWindowList())
-            if (s->widget() && s->widget()->objectName() == QLatin1String("frmPWformulare"))
-                if (auto* b = s->widget()->findChild<QWidget*>(QStringLiteral("cmdNeuPW"))) b->setEnabled(true);
+    PFIFFW::PickerKnopf(QStringLiteral("cmdNeuPW"), true);
     if (auto* f = frmWFFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
     return 0;
 }

@@ -86,11 +86,6 @@ QComboBox* liste(QWidget* parent, const QString& name, const QColor& farbe)
     return c;
 }
 
-void mainControl(const QString& name, const std::function<void(QWidget*)>& f)
-{
-    if (auto* m = frmMDI::instanz())
-        if (QWidget* w = m->control(name)) f(w);
-}
 
 } // namespace
 
@@ -305,7 +300,7 @@ void frmWFFragen::Form_Load()
     // 12. the main window's test buttons
     for (const char* n : {"cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFPLaden",
                           "cmdWFPLoeschen", "cmdWFSchliessen"})
-        mainControl(QString::fromLatin1(n), [](QWidget* w) { w->setEnabled(true); });
+        if (QWidget* w = PFIFFW::Hauptsteuerelement(QString::fromLatin1(n))) w->setEnabled(true);
 
     // 13.
     SHELL::FortschrittEnde();
@@ -381,7 +376,7 @@ int frmWFFragen::GesamtpunkteZeigen()
     const int gesamt = GesamtpunkteRechnen();
     pnlPunktkontrolle->setCaption(PunktkontrolleText(gesamt));
     pnlGesamtpunkte->setCaption(GesamtpunkteText(gesamt));
-    mainControl(QStringLiteral("pnlWFPun"), [gesamt](QWidget* w) { setzeSteuerText(w, QString::number(gesamt)); });
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("pnlWFPun"))) setzeSteuerText(w, QString::number(gesamt));
     return gesamt;
 }
 

@@ -22,16 +22,6 @@ void zeigen(const char* name, bool an)
 }
 
 // A button of the form picker, while the picker is open.
-void pickerKnopf(const QString& name, bool an)
-{
-    auto* m = frmMDI::instanz();
-    if (!m || !m->mdiArea()) return;
-    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
-        QWidget* w = s->widget();
-        if (w && w->objectName() == QLatin1String("frmPWformulare"))
-            if (auto* b = w->findChild<QWidget*>(name)) b->setEnabled(an);
-    }
-}
 
 // Writes a box only when its text differs (an unchanged box raises no change).
 void setzen(QPlainTextEdit* box, const QString& text)
@@ -74,6 +64,17 @@ QMdiSubWindow* KindMitTag(const QString& tag)
         if (s->widget() && s->widget()->property("Tag").toString() == tag) return s;
     }
     return nullptr;
+}
+
+void PickerKnopf(const QString& name, bool an)
+{
+    auto* m = frmMDI::instanz();
+    if (!m || !m->mdiArea()) return;
+    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
+        QWidget* w = s->widget();
+        if (w && w->objectName() == QLatin1String("frmPWformulare"))
+            if (auto* b = w->findChild<QWidget*>(name)) b->setEnabled(an);
+    }
 }
 
 void PWFormularZeigen()
@@ -201,7 +202,7 @@ void NeuesPWFormular()
     f->setWindowTitle(QStringLiteral(" Neues Pfiffwerk-Formular"));
     // Disabling a picker button that has the focus moves the focus inside the picker and
     // would bring the picker to the front: do it before the editor is activated.
-    pickerKnopf(QStringLiteral("cmdNeuWF"), false);
+    PickerKnopf(QStringLiteral("cmdNeuWF"), false);
     if (QMdiSubWindow* sub = f->unterfenster()) {
         sub->show();
         frmMDI::nachVorne(sub);

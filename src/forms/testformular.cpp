@@ -1,4 +1,5 @@
 #include "forms/testformular.h"
+#include "forms/quizformular.h"
 #include "core/testblatt.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
@@ -15,36 +16,6 @@
 namespace {
 
 constexpr int N = PW::WFZEILEN;
-
-void mainControl(const QString& name, const std::function<void(QWidget*)>& f)
-{
-    if (auto* m = frmMDI::instanz())
-        if (QWidget* w = m->control(name)) f(w);
-}
-
-// A button of the form picker, while the picker is open.
-void pickerKnopf(const QString& name, bool an)
-{
-    auto* m = frmMDI::instanz();
-    if (!m || !m->mdiArea()) return;
-    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
-        QWidget* w = s->widget();
-        if (w && w->objectName() == QLatin1String("frmPWformulare"))
-            if (auto* b = w->findChild<QWidget*>(name)) b->setEnabled(an);
-    }
-}
-
-// The open child window whose tag is `tag`, or nullptr.
-QMdiSubWindow* kindMitTag(const QString& tag)
-{
-    auto* m = frmMDI::instanz();
-    if (!m || !m->mdiArea()) return nullptr;
-    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
-        if (s->property("Tag").toString() == tag) return s;
-        if (s->widget() && s->widget()->property("Tag").toString() == tag) return s;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -121,12 +92,12 @@ void WFFelderFaerben()
 
 void TestModusZeigen()
 {
-    mainControl(QStringLiteral("pnlPWFelder"), [](QWidget* w) { w->hide(); });
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("pnlPWFelder"))) w->hide();
     PW::form().FormularTyp = QStringLiteral("Test");
-    mainControl(QStringLiteral("picPfiff"), [](QWidget* w) { w->hide(); });
-    mainControl(QStringLiteral("picPW"), [](QWidget* w) { w->hide(); });
-    mainControl(QStringLiteral("picWF"), [](QWidget* w) { w->show(); });
-    mainControl(QStringLiteral("cmdEnde"), [](QWidget* w) { w->hide(); });
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("picPfiff"))) w->hide();
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("picPW"))) w->hide();
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("picWF"))) w->show();
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("cmdEnde"))) w->hide();
 }
 
 void NeuesTestformular()
@@ -137,7 +108,7 @@ void NeuesTestformular()
 
     // Only one form is open at a time: an open quiz form is closed first, through its own
     // close routine, which may ask about saving and may refuse.
-    if (QMdiSubWindow* quiz = kindMitTag(QStringLiteral("PWFragen")))
+    if (QMdiSubWindow* quiz = KindMitTag(QStringLiteral("PWFragen")))
         if (!quiz->close()) return;
 
     if (PW::shell().FormularGeaendert == 1) {
@@ -164,8 +135,8 @@ void NeuesTestformular()
     f->setWindowTitle(QStringLiteral(" Neues Testformular"));
     // The fresh sheet has no points: the total is 0 (the editor keeps its design captions).
     const int gesamt = f->GesamtpunkteRechnen();
-    mainControl(QStringLiteral("pnlWFPun"), [gesamt](QWidget* w) { setzeSteuerText(w, QString::number(gesamt)); });
-    pickerKnopf(QStringLiteral("cmdNeuPW"), false);
+    if (QWidget* w = PFIFFW::Hauptsteuerelement(QStringLiteral("pnlWFPun"))) setzeSteuerText(w, QString::number(gesamt));
+    PickerKnopf(QStringLiteral("cmdNeuPW"), false);
     // Disabling the focused picker button moved the focus into the picker: the new sheet
     // belongs in front.
     frmMDI::nachVorne(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
