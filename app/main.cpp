@@ -1,7 +1,9 @@
 #include "core/pfade.h"
 #include "core/zustand.h"
 #include "shell/frmStart.h"
+#include "shell/tray.h"
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
+    // Every window, the editors inside the main window too, carries the program's own sign.
+    QApplication::setWindowIcon(QIcon(TRAY::Bild()));
     PW::shell().ProgrammPfad = PW::Programmordner();
     // The start window leads on to the main window when its button is pressed.
     (new frmStart())->show();
