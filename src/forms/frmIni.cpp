@@ -1049,13 +1049,20 @@ bool ausfuehren(const VORGABEN::Zaehlschritt& s, int& zaehler)
 }
 } // namespace
 
+// After a change of either count: the questions in all, in the table and on the page.
+void frmIni::GesamtZeigen()
+{
+    auto& F = PW::form();
+    F.FragenGesamt = F.AnzahlWissen * F.FragenProWissen;
+    pnlFragenPW->setCaption(trimStr(F.FragenGesamt));
+}
+
 void frmIni::cmdFragenMinus_Click()
 {
     auto& F = PW::form();
     if (!ausfuehren(VORGABEN::FragenMinus(F.FragenProWissen, PW::regeln().RegelMaxFelder), F.FragenProWissen)) return;
     pnlFragenPWF->setCaption(trimStr(F.FragenProWissen));
-    F.FragenGesamt = F.AnzahlWissen * F.FragenProWissen;
-    pnlFragenPW->setCaption(trimStr(F.FragenGesamt));
+    GesamtZeigen();
 }
 
 void frmIni::cmdFragenPlus_Click()
@@ -1063,8 +1070,7 @@ void frmIni::cmdFragenPlus_Click()
     auto& F = PW::form();
     if (!ausfuehren(VORGABEN::FragenPlus(F.FragenProWissen), F.FragenProWissen)) return;
     pnlFragenPWF->setCaption(trimStr(F.FragenProWissen));
-    F.FragenGesamt = F.AnzahlWissen * F.FragenProWissen;
-    pnlFragenPW->setCaption(trimStr(F.FragenGesamt));
+    GesamtZeigen();
 }
 
 void frmIni::cmdWissenMinus_Click()
@@ -1072,8 +1078,7 @@ void frmIni::cmdWissenMinus_Click()
     auto& F = PW::form();
     if (!ausfuehren(VORGABEN::WissenMinus(F.AnzahlWissen, PW::regeln().RegelMaxWissen), F.AnzahlWissen)) return;
     pnlFragenPWW->setCaption(trimStr(F.AnzahlWissen));
-    F.FragenGesamt = F.AnzahlWissen * F.FragenProWissen;
-    pnlFragenPW->setCaption(trimStr(F.FragenGesamt));
+    GesamtZeigen();
 }
 
 void frmIni::cmdWissenPlus_Click()
@@ -1081,8 +1086,7 @@ void frmIni::cmdWissenPlus_Click()
     auto& F = PW::form();
     if (!ausfuehren(VORGABEN::WissenPlus(F.AnzahlWissen), F.AnzahlWissen)) return;
     pnlFragenPWW->setCaption(trimStr(F.AnzahlWissen));
-    F.FragenGesamt = F.AnzahlWissen * F.FragenProWissen;
-    pnlFragenPW->setCaption(trimStr(F.FragenGesamt));
+    GesamtZeigen();
 }
 
 void frmIni::chkMaxFelder_Click()

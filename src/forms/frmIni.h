@@ -145,6 +145,7 @@ protected:
     void reject() override;
 
 private:
+    void GesamtZeigen();
     frmIni();
     void Entwurf();
     void Form_Load();

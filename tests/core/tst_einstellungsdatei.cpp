@@ -1,20 +1,13 @@
+#include "testhilfen.h"
 #include "core/einstellungsdatei.h"
 #include "core/zustand.h"
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void schreibe(const QString& pfad, const QByteArray& b)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
+using TESTHILFEN::inhalt;
+using TESTHILFEN::schreibe;
+
 const QString kFixture = QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI");
 } // namespace
 
@@ -49,7 +42,7 @@ private slots:
         QCOMPARE(e.Hilfe[5], QStringLiteral("5 €"));
 
         QVERIFY(!DATEI::Speichern_Ini(pfad(QStringLiteral("Pfiffwerk.INI"))));
-        QCOMPARE(lies(pfad(QStringLiteral("Pfiffwerk.INI"))), lies(kFixture));
+        QCOMPARE(inhalt(pfad(QStringLiteral("Pfiffwerk.INI"))), inhalt(kFixture));
     }
 
     // Nothing read yet: 88 lines, the two untyped items as empty lines.
@@ -72,7 +65,7 @@ private slots:
         QCOMPARE(erwartet.count("\r\n"), 88);
 
         QVERIFY(!DATEI::Speichern_Ini(pfad(QStringLiteral("frisch.INI"))));
-        QCOMPARE(lies(pfad(QStringLiteral("frisch.INI"))), erwartet);
+        QCOMPARE(inhalt(pfad(QStringLiteral("frisch.INI"))), erwartet);
         // Read back: still no value in the untyped items.
         PW::regeln().FelderEreignisV = 9;
         QVERIFY(!DATEI::Laden_Ini(pfad(QStringLiteral("frisch.INI"))));
@@ -91,12 +84,12 @@ private slots:
         QCOMPARE(PW::regeln().FelderEreignisV.toInt(), 2);
         QCOMPARE(PW::einst().Papierformat, QStringLiteral("A4 quer"));
         QVERIFY(!DATEI::Speichern_Ini(pfad(QStringLiteral("zurueck.INI"))));
-        QCOMPARE(lies(pfad(QStringLiteral("zurueck.INI"))), lies(ini));
+        QCOMPARE(inhalt(pfad(QStringLiteral("zurueck.INI"))), inhalt(ini));
     }
 
     void abschnitte()
     {
-        QByteArray b = lies(kFixture);
+        QByteArray b = inhalt(kFixture);
         // Item 40 of "[STANDARD]" says A4; "[STANDARD2]" says A5 and is read last.
         const qsizetype erste = b.indexOf("\"A5 quer\"");
         QVERIFY(erste > 0 && erste < b.indexOf("[STANDARD2]"));
@@ -135,7 +128,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<int>("nummer");
-        const QByteArray ini = lies(kFixture);
+        const QByteArray ini = inhalt(kFixture);
         QTest::newRow("cut in [STANDARD]") << "k1.INI" << ini.left(60) << 62;
         QTest::newRow("cut in [HILFE]") << "k2.INI" << ini.left(ini.size() - 10) << 62;
         QTest::newRow("number out of range") << "k3.INI" << QByteArray(ini).replace("\r\n2.5\r\n", "\r\n2.5\r\n70000\r\n") << 6;
@@ -173,7 +166,7 @@ private slots:
         schreibe(pfad(QStringLiteral("DATEI")), "x");
         QCOMPARE(DATEI::Speichern_Ini(pfad(QStringLiteral("FEHLT/Pfiffwerk.INI"))).nummer, 76);
         QCOMPARE(DATEI::Speichern_Ini(pfad(QStringLiteral("DATEI/Pfiffwerk.INI"))).nummer, 76);
-        QCOMPARE(lies(pfad(QStringLiteral("DATEI"))), QByteArray("x"));
+        QCOMPARE(inhalt(pfad(QStringLiteral("DATEI"))), QByteArray("x"));
     }
 
     void programmOrdner()

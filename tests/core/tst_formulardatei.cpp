@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/eintraege.h"
 #include "core/formulardatei.h"
 #include "core/zustand.h"
@@ -6,12 +7,7 @@
 using namespace FORMULARDATEI;
 
 namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(PW_FIXTURES "/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("fixture %s missing", name);
-    return f.readAll();
-}
+using TESTHILFEN::fixture;
 
 int items(const QByteArray& b)
 {

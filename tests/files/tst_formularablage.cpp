@@ -1,5 +1,6 @@
 // Saving, opening and closing forms, and the form picker, driven as a user drives them:
 // through the editors, the file dialog and the questions, in a temporary program folder.
+#include "testhilfen.h"
 #include "core/ablage.h"
 #include "core/zustand.h"
 #include "files/dateilisten.h"
@@ -27,28 +28,12 @@
 using DIALOG::Art;
 
 namespace {
+using TESTHILFEN::fixture;
+using TESTHILFEN::schreibe;
+using TESTHILFEN::inhalt;
+
 
 constexpr int OK = 1, Abbrechen = 2, Ja = 6, Nein = 7;
-
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(PW_FIXTURES "/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("fixture %s missing", name);
-    return f.readAll();
-}
-
-void schreibe(const QString& pfad, const QByteArray& b)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

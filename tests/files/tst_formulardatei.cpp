@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/dateizugriff.h"
 #include "core/einstellungsdatei.h"
 #include "core/formulardatei.h"
@@ -14,25 +15,9 @@
 using DIALOG::Art;
 
 namespace {
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(PW_FIXTURES "/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("fixture %s missing", name);
-    return f.readAll();
-}
-
-void schreibe(const QString& pfad, const QByteArray& b)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TESTHILFEN::fixture;
+using TESTHILFEN::schreibe;
+using TESTHILFEN::inhalt;
 
 // Everything a read may change, in one comparable value.
 QByteArray schnappschuss()
