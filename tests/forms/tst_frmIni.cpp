@@ -466,6 +466,54 @@ private slots:
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
     }
 
+    // A spin button held down repeats its step; the step that brings up the limit notice
+    // ends the repeat, for the notice now has the mouse and the release never comes back.
+    void spinGehaltenBisZurGrenze_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("hoch");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QStringList>("fenster");
+        QTest::newRow("Felder hinab") << "spnFelder(3)" << false << 5 << 0 << QStringList{"Weniger als 0 Felder geht nicht"};
+        QTest::newRow("Felder an der Grenze") << "spnFelder(3)" << true << 5 << 5
+                                              << QStringList{"Mehr Felder sind nicht erlaubt"};
+        QTest::newRow("Punkte an der Grenze") << "spnPunkteV(1)" << true << 20 << 20
+                                              << QStringList{"Mehr geht nicht !", "Mehr Punkte sind nicht erlaubt"};
+    }
+    void spinGehaltenBisZurGrenze()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(bool, hoch);
+        QFETCH(int, start);
+        QFETCH(QStringList, fenster);
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        const bool punkte = knopf.startsWith(QLatin1String("spnPunkteV"));
+        d->tabIni->setCurrentIndex(punkte ? 3 : 0);
+        int& wert = punkte ? PW::regeln().SpezialPunkteV[1] : PW::regeln().SpezialFelder[3];
+        wert = start;
+        auto* spin = d->findChild<SpinButton*>(knopf);
+        QVERIFY(spin && spin->isVisible());
+
+        for (int i = 0; i < fenster.size(); ++i) DIALOG::antworte(1);
+        int zuviel = 0;
+        DIALOG::beiUnerwartet([&zuviel](const DIALOG::Gezeigt&) { ++zuviel; });
+        const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
+        const QPoint haelfte(spin->width() / 2, hoch ? 2 : spin->height() - 3);
+        QTest::mousePress(spin, Qt::LeftButton, {}, haelfte);
+        QTRY_VERIFY_WITH_TIMEOUT(DIALOG::gezeigt().size() >= fenster.size(), 5000);
+        QTest::qWait(500);   // ten more repeats' time
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, haelfte);
+
+        QStringList texte;
+        for (const auto& g : DIALOG::gezeigt()) texte << g.text;
+        QCOMPARE(texte, fenster);
+        QCOMPARE(zuviel, 0);
+        QTEST(wert, "ende");
+    }
+
     // ---- Counts and rule switches ----------------------------------------------------------
 
     void regelschalterUndZaehler()
