@@ -298,6 +298,8 @@ void frmPWFragen::Form_Load()
                 TW::setzen(feld[0], 0, 0, G.TextBreite, hoehe);
                 auto* b = new QPlainTextEdit(this);
                 nachVorlage(b, feld[0], name + nr);
+                // Tab moves on to the next box, as in the other text boxes of the program.
+                b->setTabChangesFocus(true);
                 b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 feld[k] = b;
@@ -503,8 +505,50 @@ bool festerText(const QString& code) { return code == QLatin1String("J") || code
 
 } // namespace
 
+void frmPWFragen::fokusMerken()
+{
+    // The editor's own focus, which the press on a marker or header (handed to the window
+    // around the editor) has not moved; an open chooser is no place to come back to.
+    QWidget* w = focusWidget();
+    for (QWidget* wahl : {static_cast<QWidget*>(cmbSpezial), static_cast<QWidget*>(cmbWissen)})
+        if (w && (w == wahl || wahl->isAncestorOf(w))) return;
+    m_fokusVorher = w && isAncestorOf(w) ? w : nullptr;
+}
+
+void frmPWFragen::fokusZurueckgeben()
+{
+    // Hiding the chooser that has the focus would hand it on to the next box in the tab
+    // order with its whole text selected, where one key would replace a question the user
+    // never touched. The focus goes back where it was, or to no box at all.
+    QWidget* jetzt = QApplication::focusWidget();
+    if (!jetzt || (jetzt != cmbSpezial && jetzt != cmbWissen && !cmbSpezial->isAncestorOf(jetzt)
+                   && !cmbWissen->isAncestorOf(jetzt)))
+        return;
+    QWidget* ziel = m_fokusVorher;
+    m_fokusVorher = nullptr;
+    if (ziel && ziel->isVisible() && ziel->isEnabled()) {
+        m_fokusZurueck = true;
+        ziel->setFocus(Qt::OtherFocusReason);
+        m_fokusZurueck = false;
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmPWFragen::TextVorherNehmen()
+{
+    QWidget* w = focusWidget();
+    for (int k = 1; k <= PW::FELDER; ++k) {
+        if (w == txtFrage(k) || w == txtAntwort(k)) {
+            vorherMerken(k);
+            return;
+        }
+    }
+}
+
 void frmPWFragen::AuswahlSchliessen()
 {
+    fokusZurueckgeben();
     if (!cmbSpezial->isHidden()) {
         cmbSpezial->hide();
         if (m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER)
@@ -532,6 +576,7 @@ void frmPWFragen::pnlSpezial_Click(int Index)
     for (int k = 1; k <= PW::FELDER; ++k)
         if (txtFrage(k)->isHidden()) pnlSpezial(k)->setVisible(false);
 
+    fokusMerken();
     PW::form().FeldNr = Index;
     m_spezialFeld = Index;
     const auto ort = BRETT::SpezialAuswahlOrt(PW::geo(), Index, TW::height(cmbSpezial));
@@ -543,6 +588,7 @@ void frmPWFragen::pnlSpezial_Click(int Index)
 
 void frmPWFragen::cmbSpezial_Click(int index)
 {
+    fokusZurueckgeben();
     cmbSpezial->hide();
     const int k = m_spezialFeld;
     if (k < 1 || k > PW::FELDER) return;
@@ -597,6 +643,7 @@ void frmPWFragen::cmbSpezial_Click(int index)
 void frmPWFragen::pnlWissen_Click(int Index)
 {
     if (Index < 1 || Index > PW::WISSEN) return;
+    fokusMerken();
     PW::form().FeldNr = Index;
     m_wissenSpalte = Index;
     TW::bewegen(cmbWissen, PW::geo().RandLinks + (Index - 1) * PW::geo().SpaltenAbstand, TW::top(cmbWissen));
@@ -608,6 +655,7 @@ void frmPWFragen::pnlWissen_Click(int Index)
 
 void frmPWFragen::cmbWissen_Click(int index)
 {
+    fokusZurueckgeben();
     cmbWissen->hide();
     const int c = m_wissenSpalte;
     if (c < 1 || c > PW::WISSEN) return;
@@ -627,13 +675,17 @@ void frmPWFragen::txtNr_Change() { SHELL::EingabeFlag(1); }
 void frmPWFragen::txtFrage_GotFocus(int Index)
 {
     PFIFFW::TextMarkieren(txtFrage(Index));
-    PW::zieh().AlteAntwort = PFIFFW::BoxText(txtAntwort(Index));
-    PW::zieh().AlteFrage = PFIFFW::BoxText(txtFrage(Index));
+    vorherMerken(Index);
 }
 
 void frmPWFragen::txtAntwort_GotFocus(int Index)
 {
     PFIFFW::TextMarkieren(txtAntwort(Index));
+    vorherMerken(Index);
+}
+
+void frmPWFragen::vorherMerken(int Index)
+{
     PW::zieh().AlteAntwort = PFIFFW::BoxText(txtAntwort(Index));
     PW::zieh().AlteFrage = PFIFFW::BoxText(txtFrage(Index));
 }
@@ -704,7 +756,7 @@ bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     const bool rein = e->type() == QEvent::FocusIn;
     if (o == txtDatum || o == txtZeit || o == txtNr) {
-        if (rein) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
+        if (rein && !m_fokusZurueck) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
         return QWidget::eventFilter(o, e);
     }
     // A box that is left shows no selection (the next focus selects its whole text again).
@@ -716,16 +768,12 @@ bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
         }
     }
     for (int k = 1; k <= PW::FELDER; ++k) {
-        if (o == txtFrage(k)) {
-            if (rein) txtFrage_GotFocus(k);
-            else txtFrage_LostFocus(k);
-            break;
-        }
-        if (o == txtAntwort(k)) {
-            if (rein) txtAntwort_GotFocus(k);
-            else txtAntwort_LostFocus(k);
-            break;
-        }
+        if (o != txtFrage(k) && o != txtAntwort(k)) continue;
+        // Back from a chooser, the box keeps its cursor: only its texts are taken.
+        if (rein && m_fokusZurueck) vorherMerken(k);
+        else if (o == txtFrage(k)) rein ? txtFrage_GotFocus(k) : txtFrage_LostFocus(k);
+        else rein ? txtAntwort_GotFocus(k) : txtAntwort_LostFocus(k);
+        break;
     }
     return QWidget::eventFilter(o, e);
 }

@@ -5,6 +5,7 @@
 // measures chosen by the screen width.
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -90,6 +91,10 @@ public:
     QAction* menuPunkt(const QString& name) const;
     QAction* mDateiGeoeffnet(int i) const { return m_geoeffnet.at(i); }
 
+    // The field being edited compares with its texts as they stand now: a save or a load
+    // is the new point from which a change counts.
+    void TextVorherNehmen();
+
     // Registers the tips of the board's controls (with the allowed numbers of special
     // fields as they stand now) on a new shared tooltip object.
     void TipsAnmelden();
@@ -145,11 +150,19 @@ private:
     void MausUeberAnmelden();
     void EreignisseAnmelden();
     void feldVerlassen(int Index);
+    // AlteFrage and AlteAntwort := field Index's texts as they stand.
+    void vorherMerken(int Index);
     bool aktiv() const;
+    // The keyboard focus of the editor before a chooser opened, and its return there
+    // (without selecting the box's text) once a choice is made.
+    void fokusMerken();
+    void fokusZurueckgeben();
 
     std::array<QString, 31> m_frageVorher, m_antwortVorher;   // for real text changes only
     int m_spezialFeld = 0;   // field the special-code chooser was opened for
     int m_wissenSpalte = 0;  // column the area chooser was opened for
+    QPointer<QWidget> m_fokusVorher;   // where the focus was before a chooser opened
+    bool m_fokusZurueck = false;       // the focus is going back there
     // Question and answer a field showed before it became a Joker or Ereignis field.
     std::array<std::optional<std::pair<QString, QString>>, 31> m_frueher;
     QList<QMenu*> m_menus;

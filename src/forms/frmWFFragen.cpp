@@ -216,6 +216,8 @@ void frmWFFragen::Form_Load()
     auto textbox = [this](const QString& name) {
         auto* t = new QPlainTextEdit(this);
         t->setObjectName(name);
+        // Tab moves on to the next box, as in the other text boxes of the program.
+        t->setTabChangesFocus(true);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->document()->setDocumentMargin(2);
@@ -449,6 +451,13 @@ void frmWFFragen::txtAntwort_GotFocus(int Index)
 {
     PW::zieh().FeldText = txtAntwort[Index]->toPlainText();
     PFIFFW::TextMarkieren(txtAntwort[Index]);
+}
+
+void frmWFFragen::TextVorherNehmen()
+{
+    QWidget* w = focusWidget();
+    for (int r = 1; r <= PW::WFZEILEN; ++r)
+        if (w == txtFrage[r] || w == txtAntwort[r]) PW::zieh().FeldText = static_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
 void frmWFFragen::txtFrage_LostFocus(int Index)
