@@ -74,5 +74,4 @@ private:
     void anordnen();
 
     FRAGENBANK::Fragenlisten m_fragen;
-    bool m_frageGewaehlt = false;
 };

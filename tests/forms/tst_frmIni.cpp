@@ -211,7 +211,17 @@ private slots:
         d->cmdNull_Click();   // nothing on page 1
         QCOMPARE(DIALOG::gezeigt().size(), 0);
 
-        d->tabIni->setCurrentIndex(0);
+        // Chosen with the keyboard, page 0 shows its panel at once; the buttons follow the
+        // page when the mouse next moves over the tabs.
+        QTest::keyClick(d->tabIni, Qt::Key_Left);
+        QCOMPARE(d->tabIni->currentIndex(), 0);
+        QVERIFY(!d->pnlIni[0]->isHidden());
+        QVERIFY(d->pnlIni[1]->isHidden());
+        QVERIFY(!d->cmdStandard->isEnabled());
+        const QPoint ueber = d->tabIni->tabRect(2).center();
+        QMouseEvent bewegt(QEvent::MouseMove, ueber, d->tabIni->mapToGlobal(ueber), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(d->tabIni, &bewegt);
         QVERIFY(d->cmdStandard->isEnabled());
         QVERIFY(!d->cmdAbsolut->isEnabled());
         QVERIFY(!d->lblFragenPW->isHidden());
@@ -586,7 +596,8 @@ private slots:
         QCOMPARE(editor->palette().color(QPalette::Window), QColor(0, 0, 128));   // the paint stays
         QCOMPARE(PW::einst().FormularFarbe, 3);                                   // the number does not
         QCOMPARE(PW::einst().DruckTitel, 1);
-        QCOMPARE(SHELL::ToolTip()->owner(), editor);   // the editor has its tips again
+        // The dialog's tips went with it; the editor has none until an OK or its next load.
+        QVERIFY(SHELL::ToolTip()->tipText(editor->txtFrage(1)).isEmpty());
     }
 
     // ---- Settings file --------------------------------------------------------------------
