@@ -194,32 +194,46 @@ private slots:
 
     // ---- The unsaved flag after a save ------------------------------------------------------
 
-    // Typed, saved from the tool bar or with the menu's key, then a click into another box:
-    // the form stays saved and closing it asks nothing.
+    // Typed, then saved from the tool bar or with the menu's key, or another form read over
+    // it; then a click into another box: the form stays unchanged and closing it asks nothing.
     void gespeichertBleibtGespeichert_data()
     {
         QTest::addColumn<bool>("quiz");
-        QTest::addColumn<bool>("menue");
-        QTest::newRow("Quiz, Werkzeugleiste") << true << false;
-        QTest::newRow("Quiz, Strg+S") << true << true;
-        QTest::newRow("Test, Werkzeugleiste") << false << false;
-        QTest::newRow("Test, Strg+S") << false << true;
+        QTest::addColumn<int>("weg");   // 0 the tool bar's save button, 1 Ctrl+S, 2 a form read
+        for (bool quiz : {true, false}) {
+            const char* art = quiz ? "Quiz" : "Test";
+            QTest::addRow("%s, Werkzeugleiste", art) << quiz << 0;
+            QTest::addRow("%s, Strg+S", art) << quiz << 1;
+            QTest::addRow("%s, gelesen", art) << quiz << 2;
+        }
     }
     void gespeichertBleibtGespeichert()
     {
         QFETCH(bool, quiz);
-        QFETCH(bool, menue);
+        QFETCH(int, weg);
         QVERIFY(neu(quiz));
         hineinklicken(frage(quiz, 3));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Wie hoch ist der Turm?"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
 
-        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, pfiff(QStringLiteral("TURM")));
-        DIALOG::antworte(OK);   // "Datei gespeichert unter ..."
-        if (menue) QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        else klicken(haupt(quiz ? QStringLiteral("cmdDateiPW(3)") : QStringLiteral("cmdDateiWF(3)")));
-        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        const QString knopf = quiz ? QStringLiteral("cmdDateiPW(%1)") : QStringLiteral("cmdDateiWF(%1)");
+        if (weg == 2) {
+            const QString datei = pfiff(QStringLiteral("GELESEN.PWK"));
+            TESTHILFEN::schreibe(datei, TESTHILFEN::fixture(quiz ? "RUNDE07.PWK" : "TEST01.PWK"));
+            DIALOG::antworte(7);    // the typed text is not saved
+            DIALOG::antworte(OK);   // "Formular wird nicht gespeichert !"
+            DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
+            klicken(haupt(knopf.arg(2)));
+            QVERIFY(text(frage(quiz, 3)) != QStringLiteral("Wie hoch ist der Turm?"));
+        } else {
+            DIALOG::antworteAuf(DIALOG::Art::Datei, OK, pfiff(QStringLiteral("TURM")));
+            DIALOG::antworte(OK);   // "Datei gespeichert unter ..."
+            if (weg == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            else klicken(haupt(knopf.arg(3)));
+            QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        }
         QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QCOMPARE(QApplication::focusWidget(), frage(quiz, 3));
 
         hineinklicken(frage(quiz, 4));
         QCOMPARE(QApplication::focusWidget(), frage(quiz, 4));
