@@ -104,6 +104,10 @@ frmPWFragen::frmPWFragen()
 {
     setObjectName(QStringLiteral("frmPWFragen"));
     setProperty("Tag", QStringLiteral("PWFragen"));
+    // A click beside the boxes takes the focus here: the box is left, and the next key
+    // goes nowhere (the window around would hand the focus straight back, selecting the
+    // box's whole text for that key to replace).
+    setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(QStringLiteral(" PFIFFWERK"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The window's own font, which the header row keeps; the board takes 8 or 10 points at load.
@@ -505,33 +509,18 @@ bool festerText(const QString& code) { return code == QLatin1String("J") || code
 
 } // namespace
 
-void frmPWFragen::fokusMerken()
+void frmPWFragen::fokusAusDerAuswahl()
 {
-    // The editor's own focus, which the press on a marker or header (handed to the window
-    // around the editor) has not moved; an open chooser is no place to come back to.
-    QWidget* w = focusWidget();
-    for (QWidget* wahl : {static_cast<QWidget*>(cmbSpezial), static_cast<QWidget*>(cmbWissen)})
-        if (w && (w == wahl || wahl->isAncestorOf(w))) return;
-    m_fokusVorher = w && isAncestorOf(w) ? w : nullptr;
-}
-
-void frmPWFragen::fokusZurueckgeben()
-{
-    // Hiding the chooser that has the focus would hand it on to the next box in the tab
+    // Hiding a chooser that has the focus would hand it on to the next box in the tab
     // order with its whole text selected, where one key would replace a question the user
-    // never touched. The focus goes back where it was, or to no box at all.
+    // never touched. The focus stays with the editor, in no box, as after any click beside
+    // the boxes.
     QWidget* jetzt = QApplication::focusWidget();
-    if (!jetzt || (jetzt != cmbSpezial && jetzt != cmbWissen && !cmbSpezial->isAncestorOf(jetzt)
-                   && !cmbWissen->isAncestorOf(jetzt)))
-        return;
-    QWidget* ziel = m_fokusVorher;
-    m_fokusVorher = nullptr;
-    if (ziel && ziel->isVisible() && ziel->isEnabled()) {
-        m_fokusZurueck = true;
-        ziel->setFocus(Qt::OtherFocusReason);
-        m_fokusZurueck = false;
-    } else {
-        setFocus(Qt::OtherFocusReason);
+    for (QWidget* wahl : {static_cast<QWidget*>(cmbSpezial), static_cast<QWidget*>(cmbWissen)}) {
+        if (jetzt && (jetzt == wahl || wahl->isAncestorOf(jetzt))) {
+            setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -548,7 +537,7 @@ void frmPWFragen::TextVorherNehmen()
 
 void frmPWFragen::AuswahlSchliessen()
 {
-    fokusZurueckgeben();
+    fokusAusDerAuswahl();
     if (!cmbSpezial->isHidden()) {
         cmbSpezial->hide();
         if (m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER)
@@ -576,7 +565,6 @@ void frmPWFragen::pnlSpezial_Click(int Index)
     for (int k = 1; k <= PW::FELDER; ++k)
         if (txtFrage(k)->isHidden()) pnlSpezial(k)->setVisible(false);
 
-    fokusMerken();
     PW::form().FeldNr = Index;
     m_spezialFeld = Index;
     const auto ort = BRETT::SpezialAuswahlOrt(PW::geo(), Index, TW::height(cmbSpezial));
@@ -588,7 +576,7 @@ void frmPWFragen::pnlSpezial_Click(int Index)
 
 void frmPWFragen::cmbSpezial_Click(int index)
 {
-    fokusZurueckgeben();
+    fokusAusDerAuswahl();
     cmbSpezial->hide();
     const int k = m_spezialFeld;
     if (k < 1 || k > PW::FELDER) return;
@@ -643,7 +631,6 @@ void frmPWFragen::cmbSpezial_Click(int index)
 void frmPWFragen::pnlWissen_Click(int Index)
 {
     if (Index < 1 || Index > PW::WISSEN) return;
-    fokusMerken();
     PW::form().FeldNr = Index;
     m_wissenSpalte = Index;
     TW::bewegen(cmbWissen, PW::geo().RandLinks + (Index - 1) * PW::geo().SpaltenAbstand, TW::top(cmbWissen));
@@ -655,7 +642,7 @@ void frmPWFragen::pnlWissen_Click(int Index)
 
 void frmPWFragen::cmbWissen_Click(int index)
 {
-    fokusZurueckgeben();
+    fokusAusDerAuswahl();
     cmbWissen->hide();
     const int c = m_wissenSpalte;
     if (c < 1 || c > PW::WISSEN) return;
@@ -756,7 +743,7 @@ bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     const bool rein = e->type() == QEvent::FocusIn;
     if (o == txtDatum || o == txtZeit || o == txtNr) {
-        if (rein && !m_fokusZurueck) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
+        if (rein) PFIFFW::TextMarkieren(static_cast<QWidget*>(o));
         return QWidget::eventFilter(o, e);
     }
     // A box that is left shows no selection (the next focus selects its whole text again).
@@ -768,12 +755,16 @@ bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
         }
     }
     for (int k = 1; k <= PW::FELDER; ++k) {
-        if (o != txtFrage(k) && o != txtAntwort(k)) continue;
-        // Back from a chooser, the box keeps its cursor: only its texts are taken.
-        if (rein && m_fokusZurueck) vorherMerken(k);
-        else if (o == txtFrage(k)) rein ? txtFrage_GotFocus(k) : txtFrage_LostFocus(k);
-        else rein ? txtAntwort_GotFocus(k) : txtAntwort_LostFocus(k);
-        break;
+        if (o == txtFrage(k)) {
+            if (rein) txtFrage_GotFocus(k);
+            else txtFrage_LostFocus(k);
+            break;
+        }
+        if (o == txtAntwort(k)) {
+            if (rein) txtAntwort_GotFocus(k);
+            else txtAntwort_LostFocus(k);
+            break;
+        }
     }
     return QWidget::eventFilter(o, e);
 }

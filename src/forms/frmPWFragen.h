@@ -5,7 +5,6 @@
 // measures chosen by the screen width.
 #include <QColor>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -153,16 +152,12 @@ private:
     // AlteFrage and AlteAntwort := field Index's texts as they stand.
     void vorherMerken(int Index);
     bool aktiv() const;
-    // The keyboard focus of the editor before a chooser opened, and its return there
-    // (without selecting the box's text) once a choice is made.
-    void fokusMerken();
-    void fokusZurueckgeben();
+    // A chooser that is closed with the focus in it leaves the focus with the editor.
+    void fokusAusDerAuswahl();
 
     std::array<QString, 31> m_frageVorher, m_antwortVorher;   // for real text changes only
     int m_spezialFeld = 0;   // field the special-code chooser was opened for
     int m_wissenSpalte = 0;  // column the area chooser was opened for
-    QPointer<QWidget> m_fokusVorher;   // where the focus was before a chooser opened
-    bool m_fokusZurueck = false;       // the focus is going back there
     // Question and answer a field showed before it became a Joker or Ereignis field.
     std::array<std::optional<std::pair<QString, QString>>, 31> m_frueher;
     QList<QMenu*> m_menus;

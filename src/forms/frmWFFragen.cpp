@@ -111,6 +111,10 @@ frmWFFragen::frmWFFragen(QWidget* parent) : QWidget(parent)
     setProperty("Tag", QStringLiteral("WFFragen"));
     setWindowTitle(QStringLiteral("TEST"));
     setAttribute(Qt::WA_DeleteOnClose, false);   // the sub-window owns and releases it
+    // A click beside the boxes takes the focus here: the box is left, and the next key
+    // goes nowhere (the window around would hand the focus straight back, selecting the
+    // box's whole text for that key to replace).
+    setFocusPolicy(Qt::ClickFocus);
 
     // The three hidden drag-icon pictures.
     auto bild = [this](QLabel*& l, const char* name, ZIEHEN::Bild art) {

@@ -134,8 +134,8 @@ private slots:
 
     // ---- Focus after a chooser ---------------------------------------------------------------
 
-    // After a choice in the special-field or the area chooser the next key goes where the
-    // user typed before, never over the question of field 1.
+    // After a choice in the special-field or the area chooser the focus is in no box: the
+    // next key replaces no question, least of all field 1's, which the user never touched.
     void auswahlLaesstFokusStehen_data()
     {
         QTest::addColumn<bool>("spezial");
@@ -165,10 +165,36 @@ private slots:
             QCOMPARE(f->pnlWissen(2)->caption(), f->cmbWissen->itemText(3));
         }
         QWidget* fokus = QApplication::focusWidget();
-        QVERIFY(fokus);
+        QCOMPARE(fokus, f);
         QTest::keyClick(fokus, Qt::Key_X);
         QCOMPARE(text(f->txtFrage(1)), QStringLiteral("Frage eins"));
-        QCOMPARE(text(f->txtFrage(7)), QStringLiteral("Frage siebenx"));
+        QCOMPARE(text(f->txtFrage(7)), QStringLiteral("Frage sieben"));
+    }
+
+    // A click beside the boxes (a panel, the sheet) leaves the box: the next key neither
+    // replaces nor extends its text.
+    void klickDanebenLaesstFeldInRuhe_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::newRow("Quiz") << true;
+        QTest::newRow("Test") << false;
+    }
+    void klickDanebenLaesstFeldInRuhe()
+    {
+        QFETCH(bool, quiz);
+        QWidget* editor = neu(quiz);
+        QVERIFY(editor);
+        hineinklicken(frage(quiz, 2));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sieben"));
+        QWidget* daneben = quiz ? static_cast<QWidget*>(frmPWFragen::instanz()->pnlPunkte(12))
+                                : static_cast<QWidget*>(frmWFFragen::instanz()->pnlNr[5]);
+        klicken(daneben);
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        QTest::keyClick(fokus, Qt::Key_X);
+        QCOMPARE(text(frage(quiz, 2)), QStringLiteral("sieben"));
+        // The field was left: its text is in the tables.
+        QCOMPARE(quiz ? PW::form().PWFrage[2] : PW::form().WFFrage[2], QStringLiteral("sieben"));
     }
 
     // ---- Tab -------------------------------------------------------------------------------
