@@ -649,6 +649,8 @@ void frmMDI::MDIForm_Resize()
     copyA->resize(TW::px(TW::width(copyF) / 2), copyA->height());
     felder->resize(TW::px(3615), felder->height());
     TW::bewegen(felder, TW::width(m_pnlHilfe) - 3675, TW::top(felder));
+    // The help line is the strip's part left of the store panels.
+    if (auto* hilfe = qobject_cast<SSPanel*>(m_pnlHilfe)) hilfe->setCaptionEnde(copyF->x() - 1);
 }
 
 void frmMDI::resizeEvent(QResizeEvent* e)

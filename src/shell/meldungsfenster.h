@@ -30,7 +30,7 @@ public:
     bool hatHintergrund() const { return !m_hintergrund.isNull(); }
 
     // Before each display: the window belongs to the window that is active now, so it comes
-    // up above it (and above always-on-top windows) and never behind.
+    // up above it (and above always-on-top windows) and never behind. Its place stays.
     void anAktivesFensterBinden();
     // Places the window (outer edge) at a twips position on the screen.
     void setzeBildschirmPosition(double left, double top);

@@ -660,6 +660,7 @@ private slots:
         DIALOG::antworteAuf(Art::System, 1);
         f.cmdDatei_Click(3);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei selektiert!"));
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Hinweis"));
         QVERIFY(gestartet.isEmpty());
         schreiben(d + "/mit Blank; und $(x).txt", "t");
         c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();
