@@ -176,9 +176,12 @@ void frmPWFragen::Entwurf()
         const auto r = BRETT::KopfText(teil);
         TW::setzen(text, r.links, r.oben, r.breite, r.hoehe);
         // A text longer than its narrow box, filled in by the program, shows its beginning.
-        connect(text, &QLineEdit::textChanged, text, [text] {
-            if (!text->hasFocus()) text->setCursorPosition(0);
-        });
+        // (Queued: the box puts its cursor at the end only after telling of the new text.)
+        connect(
+            text, &QLineEdit::textChanged, text, [text] {
+                if (!text->hasFocus()) text->setCursorPosition(0);
+            },
+            Qt::QueuedConnection);
     };
     kopf(pnlDatum, txtDatum, QStringLiteral("Datum"), QStringLiteral(" Datum :"), BRETT::Kopf::Datum);
     kopf(pnlZeit, txtZeit, QStringLiteral("Zeit"), QStringLiteral(" Zeit :"), BRETT::Kopf::Zeit);

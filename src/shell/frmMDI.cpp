@@ -322,6 +322,10 @@ void frmMDI::aufbauen()
     m_mdi = new QMdiArea(zentrale);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // A child window larger than the area (the test sheet on a small screen) can be scrolled
+    // into view, as in any window with child windows.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     spalte->addWidget(m_mdi, 1);
 
     // Status strip along the bottom edge; its caption is the help line.

@@ -70,11 +70,15 @@ void MeldungsFenster::anAktivesFensterBinden()
     QWindow* eigen = windowHandle();
     QWindow* besitzer = aktiv ? (aktiv->createWinId(), aktiv->windowHandle()) : nullptr;
     if (eigen && eigen->transientParent() != besitzer) eigen->setTransientParent(besitzer);
+    // Some window managers hand a window that was hidden back a little lower (by its title
+    // bar); it goes back where its load put it.
+    if (m_ort) move(*m_ort);
 }
 
 void MeldungsFenster::setzeBildschirmPosition(double left, double top)
 {
-    move(TW::px(left), TW::px(top));
+    m_ort = QPoint(TW::px(left), TW::px(top));
+    move(*m_ort);
 }
 
 void MeldungsFenster::paintEvent(QPaintEvent*)

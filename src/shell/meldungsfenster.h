@@ -5,6 +5,7 @@
 #include "platform/steuerelemente.h"
 #include <QDialog>
 #include <QPixmap>
+#include <optional>
 
 namespace SHELL {
 
@@ -41,6 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
     QPixmap m_hintergrund;
+
+private:
+    std::optional<QPoint> m_ort;   // the place the load gave the window
 };
 
 // A 3-D command button that shows its picture left of its word.
