@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cerrno>
+#include <csignal>
 #include <algorithm>
 
 namespace DATEI {
@@ -36,6 +37,12 @@ public:
 
     FEHLER::Fehler oeffnen()
     {
+#ifdef SIGXFSZ
+        // A write past a file-size limit then fails like one on a full disk and is reported
+        // as such, instead of the signal ending the program with the user's work.
+        static const bool signalAus = (std::signal(SIGXFSZ, SIG_IGN), true);
+        Q_UNUSED(signalAus);
+#endif
         if (m_pfad.isEmpty()) return fehler(FEHLER::DateinameFalsch);
         if (QFileInfo(m_pfad).isDir()) return fehler(FEHLER::PfadZugriff);
         m_datei.setDirectWriteFallback(false);
