@@ -492,7 +492,7 @@ private slots:
             DIALOG::antworteAuf(Art::Eingabe, 1, QLatin1String(name));
             DIALOG::antworteAuf(Art::Meldung, 1);
             if (QFileInfo::exists(d + "/" + name + ".PWK")) DIALOG::antworteAuf(Art::Nachricht, 6);
-            DIALOG::antworteAuf(Art::Nachricht, 1);   // the file-error box
+            DIALOG::antworteAuf(Art::System, 1);   // the file-error box
             {
                 TESTHILFEN::Dateigrenze grenze(16);
                 QTest::mouseClick(c<SSCommand>(f, "cmdDatei(0)"), Qt::LeftButton);
