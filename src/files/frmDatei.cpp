@@ -1034,7 +1034,7 @@ void frmDatei::texteditor()
     if (!N.isEmpty() && DATEIAUSWAHL::NameZulaessig(N))
         datei = DATEI::DateinameOhnePfad(DateiPfad) == N ? DateiPfad : PfadVerbinden(filDateiliste->pfad(), N);
     if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
-        SHELL::Systemmeldung(QStringLiteral("Keine Datei selektiert!"));
+        SHELL::Systemmeldung(QStringLiteral("Keine Datei selektiert!"), QStringLiteral("Hinweis"));
         return;
     }
     if (!DATEI::TexteditorStarten(datei)) SHELL::Systemmeldung(QStringLiteral("Ich konnte keinen Texteditor starten."));

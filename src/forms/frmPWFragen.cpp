@@ -98,6 +98,9 @@ frmPWFragen* frmPWFragen::holen()
     MENUWECHSEL::anmelden(sub, f->menus());
     f->Form_Load();
     sub->show();
+    // Where the load leaves the place to the window system (screens narrower than 1280
+    // pixels, except 800), the window still opens wholly inside the main window.
+    PFIFFW::InsInnere(sub);
     return f;
 }
 
@@ -174,6 +177,13 @@ void frmPWFragen::Entwurf()
         text->setFrame(false);
         const auto r = BRETT::KopfText(teil);
         TW::setzen(text, r.links, r.oben, r.breite, r.hoehe);
+        // A text longer than its narrow box, filled in by the program, shows its beginning.
+        // (Queued: the box puts its cursor at the end only after telling of the new text.)
+        connect(
+            text, &QLineEdit::textChanged, text, [text] {
+                if (!text->hasFocus()) text->setCursorPosition(0);
+            },
+            Qt::QueuedConnection);
     };
     kopf(pnlDatum, txtDatum, QStringLiteral("Datum"), QStringLiteral(" Datum :"), BRETT::Kopf::Datum);
     kopf(pnlZeit, txtZeit, QStringLiteral("Zeit"), QStringLiteral(" Zeit :"), BRETT::Kopf::Zeit);

@@ -492,7 +492,7 @@ private slots:
             DIALOG::antworteAuf(Art::Eingabe, 1, QLatin1String(name));
             DIALOG::antworteAuf(Art::Meldung, 1);
             if (QFileInfo::exists(d + "/" + name + ".PWK")) DIALOG::antworteAuf(Art::Nachricht, 6);
-            DIALOG::antworteAuf(Art::Nachricht, 1);   // the file-error box
+            DIALOG::antworteAuf(Art::System, 1);   // the file-error box
             {
                 TESTHILFEN::Dateigrenze grenze(16);
                 QTest::mouseClick(c<SSCommand>(f, "cmdDatei(0)"), Qt::LeftButton);
@@ -730,6 +730,7 @@ private slots:
         DIALOG::antworteAuf(Art::System, 1);
         f.cmdDatei_Click(3);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei selektiert!"));
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Hinweis"));
         QVERIFY(gestartet.isEmpty());
         schreiben(d + "/mit Blank; und $(x).txt", "t");
         c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();
