@@ -522,21 +522,6 @@ bool festerText(const QString& code) { return code == QLatin1String("J") || code
 
 } // namespace
 
-void frmPWFragen::fokusAusDerAuswahl()
-{
-    // Hiding a chooser that has the focus would hand it on to the next box in the tab
-    // order with its whole text selected, where one key would replace a question the user
-    // never touched. The focus stays with the editor, in no box, as after any click beside
-    // the boxes.
-    QWidget* jetzt = QApplication::focusWidget();
-    for (QWidget* wahl : {static_cast<QWidget*>(cmbSpezial), static_cast<QWidget*>(cmbWissen)}) {
-        if (jetzt && (jetzt == wahl || wahl->isAncestorOf(jetzt))) {
-            setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
 void frmPWFragen::TextVorherNehmen()
 {
     QWidget* w = focusWidget();
@@ -550,7 +535,8 @@ void frmPWFragen::TextVorherNehmen()
 
 void frmPWFragen::AuswahlSchliessen()
 {
-    fokusAusDerAuswahl();
+    PFIFFW::FokusAusListe(cmbSpezial, this);
+    PFIFFW::FokusAusListe(cmbWissen, this);
     if (!cmbSpezial->isHidden()) {
         cmbSpezial->hide();
         if (m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER)
@@ -589,7 +575,7 @@ void frmPWFragen::pnlSpezial_Click(int Index)
 
 void frmPWFragen::cmbSpezial_Click(int index)
 {
-    fokusAusDerAuswahl();
+    PFIFFW::FokusAusListe(cmbSpezial, this);
     cmbSpezial->hide();
     const int k = m_spezialFeld;
     if (k < 1 || k > PW::FELDER) return;
@@ -655,7 +641,7 @@ void frmPWFragen::pnlWissen_Click(int Index)
 
 void frmPWFragen::cmbWissen_Click(int index)
 {
-    fokusAusDerAuswahl();
+    PFIFFW::FokusAusListe(cmbWissen, this);
     cmbWissen->hide();
     const int c = m_wissenSpalte;
     if (c < 1 || c > PW::WISSEN) return;

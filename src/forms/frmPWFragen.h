@@ -152,8 +152,6 @@ private:
     // AlteFrage and AlteAntwort := field Index's texts as they stand.
     void vorherMerken(int Index);
     bool aktiv() const;
-    // A chooser that is closed with the focus in it leaves the focus with the editor.
-    void fokusAusDerAuswahl();
 
     std::array<QString, 31> m_frageVorher, m_antwortVorher;   // for real text changes only
     int m_spezialFeld = 0;   // field the special-code chooser was opened for

@@ -334,6 +334,7 @@ void frmWFFragen::pnlGruppe_DblClick() { cmdGruppe_Click(); }
 
 void frmWFFragen::cmbTitel_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbTitel, this);
     cmbTitel->hide();
     pnlTitel->setCaption(QStringLiteral(" ") + cmbTitel->itemText(index));
     pnlTitel->show();
@@ -342,6 +343,7 @@ void frmWFFragen::cmbTitel_Click(int index)
 
 void frmWFFragen::cmbFach_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbFach, this);
     cmbFach->hide();
     pnlFach->setCaption(QStringLiteral(" ") + cmbFach->itemText(index));
     pnlFach->show();
@@ -350,6 +352,7 @@ void frmWFFragen::cmbFach_Click(int index)
 
 void frmWFFragen::cmbGruppe_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbGruppe, this);
     cmbGruppe->hide();
     lblGruppe->setText(QStringLiteral(" ") + cmbGruppe->itemText(index));
     pnlGruppe->show();

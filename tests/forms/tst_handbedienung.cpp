@@ -40,7 +40,8 @@ void waehlen(QComboBox* liste, int eintrag)
     QTRY_VERIFY(v->isVisible());
     // A release right after the list dropped down is no choice.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    klicken(v->viewport(), v->visualRect(v->model()->index(eintrag, 0)).center());
+    const QRect zeile = v->visualRect(v->model()->index(eintrag, 0)).intersected(v->viewport()->rect());
+    klicken(v->viewport(), zeile.center());
     QTRY_VERIFY(!v->isVisible());
 }
 
@@ -134,41 +135,43 @@ private slots:
 
     // ---- Focus after a chooser ---------------------------------------------------------------
 
-    // After a choice in the special-field or the area chooser the focus is in no box: the
-    // next key replaces no question, least of all field 1's, which the user never touched.
+    // After a choice in one of the editors' choosers (special field, area, test title,
+    // subject, group) the focus is in no box: the next key replaces no question, least of
+    // all field 1's, which the user never touched.
     void auswahlLaesstFokusStehen_data()
     {
-        QTest::addColumn<bool>("spezial");
-        QTest::newRow("Spezialfeld") << true;
-        QTest::newRow("Wissensgebiet") << false;
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QString>("oeffner");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("Spezialfeld") << true << "pnlSpezial(17)" << "cmbSpezial";
+        QTest::newRow("Wissensgebiet") << true << "pnlWissen(2)" << "cmbWissen";
+        QTest::newRow("Titel") << false << "cmdTitel" << "cmbTitel";
+        QTest::newRow("Fach") << false << "cmdFach" << "cmbFach";
+        QTest::newRow("Gruppe") << false << "cmdGruppe" << "cmbGruppe";
     }
     void auswahlLaesstFokusStehen()
     {
-        QFETCH(bool, spezial);
-        auto* f = static_cast<frmPWFragen*>(neu(true));
+        QFETCH(bool, quiz);
+        QFETCH(QString, oeffner);
+        QFETCH(QString, liste);
+        QWidget* f = neu(quiz);
         QVERIFY(f);
-        f->txtFrage(1)->setPlainText(QStringLiteral("Frage eins"));
-        f->txtFrage(7)->setPlainText(QStringLiteral("Frage sieben"));
-        hineinklicken(f->txtFrage(7));
+        frage(quiz, 1)->setPlainText(QStringLiteral("Frage eins"));
+        frage(quiz, 7)->setPlainText(QStringLiteral("Frage sieben"));
+        hineinklicken(frage(quiz, 7));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(QApplication::focusWidget(), f->txtFrage(7));
+        QCOMPARE(QApplication::focusWidget(), frage(quiz, 7));
 
-        if (spezial) {
-            klicken(f->pnlSpezial(17));
-            QVERIFY(f->cmbSpezial->isVisible());
-            waehlen(f->cmbSpezial, 2);   // "G Glücksfrage"
-            QCOMPARE(f->pnlSpezial(17)->caption(), QStringLiteral("G"));
-        } else {
-            klicken(f->pnlWissen(2));
-            QVERIFY(f->cmbWissen->isVisible());
-            waehlen(f->cmbWissen, 3);
-            QCOMPARE(f->pnlWissen(2)->caption(), f->cmbWissen->itemText(3));
-        }
+        klicken(f->findChild<QWidget*>(oeffner));
+        auto* wahl = f->findChild<QComboBox*>(liste);
+        QVERIFY(wahl && wahl->isVisible());
+        waehlen(wahl, 2);
+        QVERIFY(wahl->isHidden());
         QWidget* fokus = QApplication::focusWidget();
         QCOMPARE(fokus, f);
         QTest::keyClick(fokus, Qt::Key_X);
-        QCOMPARE(text(f->txtFrage(1)), QStringLiteral("Frage eins"));
-        QCOMPARE(text(f->txtFrage(7)), QStringLiteral("Frage sieben"));
+        QCOMPARE(text(frage(quiz, 1)), QStringLiteral("Frage eins"));
+        QCOMPARE(text(frage(quiz, 7)), QStringLiteral("Frage sieben"));
     }
 
     // A click beside the boxes (a panel, the sheet) leaves the box: the next key neither
