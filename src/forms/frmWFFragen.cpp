@@ -474,7 +474,8 @@ void frmWFFragen::TextVorherNehmen()
 {
     QWidget* w = focusWidget();
     for (int r = 1; r <= PW::WFZEILEN; ++r)
-        if (w == txtFrage[r] || w == txtAntwort[r]) PW::zieh().FeldText = static_cast<QPlainTextEdit*>(w)->toPlainText();
+        if (w == txtFrage[r] || w == txtAntwort[r])
+            PW::zieh().FeldText = static_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
 void frmWFFragen::txtFrage_LostFocus(int Index)
