@@ -30,6 +30,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using PW::Antwortcode;
+using PW::Knopfsatz;
+
 namespace {
 
 QPointer<frmIni> g_instanz;
@@ -895,11 +898,12 @@ void frmIni::cmdEinOK_Click()
 
 void frmIni::cmdAbbrechen_Click()
 {
-    SHELL::Nachricht(7, QStringLiteral("Vorgaben für Pfiffwerk"),
-                     QStringLiteral("Evtl. veränderte Vorgaben werden wieder verworfen.") + CRLF
-                         + QStringLiteral("Ist das so in Ordnung ?"),
-                     4, 1111);
-    if (PW::shell().MeldungsErgebnis == 2) return;
+    if (SHELL::Nachricht(7, QStringLiteral("Vorgaben für Pfiffwerk"),
+                         QStringLiteral("Evtl. veränderte Vorgaben werden wieder verworfen.") + CRLF
+                             + QStringLiteral("Ist das so in Ordnung ?"),
+                         Knopfsatz::JaAbbrechen, 1111)
+        == Antwortcode::Abbrechen)
+        return;
     VORGABEN::Wiederherstellen({m_AlteFragenProWissen, m_AlteAnzahlWissen, m_AlteRegelMaxFelder, m_AlteRegelMaxWissen,
                                 m_AlteRegelMaxSpezial},
                                PW::form(), PW::regeln());
@@ -1004,17 +1008,21 @@ void frmIni::cmdNull_Click()
 {
     auto& R = PW::regeln();
     if (!pnlIni[0]->isHidden()) {
-        SHELL::Nachricht(7, QStringLiteral("Spezialfelder auf 0 setzen"),
-                         QStringLiteral("Ich setze die Anzahl aller Spezialfelder auf 0 !"), 3, 1111);
-        if (PW::shell().MeldungsErgebnis == 2) return;
+        if (SHELL::Nachricht(7, QStringLiteral("Spezialfelder auf 0 setzen"),
+                             QStringLiteral("Ich setze die Anzahl aller Spezialfelder auf 0 !"), Knopfsatz::OKAbbrechen,
+                             1111)
+            == Antwortcode::Abbrechen)
+            return;
         for (int k = 0; k < PW::ARTEN; ++k) {
             R.SpezialFelder[k] = 0;
             pnlFelder[k]->setCaption(str(0));
         }
     } else if (!pnlIni[3]->isHidden()) {
-        SHELL::Nachricht(7, QStringLiteral("Vorgaben auf 0 setzen"),
-                         QStringLiteral("Ich setze alle Vorgaben der Punkte für die Spezialfelder auf 0 !"), 3, 1111);
-        if (PW::shell().MeldungsErgebnis == 2) return;
+        if (SHELL::Nachricht(7, QStringLiteral("Vorgaben auf 0 setzen"),
+                             QStringLiteral("Ich setze alle Vorgaben der Punkte für die Spezialfelder auf 0 !"),
+                             Knopfsatz::OKAbbrechen, 1111)
+            == Antwortcode::Abbrechen)
+            return;
         for (int k = 0; k < PW::ARTEN; ++k) {
             R.SpezialPunkteV[k] = 0;
             pnlPunkteV[k]->setCaption(str(0));
@@ -1034,7 +1042,7 @@ bool ausfuehren(const VORGABEN::Zaehlschritt& s, int& zaehler)
     case Z::Grenze: SHELL::Meldung(0, 4, s.text, s.nr, s.knopf); return false;
     case Z::KeinLoeschen: SHELL::Meldung(0, 4, s.text, s.nr, s.knopf); return true;
     case Z::Frage:
-        if (SHELL::Nachricht(7, s.titel, s.text, 3, 1111) == 2) return false;
+        if (SHELL::Nachricht(7, s.titel, s.text, Knopfsatz::OKAbbrechen, 1111) == Antwortcode::Abbrechen) return false;
         zaehler = s.neu;
         return true;
     case Z::Direkt: zaehler = s.neu; return true;
@@ -1094,7 +1102,9 @@ void frmIni::chkMaxFelder_Click()
     R.RegelMaxFelder = 1;
     const int n = PW::form().FragenProWissen;
     if (PW::zieh().IniLaedt == 0 && n < 5) {
-        if (SHELL::Nachricht(7, QStringLiteral("Spielregeln einhalten"), VORGABEN::MaxFelderText(n), 3, 1111) == 2)
+        if (SHELL::Nachricht(7, QStringLiteral("Spielregeln einhalten"), VORGABEN::MaxFelderText(n), Knopfsatz::OKAbbrechen,
+                             1111)
+            == Antwortcode::Abbrechen)
             chkMaxFelder->setChecked(false);
     }
 }
@@ -1109,7 +1119,9 @@ void frmIni::chkMaxWissen_Click()
     R.RegelMaxWissen = 1;
     const int n = PW::form().AnzahlWissen;
     if (PW::zieh().IniLaedt == 0 && n < 6) {
-        if (SHELL::Nachricht(7, QStringLiteral("Spielregeln einhalten"), VORGABEN::MaxWissenText(n), 3, 1111) == 2)
+        if (SHELL::Nachricht(7, QStringLiteral("Spielregeln einhalten"), VORGABEN::MaxWissenText(n), Knopfsatz::OKAbbrechen,
+                             1111)
+            == Antwortcode::Abbrechen)
             chkMaxWissen->setChecked(false);
     }
 }
@@ -1152,9 +1164,10 @@ void frmIni::optDrucken_Click(int Index)
 
 void frmIni::cmdIniLaden_Click()
 {
-    SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen laden"),
-                     QStringLiteral("Ich lade die Standardeinstellungen für Pfiffwerk"), 3, 1111);
-    if (PW::shell().MeldungsErgebnis == 2) return;
+    if (SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen laden"),
+                         QStringLiteral("Ich lade die Standardeinstellungen für Pfiffwerk"), Knopfsatz::OKAbbrechen, 1111)
+        == Antwortcode::Abbrechen)
+        return;
     // The user learns why a file could not be read whole. What a short or damaged file held
     // before the damage is set and shown; a file that could not be read at all changed nothing.
     if (const auto f = DATEI::Laden_Ini()) {
@@ -1171,9 +1184,11 @@ void frmIni::cmdIniLaden_Click()
 
 void frmIni::cmdIniSpeichern_Click()
 {
-    SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen speichern"),
-                     QStringLiteral("Ich speichere die Standardeinstellungen für Pfiffwerk"), 3, 1111);
-    if (PW::shell().MeldungsErgebnis == 2) return;
+    if (SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen speichern"),
+                         QStringLiteral("Ich speichere die Standardeinstellungen für Pfiffwerk"), Knopfsatz::OKAbbrechen,
+                         1111)
+        == Antwortcode::Abbrechen)
+        return;
     Standardwerte_Sichern();
     if (const auto f = DATEI::Speichern_Ini()) SHELL::Fehlermeldung(QStringLiteral("frmIni : cmdIniSpeichern_Click"), f);
 }

@@ -473,10 +473,10 @@ void frmPWFragen::closeEvent(QCloseEvent* e)
     if (!m_schliesst) {
         QPointer<frmPWFragen> selbst(this);
         m_schliesst = true;
-        const int abbruch = DATEI::Schliessen_PWFormular();
+        const PW::Nachfrage n = DATEI::Schliessen_PWFormular();
         if (!selbst) return;
         m_schliesst = false;
-        if (abbruch == 1) {
+        if (n == PW::Nachfrage::Abbruch) {
             e->ignore();
             return;
         }

@@ -431,7 +431,7 @@ void frmWFFragen::closeEvent(QCloseEvent* e)
 {
     if (!m_schliesst) {
         m_schliesst = true;
-        if (DATEI::Schliessen_WFFormular() == 1) {
+        if (DATEI::Schliessen_WFFormular() == PW::Nachfrage::Abbruch) {
             m_schliesst = false;
             e->ignore();
             return;

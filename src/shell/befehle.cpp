@@ -20,6 +20,9 @@
 
 namespace BEFEHLE {
 
+using PW::Antwortcode;
+using PW::Knopfsatz;
+
 namespace {
 
 const QString PWTag = QStringLiteral("PWFragen");
@@ -46,17 +49,17 @@ bool schliessenNachFrage(bool quiz, QMdiSubWindow* editor)
     if (PW::shell().FormularGeaendert != 1) {
         const QString text = quiz ? QStringLiteral("Ich schließe das Pfiffwerk-Formular !")
                                   : QStringLiteral("Ich schließe das Test-Formular !");
-        if (SHELL::Nachricht(7, titel, text, 3, 1111) == 2) return false;
+        if (SHELL::Nachricht(7, titel, text, Knopfsatz::OKAbbrechen, 1111) == Antwortcode::Abbrechen) return false;
     } else {
-        const int a = SHELL::Nachricht(7, titel,
-                                       QStringLiteral("Das Formular wurde möglicherweise verändert\r\n"
-                                                      "Soll ich das Formular vorher speichern ?"),
-                                       2, 1111);
-        if (a == 6) {
+        const Antwortcode a = SHELL::Nachricht(7, titel,
+                                               QStringLiteral("Das Formular wurde möglicherweise verändert\r\n"
+                                                              "Soll ich das Formular vorher speichern ?"),
+                                               Knopfsatz::JaNeinAbbrechen, 1111);
+        if (a == Antwortcode::Ja) {
             merken(quiz);
             // A save that did not reach the disk keeps the form open and unsaved.
             if (!DATEI::Speichern()) return false;
-        } else if (a != 7) {
+        } else if (a != Antwortcode::Nein) {
             return false;
         }
         // The changes were saved or dropped: the editor's own close routine asks no more.
@@ -92,7 +95,7 @@ bool EditorOffen(const QString& tag) { return Editorfenster(tag) != nullptr; }
 
 bool LoeschenBestaetigt(const QString& Titel, const QString& Text)
 {
-    return SHELL::Nachricht(7, Titel, Text, 4, 1111) != 2;
+    return SHELL::Nachricht(7, Titel, Text, Knopfsatz::JaAbbrechen, 1111) != Antwortcode::Abbrechen;
 }
 
 void FormularSchliessen(bool quiz)

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 using Arten = std::array<int, PW::ARTEN>;
 
 namespace {
@@ -226,7 +228,7 @@ private slots:
         QVERIFY(d->cmdStandard->isEnabled());
         QVERIFY(!d->cmdAbsolut->isEnabled());
         QVERIFY(!d->lblFragenPW->isHidden());
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdNull_Click();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spezialfelder auf 0 setzen"));
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{0, 0, 0, 0, 0}));
@@ -234,7 +236,7 @@ private slots:
         QCOMPARE(PW::regeln().SpezialPunkteV, (Arten{5, 10, 10, 5, 0}));
 
         d->tabIni->setCurrentIndex(3);
-        DIALOG::antworte(2);   // Abbrechen changes nothing
+        DIALOG::antworte(Abbrechen);   // Abbrechen changes nothing
         d->cmdNull_Click();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Vorgaben auf 0 setzen"));
         QCOMPARE(PW::regeln().SpezialPunkteV, (Arten{5, 10, 10, 5, 0}));
@@ -274,7 +276,7 @@ private slots:
         d->spnPunkteV_SpinUp(0);
         d->optZwischen[2]->click();
         d->optFarbe[2]->click();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenMinus_Click();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Fragen pro Wissensgebiet"));
         QCOMPARE(PW::form().FragenProWissen, 2);
@@ -283,8 +285,8 @@ private slots:
 
         switch (weg) {
         case 0: d->cmdEinOK_Click(); break;
-        case 1: DIALOG::antworte(6); d->cmdAbbrechen_Click(); break;
-        case 2: DIALOG::antworte(2); d->cmdAbbrechen_Click(); break;
+        case 1: DIALOG::antworte(Ja); d->cmdAbbrechen_Click(); break;
+        case 2: DIALOG::antworte(Abbrechen); d->cmdAbbrechen_Click(); break;
         default: d->close(); break;
         }
         aufraeumen();
@@ -319,12 +321,12 @@ private slots:
         regelnSetzen();
         editorOeffnen();
         auto* d = dialog();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenPlus_Click();
         d->chkMaxSpezial->click();
         d->Form_Paint();
         QCOMPARE(PW::form().FragenProWissen, 4);
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         d->cmdAbbrechen_Click();
         QCOMPARE(PW::form().FragenProWissen, 3);
         QCOMPARE(PW::form().AnzahlWissen, 6);
@@ -396,7 +398,7 @@ private slots:
         editorOeffnen();
         auto* d = dialog();
         QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral(" 3"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenMinus_Click();   // 3 → 2 on the old form
 
         // another quiz form opens behind the dialog (the editor is rebuilt)
@@ -409,9 +411,9 @@ private slots:
         // Cancel now belongs to the new form: it brings back its counts, not the old form's
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(d, &aktiv);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenMinus_Click();   // 5 → 4
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         d->cmdAbbrechen_Click();
         aufraeumen();
         QCOMPARE(PW::form().FragenProWissen, 5);
@@ -437,7 +439,7 @@ private slots:
         editorOeffnen();
         auto* d = dialog();
         PW::regeln().SpezialFelder[3] = 5;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->spnFelder_SpinUp(3);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mehr Felder sind nicht erlaubt"));
@@ -447,8 +449,8 @@ private slots:
 
         DIALOG::leeren();
         PW::regeln().SpezialPunkteV[1] = 20;
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         d->spnPunkteV_SpinUp(1);
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::gezeigt()[0].art, DIALOG::Art::System);
@@ -471,7 +473,7 @@ private slots:
 
         DIALOG::leeren();
         PW::form().FragenGesamt = 0;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdStandard2_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("45"));
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
@@ -508,7 +510,7 @@ private slots:
         auto* spin = d->findChild<SpinButton*>(knopf);
         QVERIFY(spin && spin->isVisible());
 
-        for (int i = 0; i < fenster.size(); ++i) DIALOG::antworte(1);
+        for (int i = 0; i < fenster.size(); ++i) DIALOG::antworte(OK);
         int zuviel = 0;
         DIALOG::beiUnerwartet([&zuviel](const DIALOG::Gezeigt&) { ++zuviel; });
         const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
@@ -542,7 +544,7 @@ private slots:
         QCOMPARE(PW::regeln().RegelMaxFelder, 0);
 
         PW::form().FragenProWissen = 4;
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         d->chkMaxFelder->click();
         QVERIFY(DIALOG::zuletzt().text.startsWith(QLatin1String("Du hast die Anzahl der Fragen pro Wissensgebiet auf  [ 4 ]")));
         QVERIFY(!d->chkMaxFelder->isChecked());
@@ -551,12 +553,12 @@ private slots:
         // areas may not be reduced with the rule off; the total is still shown afresh
         PW::regeln().RegelMaxWissen = 0;
         d->pnlFragenPW->setCaption(QString());
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdWissenMinus_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("22"));
         QCOMPARE(PW::form().AnzahlWissen, 6);
         QCOMPARE(d->pnlFragenPW->caption(), QStringLiteral("24"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdWissenPlus_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("23"));
         QCOMPARE(PW::form().AnzahlWissen, 6);
@@ -591,7 +593,7 @@ private slots:
         QCOMPARE(editor->palette().color(QPalette::Window), QColor(188, 184, 176));
         PW::einst().FormularFarbe = 3;
         d->optFarbe[1]->click();
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         d->cmdAbbrechen_Click();
         aufraeumen();
         QCOMPARE(editor->palette().color(QPalette::Window), QColor(0, 0, 128));   // the paint stays
@@ -611,8 +613,8 @@ private slots:
         auto* d = dialog();
 
         // missing file: reported, nothing changes
-        DIALOG::antworte(1);   // load?
-        DIALOG::antworte(1);   // the error notice
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(OK);   // the error notice
         d->cmdIniLaden_Click();
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
         QVERIFY(DIALOG::zuletzt().text.contains(QLatin1String("frmIni : cmdIniLaden_Click")));
@@ -624,7 +626,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
         PW::regeln().FelderRisikoV = 9;
         DIALOG::leeren();
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         d->cmdIniLaden_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(PW::regeln().FelderRisikoV, 9);
@@ -634,8 +636,8 @@ private slots:
         PW::regeln().RegelMaxFelder = 0;
         d->chkMaxFelder->setChecked(false);
         DIALOG::leeren();
-        DIALOG::antworte(1);   // load?
-        DIALOG::antworte(2);   // keep 3 per area? no
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(Abbrechen);   // keep 3 per area? no
         d->cmdIniLaden_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spielregeln einhalten"));
@@ -667,8 +669,8 @@ private slots:
         QVERIFY(quelle.open(QIODevice::ReadOnly));
         const QByteArray ini = quelle.readAll();
         schreibe(iniPfad(), ini.left(ini.size() - 12));   // three reserved items short
-        DIALOG::antworte(1);   // load?
-        DIALOG::antworte(1);   // the notice
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(OK);   // the notice
         QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniLaden_Click :\r\n"
                                                         "Ich müsste noch Daten einlesen, aber die Datei ist zu Ende !?"));
@@ -681,15 +683,15 @@ private slots:
         schreibe(iniPfad(), gross);
         PW::regeln().FelderRisikoV = 9;
         DIALOG::leeren();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniLaden_Click :\r\n")
                                              + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(iniPfad())));
         QCOMPARE(PW::regeln().FelderRisikoV, 9);
 
         DIALOG::leeren();
-        DIALOG::antworte(1);   // save?
+        DIALOG::antworte(OK);   // save?
         QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QFile bak(m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.BAK"));
@@ -705,8 +707,8 @@ private slots:
         QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
         PW::regeln().PunkteRisikoV = 7;
-        DIALOG::antworte(1);   // save?
-        DIALOG::antworte(1);   // the error
+        DIALOG::antworte(OK);   // save?
+        DIALOG::antworte(OK);   // the error
         {
             TESTHILFEN::Dateigrenze grenze(32);
             QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
@@ -727,15 +729,15 @@ private slots:
         d->spnFelder_SpinDown(3);    // current Joker count 3 → 2, not yet OK'd
 
         // the folder is missing: reported, no crash
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         d->cmdIniSpeichern_Click();
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
         QVERIFY(DIALOG::zuletzt().text.contains(QLatin1String("frmIni : cmdIniSpeichern_Click")));
 
         QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
         DIALOG::leeren();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdIniSpeichern_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         PW::regeln().reset();
@@ -748,8 +750,8 @@ private slots:
         QFile::remove(iniPfad());
         QDir().mkpath(iniPfad());
         DIALOG::leeren();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         d->cmdIniSpeichern_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);

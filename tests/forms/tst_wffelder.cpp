@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int OK = 1;
+using enum PW::Antwortcode;
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -19,6 +19,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 namespace {
 // A small rules document of two pages.
 bool regelnSchreiben(const QString& datei)
@@ -196,7 +198,7 @@ private slots:
 
     void ohneDokument()
     {
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
         DATEI::Spielregeln_Zeigen();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
