@@ -564,6 +564,101 @@ private slots:
         QCOMPARE(PW::form().AnzahlWissen, 6);
     }
 
+    // Each count button steps its own count, after its question, and the three count
+    // panels show the counts and the questions in all.
+    void zaehlknoepfe_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("fragenVorher");
+        QTest::addColumn<int>("wissenVorher");
+        QTest::addColumn<int>("fragen");
+        QTest::addColumn<int>("wissen");
+        QTest::newRow("Fragen +") << "cmdFragenPlus" << 3 << 5 << 4 << 5;
+        QTest::newRow("Fragen -") << "cmdFragenMinus" << 3 << 5 << 2 << 5;
+        QTest::newRow("Wissen +") << "cmdWissenPlus" << 3 << 5 << 3 << 6;
+        QTest::newRow("Wissen -") << "cmdWissenMinus" << 3 << 5 << 3 << 4;
+    }
+    void zaehlknoepfe()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(int, fragenVorher);
+        QFETCH(int, wissenVorher);
+        QFETCH(int, fragen);
+        QFETCH(int, wissen);
+        regelnSetzen();
+        auto& F = PW::form();
+        F.FragenProWissen = fragenVorher, F.AnzahlWissen = wissenVorher;
+        F.FragenGesamt = fragenVorher * wissenVorher;
+        PW::regeln().RegelMaxFelder = PW::regeln().RegelMaxWissen = 1;
+        editorOeffnen();
+        auto* d = dialog();
+        auto* k = d->findChild<SSCommand*>(knopf);
+        QVERIFY(k && k->isVisible() && k->isEnabled());
+
+        DIALOG::antworte(OK);
+        QTest::mouseClick(k, Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Nachricht);
+        QCOMPARE(F.FragenProWissen, fragen);
+        QCOMPARE(F.AnzahlWissen, wissen);
+        QCOMPARE(F.FragenGesamt, fragen * wissen);
+        QCOMPARE(d->pnlFragenPWF->caption(), QString::number(fragen));
+        QCOMPARE(d->pnlFragenPWW->caption(), QString::number(wissen));
+        QCOMPARE(d->pnlFragenPW->caption(), QString::number(fragen * wissen));
+    }
+
+    // Switching either count rule on below a full board asks first; Abbrechen takes the tick
+    // and the rule away again, OK keeps both. At a full board nothing is asked.
+    void regelschalterFragen_data()
+    {
+        QTest::addColumn<QString>("schalter");
+        QTest::addColumn<int>("anzahl");                  // questions per area or areas
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::addColumn<QString>("text");                // start of the question, empty: none
+        QTest::addColumn<int>("regel");
+        const QString fragen = QStringLiteral("Du hast die Anzahl der Fragen pro Wissensgebiet auf  [ 4 ]");
+        const QString wissen = QStringLiteral("Du hast die Anzahl der Wissensgebiete auf  [ 5 ]");
+        QTest::newRow("Fragen, Abbrechen") << "chkMaxFelder" << 4 << Abbrechen << fragen << 0;
+        QTest::newRow("Fragen, OK") << "chkMaxFelder" << 4 << OK << fragen << 1;
+        QTest::newRow("Fragen, volles Brett") << "chkMaxFelder" << 5 << OK << QString() << 1;
+        QTest::newRow("Wissen, Abbrechen") << "chkMaxWissen" << 5 << Abbrechen << wissen << 0;
+        QTest::newRow("Wissen, OK") << "chkMaxWissen" << 5 << OK << wissen << 1;
+        QTest::newRow("Wissen, volles Brett") << "chkMaxWissen" << 6 << OK << QString() << 1;
+    }
+    void regelschalterFragen()
+    {
+        QFETCH(QString, schalter);
+        QFETCH(int, anzahl);
+        QFETCH(PW::Antwortcode, antwort);
+        QFETCH(QString, text);
+        QFETCH(int, regel);
+        const bool felder = schalter == QLatin1String("chkMaxFelder");
+        regelnSetzen();
+        auto& F = PW::form();
+        auto& R = PW::regeln();
+        F.FragenProWissen = felder ? anzahl : 5;
+        F.AnzahlWissen = felder ? 6 : anzahl;
+        F.FragenGesamt = F.FragenProWissen * F.AnzahlWissen;
+        R.RegelMaxFelder = R.RegelMaxWissen = 0;
+        editorOeffnen();
+        auto* d = dialog();
+        d->tabIni->setCurrentIndex(5);   // " Spielregeln"
+        SSCheck* c = felder ? d->chkMaxFelder : d->chkMaxWissen;
+        QVERIFY(c->isVisible() && !c->isChecked());
+
+        if (!text.isEmpty()) DIALOG::antworte(antwort);
+        QTest::mouseClick(c, Qt::LeftButton);
+        if (text.isEmpty()) {
+            QCOMPARE(DIALOG::gezeigt().size(), 0);
+        } else {
+            QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spielregeln einhalten"));
+            QVERIFY2(DIALOG::zuletzt().text.startsWith(text), qPrintable(DIALOG::zuletzt().text));
+            QCOMPARE(DIALOG::zuletzt().knoepfe, PW::Knopfsatz::OKAbbrechen);
+        }
+        QCOMPARE(c->isChecked(), regel == 1);
+        QCOMPARE(felder ? R.RegelMaxFelder : R.RegelMaxWissen, regel);
+        QCOMPARE(felder ? R.RegelMaxWissen : R.RegelMaxFelder, 0);
+    }
+
     // ---- Options ---------------------------------------------------------------------------
 
     void optionen()
