@@ -24,8 +24,7 @@ PW::Nachfrage VorherSpeichern(const QString& Titel, bool Quiz)
                          PW::Knopfsatz::JaNeinAbbrechen, 1111);
     if (a == PW::Antwortcode::Abbrechen) return Nachfrage::Abbruch;
     if (a == PW::Antwortcode::Ja) {
-        if (Quiz) PFIFFW::PWFormularMerken();
-        else PFIFFW::WFFormularMerken();
+        PFIFFW::FormularMerken(Quiz);
         if (!Speichern()) return Nachfrage::Abbruch;
     }
     return Nachfrage::Weiter;

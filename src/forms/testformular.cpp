@@ -72,6 +72,12 @@ void WFFormularMerken()
     f->GesamtpunkteRechnen();
 }
 
+void FormularMerken(bool Quiz)
+{
+    if (Quiz) PWFormularMerken();
+    else WFFormularMerken();
+}
+
 void WFFeldMerken()
 {
     auto& t = PW::form();

@@ -34,13 +34,6 @@ void hauptSichtbar(const char* name, bool an)
         if (QWidget* w = m->control(QLatin1String(name))) w->setVisible(an);
 }
 
-// Collects the open editor into the form tables, as a save needs.
-void merken(bool quiz)
-{
-    if (quiz) PFIFFW::PWFormularMerken();
-    else PFIFFW::WFFormularMerken();
-}
-
 // The close question of the close and back buttons, then the editor closed. false when the
 // flow stops: Abbrechen, a save that did not complete, or an editor that refused to close.
 bool schliessenNachFrage(bool quiz, QMdiSubWindow* editor)
@@ -56,7 +49,7 @@ bool schliessenNachFrage(bool quiz, QMdiSubWindow* editor)
                                                               "Soll ich das Formular vorher speichern ?"),
                                                Knopfsatz::JaNeinAbbrechen, 1111);
         if (a == Antwortcode::Ja) {
-            merken(quiz);
+            PFIFFW::FormularMerken(quiz);
             // A save that did not reach the disk keeps the form open and unsaved.
             if (!DATEI::Speichern()) return false;
         } else if (a != Antwortcode::Nein) {
