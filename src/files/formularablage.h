@@ -24,9 +24,8 @@ PW::Nachfrage VorherSpeichern(const QString& Titel, bool Quiz);
 // (the editor stays), else Weiter.
 PW::Nachfrage Schliessen_PWFormular();
 PW::Nachfrage Schliessen_WFFormular();
-// Open a form file chosen in the file dialog, and read the file named by Dateiname.
+// Open a form file chosen in the file dialog.
 void Oeffnen_Formular(int Modus = 0);
-void Laden_Formular();
 
 // Reads the form file Pfad and shows it in the editor of its kind (asks nothing about the
 // open form). True when the form was replaced; a refused or unreadable file changes nothing.

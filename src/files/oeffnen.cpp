@@ -209,8 +209,6 @@ void Oeffnen_Formular(int)
     }
 }
 
-void Laden_Formular() { Laden_Formular(PW::datei().Dateiname); }
-
 bool Laden_Formular(const QString& Pfad) { return laden(Pfad, false, nullptr); }
 
 bool Oeffnen_Formulardatei(const QString& Pfad)

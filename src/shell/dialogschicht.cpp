@@ -25,7 +25,6 @@ const char* artName(Art a)
 } // namespace
 
 void testbetrieb(bool an) { g_test = an; }
-bool imTestbetrieb() { return g_test; }
 
 void antworte(PW::Antwortcode ergebnis, const QString& text)
 {

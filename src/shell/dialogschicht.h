@@ -36,7 +36,6 @@ struct Antwort {
 // ---- For tests --------------------------------------------------------------------------
 // Switch the layer into test mode: no real window is ever shown from now on.
 void testbetrieb(bool an = true);
-bool imTestbetrieb();
 // Queue the next answers.
 void antworte(PW::Antwortcode ergebnis, const QString& text = {});
 void antworteAuf(Art art, PW::Antwortcode ergebnis, const QString& text = {});
