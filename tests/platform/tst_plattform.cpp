@@ -5,9 +5,7 @@
 #include "platform/klang.h"
 #include "platform/mauszeiger.h"
 #include "shell/fensterhilfen.h"
-#include <QAudioDevice>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QtTest>
 
 class TestPlattform : public QObject {
@@ -32,7 +30,7 @@ private slots:
         PW::setzeProgrammordner(dir.path());
         PW::shell().ProgrammPfad = PW::Programmordner();
 
-        const bool ausgabe = !QMediaDevices::defaultAudioOutput().isNull();
+        const bool ausgabe = KLANG::AusgabeVorhanden();
         for (const QString& name : {QStringLiteral("fanfare"), QStringLiteral("dubb.wav"), QStringLiteral("falscherWeg")}) {
             const int dauer = DATEI::WavDauerMs(dir.filePath("SOUND/fanfare.wav"));
             QVERIFY(dauer > 0 && dauer < 1600);

@@ -12,8 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -165,8 +163,7 @@ private slots:
         QCOMPARE(sub->width(), TW::px(0.68 * TW::twips(sub->height())));
 
         // The document has loaded, and the caption names it.
-        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Ready);
-        QCOMPARE(f->dokument()->pageCount(), 2);
+        QCOMPARE(f->seiten(), 2);
         QCOMPARE(f->windowTitle(), QStringLiteral("Pfiffwerk.pdf"));
         QCOMPARE(sub->windowTitle(), QStringLiteral("Pfiffwerk.pdf"));
 
@@ -180,7 +177,7 @@ private slots:
         DATEI::Spielregeln_Zeigen();
         QCOMPARE(frmBrowser::instanz(), f);
         QCOMPARE(browserFenster(mdi), 1);
-        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Ready);
+        QCOMPARE(f->seiten(), 2);
 
         // Closing releases the window; the next call opens a new one on the design size.
         QPointer<frmBrowser> alt = f;
@@ -224,8 +221,7 @@ private slots:
         }
         auto* f = frmBrowser::holen();
         f->Navigate2(QUrl::fromLocalFile(pfad));
-        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Error);
-        QCOMPARE(f->dokument()->pageCount(), 0);
+        QCOMPARE(f->seiten(), -1);
         QCOMPARE(f->windowTitle(), QStringLiteral(" Spielregel"));
         // An address that is no local file is not followed.
         f->Navigate2(QUrl(QStringLiteral("https://pfiffwerk.example.org/Pfiffwerk.pdf")));

@@ -1,0 +1,56 @@
+#pragma once
+// The child side of the start-up benchmark, shared by the program's child and the bare
+// reference window: reports on standard output when a window is first shown ("gezeigt")
+// and when the event queue has run empty after that ("bereit", with the peak resident
+// memory in KiB), then ends the process. Qt Widgets only.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
+namespace STARTMESSUNG {
+
+// Peak resident memory of this process in KiB (-1 where unknown).
+inline long spitzenspeicherKiB()
+{
+#ifdef Q_OS_UNIX
+    rusage r{};
+    if (getrusage(RUSAGE_SELF, &r) == 0) return r.ru_maxrss;   // KiB on Linux
+#endif
+    return -1;
+}
+
+inline void sagen(const char* zeile)
+{
+    std::fputs(zeile, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Watches the window that `fenster` names (nullptr while it does not exist yet) and reports.
+inline void beobachten(const std::function<QWidget*()>& fenster)
+{
+    auto* pruefen = new QTimer(qApp);
+    pruefen->setInterval(0);
+    QObject::connect(pruefen, &QTimer::timeout, [pruefen, fenster] {
+        QWidget* w = fenster();
+        if (!w || !w->windowHandle() || !w->windowHandle()->isExposed()) return;
+        pruefen->stop();
+        sagen("gezeigt");
+        // A zero timer fires once everything queued so far has been handled.
+        QTimer::singleShot(0, qApp, [] {
+            char zeile[64];
+            std::snprintf(zeile, sizeof zeile, "bereit %ld", spitzenspeicherKiB());
+            sagen(zeile);
+            QCoreApplication::quit();
+        });
+    });
+    pruefen->start();
+}
+
+} // namespace STARTMESSUNG
