@@ -1,5 +1,6 @@
 #include "core/pfade.h"
 #include "core/zustand.h"
+#include "platform/oberflaeche.h"
 #include "shell/frmStart.h"
 #include "shell/tray.h"
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
+    // Faces that fit the fixed-size windows, and Qt's own texts in German.
+    OBERFLAECHE::Einrichten();
     // Every window, the editors inside the main window too, carries the program's own sign.
     QApplication::setWindowIcon(QIcon(TRAY::Bild()));
     PW::shell().ProgrammPfad = PW::Programmordner();

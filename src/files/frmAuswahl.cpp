@@ -135,6 +135,10 @@ void frmAuswahl::Form_Load()
     TW::setzen(fraMuell, 60, 0, 735, 1245);
     fraMuell->setAcceptDrops(true);
     fraMuell->installEventFilter(this);
+    // The empty bin stays in the trash field; the frames of the falling sheet show above it.
+    picEimer = new QLabel(fraMuell);
+    picEimer->setObjectName(QStringLiteral("picEimer"));
+    picEimer->setPixmap(AUSWAHLBILD::Eimer());
     for (int i = 1; i <= 6; ++i) {
         auto* b = new QLabel(fraMuell);
         b->setObjectName(QStringLiteral("picBlatt(%1)").arg(i));
@@ -212,6 +216,7 @@ void frmAuswahl::Form_Load()
 
     // 6. the six frames of the falling sheet, all on one spot of the trash field
     for (int i = 1; i <= 6; ++i) TW::setzen(picBlatt[i], 150, 420, 480, 480);
+    TW::setzen(picEimer, 150, 420, 480, 480);
 
     // 7. drop-down heights
     PFIFFW::FensterSetzen(cmbThemen, 20);

@@ -11,6 +11,7 @@
 #include "shell/menuwechsel.h"
 #include "shell/programmende.h"
 #include "platform/bildschirm.h"
+#include "platform/dateitext.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "printing/drucken.h"
@@ -97,6 +98,9 @@ frmPWFragen* frmPWFragen::holen()
     MENUWECHSEL::anmelden(sub, f->menus());
     f->Form_Load();
     sub->show();
+    // Where the load leaves the place to the window system (screens narrower than 1280
+    // pixels, except 800), the window still opens wholly inside the main window.
+    PFIFFW::InsInnere(sub);
     return f;
 }
 
@@ -164,6 +168,7 @@ void frmPWFragen::Entwurf()
         benennen(panel, QStringLiteral("pnl") + name);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text = new QLineEdit(panel);
+        DATEITEXT::Angleichen(text);
         benennen(text, QStringLiteral("txt") + name);
         QPalette pal = text->palette();
         pal.setColor(QPalette::Base, QColor(255, 255, 192));
@@ -172,6 +177,13 @@ void frmPWFragen::Entwurf()
         text->setFrame(false);
         const auto r = BRETT::KopfText(teil);
         TW::setzen(text, r.links, r.oben, r.breite, r.hoehe);
+        // A text longer than its narrow box, filled in by the program, shows its beginning.
+        // (Queued: the box puts its cursor at the end only after telling of the new text.)
+        connect(
+            text, &QLineEdit::textChanged, text, [text] {
+                if (!text->hasFocus()) text->setCursorPosition(0);
+            },
+            Qt::QueuedConnection);
     };
     kopf(pnlDatum, txtDatum, QStringLiteral("Datum"), QStringLiteral(" Datum :"), BRETT::Kopf::Datum);
     kopf(pnlZeit, txtZeit, QStringLiteral("Zeit"), QStringLiteral(" Zeit :"), BRETT::Kopf::Zeit);
@@ -297,6 +309,7 @@ void frmPWFragen::Form_Load()
                            BRETT::Teil teil, const QString& text) {
                 TW::setzen(feld[0], 0, 0, G.TextBreite, hoehe);
                 auto* b = new QPlainTextEdit(this);
+                DATEITEXT::Angleichen(b);
                 nachVorlage(b, feld[0], name + nr);
                 b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

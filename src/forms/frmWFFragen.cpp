@@ -6,8 +6,10 @@
 #include "forms/quizformular.h"
 #include "forms/testformular.h"
 #include "forms/ziehen.h"
+#include "platform/dateitext.h"
 #include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"
+#include "platform/bildschirm.h"
 #include "platform/twips.h"
 #include "printing/drucken.h"
 #include "shell/fensterhilfen.h"
@@ -148,11 +150,18 @@ void frmWFFragen::Form_Load()
     // 3. progress
     SHELL::Fortschritt(QStringLiteral(" Ich lade das Fragenformular ..."));
 
-    // 5. outer size and place; the sheet's own geometry (4.) is TESTBLATT's.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->setGeometry(TW::rect(0, 0, BlattBreite, BlattHoehe));
-    else
-        setGeometry(TW::rect(0, 0, BlattBreite, BlattHoehe));
+    // 5. size and place; the sheet's own geometry (4.) is TESTBLATT's. The sheet's outer size
+    // holds a child window's frame of the classic desktop (2 x frame wide, a caption high);
+    // the client area is what remains of it, and the real frame comes on top.
+    const auto m = BILDSCHIRM::metriken();
+    const QSize innen(TW::px(BlattBreite - 2.0 * m.rahmenPx * m.twipsProPixelX),
+                      TW::px(BlattHoehe - double(m.titelPx) * m.twipsProPixelY));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        PFIFFW::Innengroesse(sub, innen);
+        sub->move(0, 0);
+    } else {
+        setGeometry(QRect(QPoint(0, 0), innen));
+    }
 
     // 6. header
     pnlTitel = kopfPanel(this, QStringLiteral("pnlTitel"), QStringLiteral(" TEST  WFZ"));
@@ -215,6 +224,7 @@ void frmWFFragen::Form_Load()
 
     auto textbox = [this](const QString& name) {
         auto* t = new QPlainTextEdit(this);
+        DATEITEXT::Angleichen(t);
         t->setObjectName(name);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

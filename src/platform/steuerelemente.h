@@ -7,13 +7,20 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 // Calls f whenever the mouse moves over w (enter or move), the toolkit's MouseMove event.
 void beiMausUeber(QWidget* w, std::function<void()> f);
+
+// The keyboard focus on a 3-D button: a dark outline round the button and a dotted
+// rectangle inside its bevel, drawn whenever the button has the focus (also when the
+// program put it there, not only after Tab), so that Enter and Space visibly act on it.
+void zeichneFokus(QPainter& p, const QRect& knopf);
 
 class SSPanel : public QFrame {
     Q_OBJECT
@@ -52,6 +59,13 @@ public:
     void setPicture(const QPixmap& p) { m_picture = p; update(); }
     QPixmap picture() const { return m_picture; }
 
+    // The caption ends before this x (pixels; 0: the whole panel). A longer caption is drawn
+    // narrower, down to four fifths of its width, and what still does not fit ends in "…".
+    void setCaptionEnde(int x) { m_captionEnde = x; update(); }
+    // How the caption is drawn into a room `breite` pixels wide: the horizontal scale and
+    // the text (elided where needed).
+    static std::pair<double, QString> einpassen(const QFontMetrics& fm, const QString& text, int breite);
+
 signals:
     void clicked();
     void doubleClicked();
@@ -77,6 +91,7 @@ private:
     int m_percent = 0;
     QColor m_floodColor = QColor(0, 0, 255);
     bool m_showPct = true;
+    int m_captionEnde = 0;
     QPixmap m_picture;
     bool m_pressed = false;
 };

@@ -277,7 +277,15 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     EditorKnoepfeAbgleichen();
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI()
+{
+    // The child windows are destroyed by the base class, after this destructor: their
+    // going must no longer reach this window's handlers.
+    if (m_mdi) {
+        m_mdi->disconnect(this);
+        m_mdi->viewport()->removeEventFilter(this);
+    }
+}
 
 frmMDI* frmMDI::instanz() { return g_mdi; }
 
@@ -323,6 +331,10 @@ void frmMDI::aufbauen()
     m_mdi = new QMdiArea(zentrale);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // A child window larger than the area (the test sheet on a small screen) can be scrolled
+    // into view, as in any window with child windows.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     spalte->addWidget(m_mdi, 1);
 
     // Status strip along the bottom edge; its caption is the help line.
@@ -650,6 +662,8 @@ void frmMDI::MDIForm_Resize()
     copyA->resize(TW::px(TW::width(copyF) / 2), copyA->height());
     felder->resize(TW::px(3615), felder->height());
     TW::bewegen(felder, TW::width(m_pnlHilfe) - 3675, TW::top(felder));
+    // The help line is the strip's part left of the store panels.
+    if (auto* hilfe = qobject_cast<SSPanel*>(m_pnlHilfe)) hilfe->setCaptionEnde(copyF->x() - 1);
 }
 
 void frmMDI::resizeEvent(QResizeEvent* e)

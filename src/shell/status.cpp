@@ -80,6 +80,18 @@ void Hilfezeile(const QString& Text)
     if (auto* p = mdiPanel("pnlHilfe")) p->setCaption(QStringLiteral(" ") + Text);
 }
 
+namespace {
+// The bar and the help line run during work that does not return to the event loop (an
+// editor's load, a print): they are painted at once, not when the work is done.
+void zeigenSofort()
+{
+    for (const char* name : {"pnlHilfe", "pnlKaro"}) {
+        QWidget* w = mdiSteuer(name);
+        if (w && w->isVisible()) w->repaint();
+    }
+}
+} // namespace
+
 void Fortschritt(const QString& Text)
 {
     auto& s = PW::shell();
@@ -103,6 +115,7 @@ void Fortschritt(const QString& Text)
         karo->raise();
         karo->setFloodColor(Rot);
     }
+    zeigenSofort();
 }
 
 void FortschrittPlus(float Schritt)
@@ -114,6 +127,7 @@ void FortschrittPlus(float Schritt)
         karo->setFloodColor(FortschrittFarbe(p));
         karo->setFloodPercent(FortschrittGanz(p));
     }
+    zeigenSofort();
 }
 
 void FortschrittEnde()

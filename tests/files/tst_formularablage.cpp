@@ -13,6 +13,7 @@
 #include "forms/testformular.h"
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
+#include "platform/twips.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
@@ -486,6 +487,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("keine Formulardatei") << QByteArray("Hallo\r\n") << QStringLiteral("Evtl. keine Pfiffwerk-Datei !");
+        QTest::newRow("leere Datei") << QByteArray("") << QStringLiteral("Evtl. keine Pfiffwerk-Datei !");
         QTest::newRow("kein Name") << QByteArray() << QStringLiteral("Keine Datei ausgewählt !");
     }
     void abgelehnteDateiAendertNichts()
@@ -502,7 +504,7 @@ private slots:
         tippen(f->txtFrage(k), QStringLiteral("ungespeichert"));
         PW::shell().FormularGeaendert = 0;   // as if just saved: no save question
         const QString fremd = pfiff(QStringLiteral("FREMD.PWK"));
-        if (!bytes.isEmpty()) {
+        if (!bytes.isNull()) {
             schreibe(fremd, bytes);
             datei(fremd);
         } else {
@@ -523,7 +525,7 @@ private slots:
         DIALOG::antworte(OK);
         QVERIFY(speichernPW());
         QVERIFY(inhalt(eigene).contains("\"ungespeichert\""));
-        if (!bytes.isEmpty()) QCOMPARE(inhalt(fremd), bytes);
+        if (!bytes.isNull()) QCOMPARE(inhalt(fremd), bytes);
     }
 
     // Opening a form of the other kind closes the open one first, through its close routine.
@@ -611,7 +613,16 @@ private slots:
         p->cmdNeuWF_Click();
         QCOMPARE(p->filDateiliste->count(), 0);
         QVERIFY(p->lblDateiInfo->text().contains(QStringLiteral("gibt es nicht")));
+        // Back on a folder that exists, the word on the missing one goes.
+        p->cmdNeuPW_Click();
+        QCOMPARE(p->lblDateiInfo->text(), ABLAGE::PickerInfoStart());
         QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("TEST")));
+        // The picker is 1965 twips wide, frame included, however it is dragged.
+        auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(sub->width(), TW::px(1965));
+        sub->resize(sub->width() + 40, sub->height());
+        QCOMPARE(sub->width(), TW::px(1965));
 
         // Closed, it comes back on the next use.
         p->cmdAbbruch_Click();

@@ -267,6 +267,13 @@ private slots:
         w->Timer1_Timer();
         QCOMPARE(sichtbar(w), keins);
         QCOMPARE(w->Blattzaehler, 7);
+        // With the animation over, the trash field still shows its bin: dark pixels where the
+        // frames stood.
+        const QImage feld = w->fraMuell->grab(TW::rect(150, 420, 480, 480)).toImage();
+        int dunkel = 0;
+        for (int y = 0; y < feld.height(); ++y)
+            for (int x = 0; x < feld.width(); ++x) dunkel += qGray(feld.pixel(x, y)) < 100;
+        QVERIFY2(dunkel > 20, qPrintable(QString::number(dunkel)));
     }
 
     // ---- drag ---------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "forms/frmWFFragen.h"
 #include "forms/testformular.h"
@@ -6,6 +7,7 @@
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +111,21 @@ private slots:
         QVERIFY(!frmWFFragen::instanz());
     }
 
+    // A character the form file cannot hold becomes '?' as it is typed or pasted.
+    void zeichenAusserhalbDerCodeseite()
+    {
+        auto* f = neu();
+        auto* antwort = f->txtAntwort[2];
+        antwort->setFocus();
+        TESTHILFEN::tasten(antwort, QStringLiteral("Nord \u2191"));
+        QCOMPARE(antwort->toPlainText(), QStringLiteral("Nord ?"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" & S\u00fcd \u2193"));
+        QTest::keyClick(antwort, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(antwort->toPlainText(), QStringLiteral("Nord ? & S\u00fcd ?"));
+        PFIFFW::WFFormularMerken();
+        QCOMPARE(PW::form().WFAntwort[2], QStringLiteral("Nord ? & S\u00fcd ?"));
+    }
+
     void neuesFormularAnfangszustand()
     {
         // tables from an earlier test form stay; the new sheet is empty
@@ -132,7 +149,14 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral(" Neues Testformular"));
         auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(sub);
-        QCOMPARE(sub->geometry(), QRect(0, 0, 627, 804));   // 9405 x 12060 twips, outer size
+        // 9405 x 12060 twips less a child window's frame of 2 x 4 pixels and a 19-pixel
+        // caption is the client area; the real frame comes on top, and the footer shows whole.
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(f->size(), QSize(627 - 8, 804 - 19));
+        QVERIFY(sub->height() > f->height());
+        auto* fuss = f->findChild<QWidget*>(QStringLiteral("pnlGesamtpunkte"));
+        QVERIFY(fuss);
+        QVERIFY(fuss->geometry().bottom() < f->height());
 
         QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
         QVERIFY(PW::datei().Dateiname.isEmpty());
