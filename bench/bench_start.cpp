@@ -11,6 +11,7 @@
 //   bench_start [runs]        (default 9 runs of each)
 #include "core/pfade.h"
 #include "core/zustand.h"
+#include "platform/oberflaeche.h"
 #include "shell/frmMDI.h"
 #include "shell/frmStart.h"
 #include "shell/tray.h"
@@ -31,6 +32,7 @@ int kind(int argc, char** argv, bool hauptfenster)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
+    OBERFLAECHE::Einrichten();
     QApplication::setWindowIcon(QIcon(TRAY::Bild()));
     PW::shell().ProgrammPfad = PW::Programmordner();
     if (hauptfenster) {
