@@ -9,18 +9,28 @@
 #include <QWindow>
 #include <functional>
 #include <cstdio>
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(Q_OS_LINUX)
 #include <sys/resource.h>
 #endif
 
 namespace STARTMESSUNG {
 
-// Peak resident memory of this process in KiB (-1 where unknown).
+// Peak resident memory of this process in KiB (-1 where unknown). On Linux from VmHWM, which
+// starts afresh with the executable; getrusage's figure would carry the forking parent's.
 inline long spitzenspeicherKiB()
 {
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX)
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char zeile[256];
+        long kib = -1;
+        while (std::fgets(zeile, sizeof zeile, f))
+            if (std::sscanf(zeile, "VmHWM: %ld kB", &kib) == 1) break;
+        std::fclose(f);
+        return kib;
+    }
+#elif defined(Q_OS_UNIX)
     rusage r{};
-    if (getrusage(RUSAGE_SELF, &r) == 0) return r.ru_maxrss;   // KiB on Linux
+    if (getrusage(RUSAGE_SELF, &r) == 0) return r.ru_maxrss;
 #endif
     return -1;
 }
