@@ -322,7 +322,6 @@ void frmAuswahl::cmbUnter_Click()
     txtFrage->clear();
     txtAntwort->clear();
     txtPunkte->clear();
-    m_frageGewaehlt = false;
     DATEI::Laden_Unterthema(cmbThemen->currentText(), cmbUnter->currentText(), m_fragen);
     cmbFrage->addItems(m_fragen.Frage);
     cmbFrage->setCurrentIndex(-1);
@@ -339,15 +338,13 @@ void frmAuswahl::cmbFrage_Click()
     txtPunkte->setText(eintrag(m_fragen.Punkte, i));
     txtFrage->setCursorPosition(0);
     txtAntwort->setCursorPosition(0);
-    m_frageGewaehlt = true;
 }
 
 // ---- drag and trash -------------------------------------------------------------------------
 
 void frmAuswahl::txtFrage_MouseDown()
 {
-    // Before a question is chosen the box holds only its initial text; that is no question.
-    if (!m_frageGewaehlt) return;
+    // Any press starts the drag, with whatever the box holds: before a choice its first text.
     auto& z = PW::zieh();
     z.ZiehModus = 0;
     z.ZiehFormular = QStringLiteral("Auswahl");

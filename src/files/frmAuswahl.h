@@ -75,5 +75,4 @@ private:
     void anordnen();
 
     FRAGENBANK::Fragenlisten m_fragen;
-    bool m_frageGewaehlt = false;
 };

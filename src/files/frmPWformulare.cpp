@@ -115,7 +115,14 @@ frmPWformulare* frmPWformulare::holen()
 
 void frmPWformulare::ListenknopfSetzen(const QString& name, bool an)
 {
-    if (auto* b = holen()->findChild<QWidget*>(name)) b->setEnabled(an);
+    // A picker that comes back for this stays behind the window the user works in.
+    QMdiSubWindow* vorne = nullptr;
+    if (!g_instanz)
+        if (frmMDI* mdi = frmMDI::instanz()) vorne = mdi->mdiArea()->activeSubWindow();
+    frmPWformulare* picker = holen();
+    if (!picker) return;
+    if (auto* b = picker->findChild<QWidget*>(name)) b->setEnabled(an);
+    if (vorne && vorne->isVisible()) frmMDI::nachVorne(vorne);
 }
 
 frmPWformulare::frmPWformulare()

@@ -1,4 +1,5 @@
 #include "shell/fensterhilfen.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -31,6 +32,12 @@ void TextMarkieren(QWidget* Feld)
     QTimer::singleShot(0, Feld, [w] {
         if (w && w->hasFocus()) markieren(w);
     });
+}
+
+void FokusAusListe(QComboBox* Liste, QWidget* Fenster)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (Liste && Fenster && f && (f == Liste || Liste->isAncestorOf(f))) Fenster->setFocus(Qt::OtherFocusReason);
 }
 
 void FensterSetzen(QComboBox* Liste, int Zeilen)

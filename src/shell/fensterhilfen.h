@@ -11,6 +11,11 @@ namespace PFIFFW {
 // mouse press that gave the focus has been handled, which would otherwise undo it.
 void TextMarkieren(QWidget* Feld);
 
+// Called before a combo box that may hold the keyboard focus is hidden: the focus goes to
+// Fenster itself, in none of its boxes. Hidden with the focus, the list would hand it on
+// to the next box in the tab order, whose whole text the next key would then replace.
+void FokusAusListe(QComboBox* Liste, QWidget* Fenster);
+
 // Lets the drop-down list of a combo box open about Zeilen entries tall; the box keeps its
 // place and width.
 void FensterSetzen(QComboBox* Liste, int Zeilen);

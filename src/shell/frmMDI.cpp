@@ -1037,8 +1037,12 @@ void frmMDI::closeEvent(QCloseEvent* e)
     }
     // Each child window closes through its own close handling; an editor whose save question
     // was cancelled stays, and so does the main window.
+    // The form picker closes last: closing a form brings it back.
     QList<QPointer<QMdiSubWindow>> kinder;
-    for (QMdiSubWindow* s : m_mdi->subWindowList()) kinder << s;
+    QMdiSubWindow* picker = frmPWformulare::instanz() ? frmPWformulare::instanz()->unterfenster() : nullptr;
+    for (QMdiSubWindow* s : m_mdi->subWindowList())
+        if (s != picker) kinder << s;
+    if (picker) kinder << picker;
     for (const auto& s : kinder)
         if (s && !s->isHidden()) s->close();
     for (QMdiSubWindow* s : m_mdi->subWindowList())

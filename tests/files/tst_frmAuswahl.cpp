@@ -285,11 +285,16 @@ private slots:
         z.ZiehFormular = QStringLiteral("PWFragen");
         z.ZiehModus = 2;
         z.ZiehFeld = 17;
-        // Before a question is chosen the box holds no question: no drag.
+        // Any press starts a drag, also before a question is chosen: it carries the box's
+        // first text.
+        QTimer::singleShot(50, w, [w] { QTest::mouseRelease(w->txtFrage, Qt::LeftButton); });
         QTest::mousePress(w->txtFrage, Qt::LeftButton);
-        QCOMPARE(z.ZiehFormular, QStringLiteral("PWFragen"));
-        QCOMPARE(z.ZiehModus, 2);
+        QCOMPARE(z.ZiehFormular, QStringLiteral("Auswahl"));
+        QCOMPARE(z.ZiehModus, 0);
+        QCOMPARE(w->txtFrage->text(), frmAuswahl::FrageAnfang());
 
+        z.ZiehFormular = QStringLiteral("PWFragen");
+        z.ZiehModus = 2;
         waehle(w->cmbThemen, QStringLiteral("Natur"));
         waehle(w->cmbUnter, QStringLiteral("Wasser"));
         waehle(w->cmbFrage, 0);

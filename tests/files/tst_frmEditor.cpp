@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(inhalt(vorhanden), QByteArray("Titel\r\nText\r\n"));
         QVERIFY(gruen());
         QCOMPARE(PW::datei().SpeichernUnter, 1);
-        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" FRAGEN.TXT"));
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" "));   // a save changes no panel
 
         // A cancelled request writes nothing and is no cancel of the next one.
         f->txtNotiz->setText(QStringLiteral("Text 2"));
