@@ -22,6 +22,17 @@ class BenchOberflaeche : public QObject {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     }
+    // Copies a folder with everything in it.
+    static bool kopieren(const QString& von, const QString& nach)
+    {
+        QDirIterator it(von, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            const QString ziel = nach + QLatin1Char('/') + QDir(von).relativeFilePath(datei);
+            if (!QDir().mkpath(QFileInfo(ziel).path()) || !QFile::copy(datei, ziel)) return false;
+        }
+        return true;
+    }
     static void aufraeumen()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -34,7 +45,11 @@ private slots:
         DIALOG::testbetrieb(true);
         KLANG::testbetrieb(true);
         QDir d(m_ordner.path());
-        for (const char* u : {"CONFIG", "PFIFF", "TEST", "WISSEN"}) QVERIFY(d.mkpath(QLatin1String(u)));
+        for (const char* u : {"CONFIG", "PFIFF", "TEST"}) QVERIFY(d.mkpath(QLatin1String(u)));
+        // The question bank of the built program folder: the quiz editor reads its areas
+        // when it opens.
+        QVERIFY(kopieren(QStringLiteral(PW_PROGRAM_DIR "/WISSEN"), d.filePath(QStringLiteral("WISSEN"))));
+        QVERIFY(QFileInfo::exists(d.filePath(QStringLiteral("WISSEN/WISSEN.TXT"))));
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/RUNDE07.PWK"), d.filePath(QStringLiteral("PFIFF/RUNDE07.PWK"))));
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), d.filePath(QStringLiteral("CONFIG/Pfiffwerk.INI"))));
         PW::shell().ProgrammPfad = m_ordner.path();
