@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv)
 {
-    // The homepage window's web engine shares its graphics context with the program's
-    // windows; this has to be settled before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The menus stay in the window on every desktop, as on the program's home platform;
+    // this also spares the start the search for a desktop-wide menu service.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
     // Faces that fit the fixed-size windows, and Qt's own texts in German.

@@ -672,7 +672,9 @@ void frmDatei::anfrageEinrichten(DATEI::Dateianfrage anfrage)
             o->show();
         }
     }
-    filDateiliste->setzeMuster(a.dateimuster);
+    // The load has just read the folder: the request's pattern filters that reading, so a
+    // folder is read once per opening.
+    filDateiliste->setzeMusterOhneLesen(a.dateimuster);
 }
 
 void frmDatei::anzahlZeigen() { lblDateienAnzahl->setText(DATEIAUSWAHL::AnzahlText(filDateiliste->anzahl())); }

@@ -189,10 +189,20 @@ SSCommand::SSCommand(QWidget* parent, const QString& caption) : QAbstractButton(
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QPixmap SSCommand::picture() const
+{
+    if (m_maler) {
+        m_picture = m_maler();
+        m_maler = nullptr;
+    }
+    return m_picture;
+}
+
 QSize SSCommand::sizeHint() const
 {
     QSize s = fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 10);
-    if (!m_picture.isNull()) s = s.expandedTo(m_picture.size() + QSize(6, 6));
+    const QPixmap bild = picture();
+    if (!bild.isNull()) s = s.expandedTo(bild.size() + QSize(6, 6));
     return s;
 }
 
@@ -207,8 +217,8 @@ void SSCommand::paintEvent(QPaintEvent*)
     QRect innen = r.adjusted(2, 2, -2, -2);
     if (unten) innen.translate(1, 1);
     QColor fore = m_fore.isValid() ? m_fore : palette().color(QPalette::ButtonText);
-    if (!m_picture.isNull()) {
-        QPixmap bild = m_picture;
+    QPixmap bild = picture();
+    if (!bild.isNull()) {
         if (!isEnabled()) {
             QImage grau = bild.toImage().convertToFormat(QImage::Format_Grayscale8);
             bild = QPixmap::fromImage(grau);
@@ -223,7 +233,7 @@ void SSCommand::paintEvent(QPaintEvent*)
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? fore : palette().color(QPalette::Disabled, QPalette::ButtonText));
         int flags = Qt::TextShowMnemonic | Qt::TextWordWrap;
-        flags |= m_picture.isNull() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom);
+        flags |= bild.isNull() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom);
         p.drawText(innen.adjusted(2, 0, -2, -1), flags, text());
     }
     if (hasFocus()) zeichneFokus(p, r);

@@ -100,8 +100,11 @@ public:
     explicit SSCommand(QWidget* parent = nullptr, const QString& caption = {});
     QString caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); update(); }
-    void setPicture(const QPixmap& p) { m_picture = p; update(); }
-    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& p) { m_picture = p; m_maler = nullptr; update(); }
+    // A picture drawn only when the button is first painted or asked for it, so that the
+    // buttons of a strip that stays hidden cost no drawing.
+    void setPicture(std::function<QPixmap()> maler) { m_picture = {}; m_maler = std::move(maler); update(); }
+    QPixmap picture() const;
     void setBackColor(const QColor& c) { m_back = c; update(); }
     void setForeColor(const QColor& c) { m_fore = c; update(); }
     QSize sizeHint() const override;
@@ -114,7 +117,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_maler;
     QColor m_back, m_fore;
 };
 

@@ -81,7 +81,8 @@ SSCommand* knopf(QWidget* parent, const QString& name, const QString& bild, int 
     auto* k = new SSCommand(parent);
     k->setObjectName(name);
     k->setFocusPolicy(Qt::NoFocus);
-    k->setPicture(SYMBOL::Knopfbild(bild, TW::px(breite) - 7, TW::px(hoehe) - 6));
+    const int b = TW::px(breite) - 7, h = TW::px(hoehe) - 6;
+    k->setPicture([bild, b, h] { return SYMBOL::Knopfbild(bild, b, h); });
     TW::setzen(k, left, top, breite, hoehe);
     return k;
 }

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
@@ -82,13 +83,22 @@ void Hilfezeile(const QString& Text)
 
 namespace {
 // The bar and the help line run during work that does not return to the event loop (an
-// editor's load, a print): they are painted at once, not when the work is done.
-void zeigenSofort()
+// editor's load, a print): they are painted at once, not when the work is done. Only what
+// changed is painted: the status strip (with the bar on it) when the work starts, the bar
+// alone when it has moved on, and that no more often than the eye follows; painting every
+// step would cost the work more than the bar shows.
+QElapsedTimer& zuletztGemalt()
 {
-    for (const char* name : {"pnlHilfe", "pnlKaro"}) {
-        QWidget* w = mdiSteuer(name);
-        if (w && w->isVisible()) w->repaint();
-    }
+    static QElapsedTimer t;
+    return t;
+}
+constexpr int kMalabstandMs = 25;
+
+void sofortMalen(QWidget* w)
+{
+    if (!w || !w->isVisible()) return;
+    w->repaint();
+    zuletztGemalt().start();
 }
 } // namespace
 
@@ -115,7 +125,7 @@ void Fortschritt(const QString& Text)
         karo->raise();
         karo->setFloodColor(Rot);
     }
-    zeigenSofort();
+    sofortMalen(mdiSteuer("pnlHilfe"));
 }
 
 void FortschrittPlus(float Schritt)
@@ -124,10 +134,13 @@ void FortschrittPlus(float Schritt)
     s.FortschrittWert += Schritt;
     const float p = FortschrittProzent(s.FortschrittWert);
     if (SSPanel* karo = mdiPanel("pnlKaro")) {
-        karo->setFloodColor(FortschrittFarbe(p));
-        karo->setFloodPercent(FortschrittGanz(p));
+        const QColor farbe = FortschrittFarbe(p);
+        const int ganz = FortschrittGanz(p);
+        if (farbe == karo->floodColor() && ganz == karo->floodPercent()) return;
+        karo->setFloodColor(farbe);
+        karo->setFloodPercent(ganz);
+        if (!zuletztGemalt().isValid() || zuletztGemalt().elapsed() >= kMalabstandMs) sofortMalen(karo);
     }
-    zeigenSofort();
 }
 
 void FortschrittEnde()

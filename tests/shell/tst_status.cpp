@@ -124,6 +124,8 @@ private slots:
         panel("pnlHilfe")->installEventFilter(&hilfe);
         SHELL::Fortschritt(QStringLiteral(" Ich lade ..."));
         QVERIFY(balken.n > 0 && hilfe.n > 0);
+        // The bar that moves on is painted too, at the pace the eye follows.
+        QTest::qSleep(30);
         const int vorher = balken.n;
         SHELL::FortschrittPlus(10);
         QVERIFY(balken.n > vorher);
