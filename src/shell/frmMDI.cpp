@@ -276,7 +276,15 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     EditorKnoepfeAbgleichen();
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI()
+{
+    // The child windows are destroyed by the base class, after this destructor: their
+    // going must no longer reach this window's handlers.
+    if (m_mdi) {
+        m_mdi->disconnect(this);
+        m_mdi->viewport()->removeEventFilter(this);
+    }
+}
 
 frmMDI* frmMDI::instanz() { return g_mdi; }
 

@@ -209,10 +209,12 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Ich glaube, das ist nicht nötig"));
 
         // Closing the editor gives the frame its own menus back.
+        const QMenu* editorMenu = f->menus().at(0);
         f->entladen();
         aufraeumen();
+        QVERIFY(!frmWFFragen::instanz());
         QVERIFY(m_mdi->menuBar()->actions().isEmpty()
-                || m_mdi->menuBar()->actions().at(0)->menu() != f->menus().value(0));
+                || m_mdi->menuBar()->actions().at(0)->menu() != editorMenu);
     }
 
     void backUpHaken()
