@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QString>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace TESTHILFEN {
 
@@ -29,5 +33,42 @@ inline QByteArray inhalt(const QString& pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Types text into a widget key by key, each key carrying its character, as a keyboard that
+// has every character does (QTest's own typing knows ASCII only).
+inline void tasten(QWidget* w, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString zeichen = text.mid(i, n);
+        i += n - 1;
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
+    }
+}
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process can grow beyond `grenze` bytes: a write past it
+// fails as on a full disk (the system says "file too large"), without root rights and
+// without a small file system. The signal such a write raises is ignored, as a program
+// that checks its writes does.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t grenze)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_alt);
+        rlimit neu = m_alt;
+        neu.rlim_cur = grenze;
+        if (::setrlimit(RLIMIT_FSIZE, &neu) != 0) qFatal("file size limit not set");
+    }
+    ~Dateigrenze() { ::setrlimit(RLIMIT_FSIZE, &m_alt); }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit m_alt{};
+};
+#endif
 
 } // namespace TESTHILFEN

@@ -55,4 +55,39 @@ QByteArray kodieren(const QString& text, bool* verlustfrei)
     return out;
 }
 
+bool speicherbar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'\t' || u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029) return true;
+    if (u < 0x20 || u == 0x7F) return false;
+    unsigned char b = 0;
+    return umgekehrt(u, b);
+}
+
+QString angleichen(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (speicherbar(c)) {
+            if (!out.isNull()) out.append(c);
+            continue;
+        }
+        if (out.isNull()) out = text.left(i);
+        out.append(u'?');
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
+    }
+    return out.isNull() ? text : out;
+}
+
+bool IstText(QByteArrayView b)
+{
+    while (!b.isEmpty() && b.back() == '\x1a') b.chop(1);
+    for (const char ch : b) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
+    }
+    return true;
+}
+
 } // namespace CP1252

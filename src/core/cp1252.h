@@ -16,4 +16,16 @@ QChar zeichen(unsigned char byte);
 // every character could be kept.
 QByteArray kodieren(const QString& text, bool* verlustfrei = nullptr);
 
+// Whether a character can stand in a text file of the program: a character of the code
+// page other than the control codes below 0x20 and DEL, or a tab or line break (CR, LF, and
+// the line and paragraph separators that text boxes hold for a line break).
+bool speicherbar(QChar c);
+// The text as its file will hold it: every character that cannot be stored becomes '?'
+// (a character outside the basic plane, two QChars, one '?').
+QString angleichen(const QString& text);
+
+// Bytes that can be text: no control codes other than tab, CR and LF (an old end-of-file
+// mark, Ctrl-Z, at the very end is allowed).
+bool IstText(QByteArrayView bytes);
+
 } // namespace CP1252

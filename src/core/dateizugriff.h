@@ -1,18 +1,25 @@
 #pragma once
-// Whole-file reading and writing with the program's error numbers. A file is written into a
-// temporary file beside it that replaces the old one only when it is complete, so a failure
-// (full disk, no access) never leaves half a file and keeps the old one as it was.
+// Whole-file reading and writing with the program's error numbers. Every file the program
+// writes goes through one routine: the bytes go into a temporary file beside the target,
+// which replaces the old file only when everything reached the disk. A failure (full disk,
+// a file-size limit, no access) cancels the write, so the old file stays byte for byte.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include "core/fehler.h"
 
 namespace DATEI {
 
 // Reads the whole file. A file larger than maxGroesse gives KeinSpeicher (7).
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
+// Reads a whole text file: a file larger than maxGroesse, or one holding bytes that no text
+// holds, gives KeineTextdatei with a text that names the file.
+FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
 // Writes the whole file (created, or replaced when it exists).
-FEHLER::Fehler GanzSchreiben(const QString& Pfad, const QByteArray& bytes);
-// Copies Quelle to Ziel; an existing Ziel is replaced, and kept as it was when the copy fails.
+FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
+// Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
+// when the copy fails.
 FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel);
 
 // The backup name of a file: the path less its extension (the text from the last dot of the
@@ -21,5 +28,9 @@ FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel);
 QString BackUpName(const QString& Pfad);
 // Both paths name the same file (compared as the file system does: case-blind on Windows).
 bool SelbeDatei(const QString& a, const QString& b);
+
+// For tests only: f sees the bytes of every later whole-file read and may change them
+// (an empty f ends that), so that a read-back after a save can be made to differ.
+void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)> f);
 
 } // namespace DATEI

@@ -2,6 +2,7 @@
 #include "core/dateizugriff.h"
 #include "core/eintraege.h"
 #include "core/pfade.h"
+#include <QFileInfo>
 
 namespace INI {
 
@@ -143,7 +144,8 @@ void Schreiben_Hilfe(Schreiber& w, const Einstellungsdaten& d)
 
 void Lesen_Hilfe(Leser& l, std::array<QString, 6>& Hilfe)
 {
-    for (int i = 1; i <= 5; ++i) l.text(Hilfe[i]);
+    // Texts nobody in the program changes: taken as the file holds them, line breaks included.
+    for (int i = 1; i <= 5; ++i) l.mehrzeilig(Hilfe[i]);
     l.ueberspringen(5);
 }
 
@@ -223,17 +225,36 @@ FEHLER::Fehler Speichern_Ini() { return Speichern_Ini(IniPfad()); }
 
 FEHLER::Fehler Laden_Ini(const QString& Pfad)
 {
+    auto& D = PW::datei();
     QByteArray bytes;
-    if (auto f = GanzLesen(Pfad, bytes, INI::kMaxGroesse)) return f;
+    if (auto f = TextLesen(Pfad, bytes, INI::kMaxGroesse)) {
+        // A file that is there but could not be read is kept when the settings are written.
+        if (QFileInfo::exists(Pfad)) D.IniUnvollstaendig = Pfad;
+        return f;
+    }
     INI::Einstellungsdaten d = INI::AusZustand();
-    if (const int n = INI::Lesen(bytes, d)) return {n, FEHLER::Beschreibung(n)};
+    const int n = INI::Lesen(bytes, d);
+    // What was read before a missing or damaged item is set; the rest keeps its value.
     INI::Anwenden(d);
+    if (n) {
+        D.IniUnvollstaendig = Pfad;
+        return {n, FEHLER::Beschreibung(n)};
+    }
+    if (SelbeDatei(D.IniUnvollstaendig, Pfad)) D.IniUnvollstaendig.clear();
     return {};
 }
 
 FEHLER::Fehler Speichern_Ini(const QString& Pfad)
 {
-    return GanzSchreiben(Pfad, INI::Schreiben(INI::AusZustand()));
+    auto& D = PW::datei();
+    const bool aufheben = !D.IniUnvollstaendig.isEmpty() && SelbeDatei(D.IniUnvollstaendig, Pfad);
+    // A file that could not be read whole may hold what the program could not take in: it
+    // stays beside the new one as its backup copy.
+    if (aufheben && QFileInfo(Pfad).isFile())
+        if (auto f = Kopieren(Pfad, BackUpName(Pfad))) return f;
+    if (auto f = GanzSchreiben(Pfad, INI::Schreiben(INI::AusZustand()))) return f;
+    if (aufheben) D.IniUnvollstaendig.clear();
+    return {};
 }
 
 } // namespace DATEI

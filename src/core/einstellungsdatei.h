@@ -13,13 +13,17 @@ namespace EINTRAG { class Leser; }
 
 namespace DATEI {
 
-// Reads the whole settings file into the program-wide variables. Only a file that reads to
-// its end changes anything: a missing (53, or 76 without its folder), short (62) or
-// unreadable file returns its error and every value stays as it was. Nothing is shown here.
+// Reads the settings file into the program-wide variables, as far as it goes: a short (62)
+// or damaged file (6 out of range, 13 no number, 62 a quote that never closes) sets every
+// value read before the failure and returns its error; the rest keep their values. A missing
+// file (53, or 76 without its folder), one that cannot be read, or one that is no text file
+// (KeineTextdatei) changes nothing. Nothing is shown here.
 FEHLER::Fehler Laden_Ini();
 FEHLER::Fehler Laden_Ini(const QString& Pfad);
 // Writes the whole settings file from the program-wide variables, through a temporary file
 // that replaces the old one only when complete; on a failure the old file stays as it was.
+// A file that is there but could not be read whole is first copied to its backup name
+// (CONFIG/Pfiffwerk.BAK), so nothing it held is lost without a trace.
 FEHLER::Fehler Speichern_Ini();
 FEHLER::Fehler Speichern_Ini(const QString& Pfad);
 

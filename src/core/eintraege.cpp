@@ -127,7 +127,7 @@ void Leser::zeilenendeVerbrauchen()
     }
 }
 
-bool Leser::lesen(Eintrag& e)
+bool Leser::lesen(Eintrag& e, bool mehrzeilig)
 {
     if (m_fehler) return false;
     if (amEnde()) return scheitern(kEnde);
@@ -138,6 +138,7 @@ bool Leser::lesen(Eintrag& e)
         ++m_pos;
         QByteArray wert;
         bool zu = false;
+        bool ueberZeilen = false;
         while (m_pos < n) {
             const char c = m_daten[m_pos++];
             if (c == '"') {
@@ -145,12 +146,20 @@ bool Leser::lesen(Eintrag& e)
                 zu = true;
                 break;
             }
+            if (c == '\r' || c == '\n') {
+                if (!mehrzeilig) return scheitern(kEnde);   // the quote never closed on its line
+                ueberZeilen = true;
+            }
             wert.append(c);
             if (wert.size() > kMaxEintrag) return scheitern(kUeberlauf);
         }
         if (!zu) return scheitern(kEnde);
-        // Whatever follows the closing quote up to the next comma or line end is dropped.
-        while (m_pos < n && m_daten[m_pos] != ',' && m_daten[m_pos] != '\r' && m_daten[m_pos] != '\n') ++m_pos;
+        // Whatever follows the closing quote up to the next comma or line end is dropped;
+        // behind an item that ran over line ends it shows that the item never closed.
+        while (m_pos < n && m_daten[m_pos] != ',' && m_daten[m_pos] != '\r' && m_daten[m_pos] != '\n') {
+            if (ueberZeilen && m_daten[m_pos] != ' ' && m_daten[m_pos] != '\t') return scheitern(kEnde);
+            ++m_pos;
+        }
         zeilenendeVerbrauchen();
         e.wert = CP1252::dekodieren(wert);
         e.inAnfuehrung = true;
@@ -170,6 +179,14 @@ bool Leser::text(QString& s)
 {
     Eintrag e;
     if (!lesen(e)) return false;
+    s = e.wert;
+    return true;
+}
+
+bool Leser::mehrzeilig(QString& s)
+{
+    Eintrag e;
+    if (!lesen(e, true)) return false;
     s = e.wert;
     return true;
 }

@@ -25,8 +25,13 @@ struct Eintrag {
 
 // Reads items one after the other. The first failure sticks: it is kept in fehler() and
 // every later read fails too, so a section reader can read all its items and look once.
-// Failures: 62 no item left (or a quote that never closes), 6 a number out of range or an
-// overlong item, 13 an item that is no number where a number is needed.
+// Failures: 62 no item left, or a quoted item that does not close (see below), 6 a number
+// out of range or an overlong item, 13 an item that is no number where a number is needed.
+//
+// A quoted item must close on its own line. Only the texts that a user can break into lines
+// (questions, answers, notes) may run over line ends; such an item must be followed by its
+// line end (or a comma) right after the closing quote, since a quote with more text behind
+// it is the opening quote of the next item: the item before it never closed.
 class Leser {
 public:
     explicit Leser(QByteArrayView daten);
@@ -34,8 +39,9 @@ public:
     bool amEnde() const { return m_pos >= m_daten.size(); }
     int fehler() const { return m_fehler; }
 
-    bool lesen(Eintrag& e);
+    bool lesen(Eintrag& e, bool mehrzeilig = false);
     bool text(QString& s);
+    bool mehrzeilig(QString& s);    // a text that may hold line breaks
     bool ganz(int& n);              // 16-bit signed whole number
     bool dezimal(float& f);         // 32-bit decimal number
     bool untypisiert(QVariant& v);  // keeps the kind of the item: number, text or no value

@@ -29,8 +29,20 @@ QString Beschreibung(int nummer)
     case UmbenennenAnderesGeraet: return QStringLiteral("Umbenennen auf anderem Laufwerk nicht möglich");
     case PfadZugriff: return QStringLiteral("Fehler beim Zugriff auf Pfad/Datei");
     case PfadNichtGefunden: return QStringLiteral("Pfad nicht gefunden");
+    case KeineTextdatei: return QStringLiteral("Keine Textdatei");
     default: return QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
     }
+}
+
+QString KeineTextdateiText(const QString& anzeigePfad)
+{
+    return QStringLiteral("Die Datei\r\n[ ") + anzeigePfad
+         + QStringLiteral(" ]\r\nist keine Textdatei, die ich lesen kann !");
+}
+
+bool Inhaltsfehler(int nummer)
+{
+    return nummer == DateiendeUeberschritten || nummer == Ueberlauf || nummer == Typfehler;
 }
 
 int AusDateifehler(QFileDevice::FileError e, const QString& pfad, bool schreiben)

@@ -31,6 +31,9 @@ enum Nummer : int {
     UmbenennenAnderesGeraet = 74,
     PfadZugriff = 75,             // path/file access error
     PfadNichtGefunden = 76,
+    // The program's own: a file that should be text holds bytes no text holds, or is far
+    // larger than any file of its kind. Its message names the file.
+    KeineTextdatei = 1000,
 };
 
 // A failure as the message windows report it: the number and the system's description.
@@ -42,6 +45,13 @@ struct Fehler {
 
 // The system's description of a number, in the program's language.
 QString Beschreibung(int nummer);
+
+// The message for a file that is no text file: "Die Datei", the path as shown to the user.
+QString KeineTextdateiText(const QString& anzeigePfad);
+
+// A file that was read but ended too soon or held a value that is not allowed: 62 short,
+// 6 out of range, 13 no number.
+bool Inhaltsfehler(int nummer);
 
 // Maps what a Qt file class reports to a number: an empty name 52; a missing folder, or a
 // "folder" that is a file, 76; a missing file 53 (when reading); a folder where a file was

@@ -36,6 +36,11 @@ Fehlertext Fehlermeldungstext(const QString& Ort, int nummer, const QString& bes
     case DateiendeUeberschritten:
         meldung = QStringLiteral("Ich müsste noch Daten einlesen, aber die Datei ist zu Ende !?");
         break;
+    case KeineTextdatei:
+        // The text names the file; without it the program's own words.
+        meldung = beschreibung.isEmpty() ? Beschreibung(nummer) : beschreibung;
+        knopf = QStringLiteral("Ich sehe nach !");
+        break;
     default:
         meldung = StrZahl(nummer) + QStringLiteral(" : ")
             + (beschreibung.isEmpty() ? Beschreibung(nummer) : beschreibung);

@@ -1,4 +1,5 @@
 #include "core/formulardatei.h"
+#include "core/cp1252.h"
 #include "core/eintraege.h"
 #include "core/einstellungsdatei.h"
 #include <cmath>
@@ -15,17 +16,6 @@ constexpr int kTyp = 13;
 
 // "[PWPUNKTE]" keeps the kinds in the order Aktion, Glück, Joker, Risiko, Ereignis.
 constexpr std::array<int, PW::ARTEN> kPunkteReihe = {PW::Aktion, PW::Glueck, PW::Joker, PW::Risiko, PW::Ereignis};
-
-// Control bytes other than tab, line feed and carriage return do not occur in text.
-bool istText(QByteArrayView b)
-{
-    while (!b.isEmpty() && b.back() == '\x1a') b.chop(1);
-    for (const char ch : b) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
-    }
-    return true;
-}
 
 void lesenPWIni(Leser& l, PWIni& s)
 {
@@ -60,8 +50,8 @@ void lesenFragen(Leser& l, Fragen& s)
         l.text(s.PWWissen[c]);
         for (int r = 1; r <= PW::ZEILEN; ++r) {
             const int k = PW::Feldnummer(c, r);
-            l.text(s.PWFrage[k]);
-            l.text(s.PWAntwort[k]);
+            l.mehrzeilig(s.PWFrage[k]);
+            l.mehrzeilig(s.PWAntwort[k]);
             l.text(s.PWSpezial[k]);
         }
     }
@@ -78,8 +68,8 @@ void lesenWFFragen(Leser& l, WFFragen& s)
 {
     l.text(s.WFFach);
     for (int i = 1; i <= PW::WFZEILEN; ++i) {
-        l.text(s.WFFrage[i]);
-        l.text(s.WFAntwort[i]);
+        l.mehrzeilig(s.WFFrage[i]);
+        l.mehrzeilig(s.WFAntwort[i]);
         l.ganz(s.WFPunkte[i]);
     }
     l.ganz(s.WFGesamtpunkte);
@@ -124,7 +114,7 @@ bool BekannteArt(const QString& art) { return art == ArtPW || art == ArtTest; }
 Leseergebnis Lesen(QByteArrayView bytes)
 {
     Leseergebnis r;
-    if (bytes.size() > kMaxDateigroesse || !istText(bytes)) {
+    if (bytes.size() > kMaxDateigroesse || !CP1252::IstText(bytes)) {
         r.stand = Stand::KeineKennung;
         return r;
     }
@@ -164,7 +154,7 @@ Leseergebnis Lesen(QByteArrayView bytes)
         else if (k == u"[WF-FRAGEN]") lesenWFFragen(l, d.wfFragen.emplace());
         else if (k == u"[PWPUNKTE]") lesenPWPunkte(l, d.pwPunkte.emplace());
         else if (k == u"[HILFE]") INI::Lesen_Hilfe(l, d.hilfe.emplace());
-        else if (k == u"[BEMERKUNG]") l.text(d.bemerkung.emplace());
+        else if (k == u"[BEMERKUNG]") l.mehrzeilig(d.bemerkung.emplace());
     }
     if (l.fehler()) {
         r.stand = Stand::Fehler;

@@ -159,23 +159,27 @@ QStringList Zeilen(QByteArrayView bytes)
     return zeilen;
 }
 
-std::optional<QStringList> GebietslisteLesen(QByteArrayView bytes)
+std::optional<QStringList> GebietslisteLesen(QByteArrayView bytes, QStringList* soweit)
 {
     const QStringList z = Zeilen(bytes);
-    if (z.size() < 21) return std::nullopt;
-    return z.mid(1, 20);
+    const QStringList namen = z.mid(1, 20);
+    if (soweit) *soweit = namen;
+    if (namen.size() < 20) return std::nullopt;
+    return namen;
 }
 
-std::optional<QStringList> IndexLesen(QByteArrayView bytes)
+std::optional<QStringList> IndexLesen(QByteArrayView bytes, QStringList* soweit)
 {
     EINTRAG::Leser leser(bytes);
     QStringList titel;
     QString wert;
-    if (!leser.text(wert)) return std::nullopt;   // the heading
-    for (int n = 1; n <= 20; ++n) {
-        if (!leser.text(wert)) return std::nullopt;
-        titel << wert;
+    bool ganz = leser.text(wert);   // the heading
+    for (int n = 1; ganz && n <= 20; ++n) {
+        ganz = leser.text(wert);
+        if (ganz) titel << wert;
     }
+    if (soweit) *soweit = titel;
+    if (!ganz) return std::nullopt;
     return titel;
 }
 
@@ -239,6 +243,12 @@ QString IndexProblem(const QString& thema, const QString& wissenOrdner)
 QString WFThemenProblem(const QString& wissenOrdner)
 {
     return kProbleme + QStringLiteral("  [ WF ] !\r\n\n") + kFehlt + wissenOrdner + QStringLiteral(" ] )");
+}
+
+QString GebietslisteProblem(const QString& wissenOrdner)
+{
+    return QStringLiteral("Ich habe Probleme mit den Wissensgebieten !\r\n\n") + kFehlt + wissenOrdner
+         + QStringLiteral(" ] )");
 }
 
 QString WFThemenlisteProblem(const QString& wissenOrdner)

@@ -40,12 +40,14 @@ QString UnterthemaDatei(const Gebiet& g, const QString& titel);
 QStringList Zeilen(QByteArrayView bytes);
 
 // The area list: a heading line, then the names of areas 1 to 20 (empty names included).
-// Nothing when the file has fewer than 21 lines.
-std::optional<QStringList> GebietslisteLesen(QByteArrayView bytes);
+// Nothing when the file has fewer than 21 lines; *soweit (when given) then still receives
+// the names the file holds, at most 20.
+std::optional<QStringList> GebietslisteLesen(QByteArrayView bytes, QStringList* soweit = nullptr);
 
 // An index file: a heading item, then the captions 1 to 20, read as items (quoted texts,
-// comma or line end between items). Nothing when the file holds fewer than 21 items.
-std::optional<QStringList> IndexLesen(QByteArrayView bytes);
+// comma or line end between items). Nothing when the file holds fewer than 21 items or an
+// item is damaged; *soweit (when given) then still receives the captions read before.
+std::optional<QStringList> IndexLesen(QByteArrayView bytes, QStringList* soweit = nullptr);
 
 // The records of one sub-topic as four parallel lists: entry k of each list comes from
 // record k. A file that ends inside its last record leaves the later lists one shorter.
@@ -72,5 +74,7 @@ QString IndexProblem(const QString& thema, const QString& wissenOrdner);
 // The handbook index read as sub-topics, and read as the area list.
 QString WFThemenProblem(const QString& wissenOrdner);
 QString WFThemenlisteProblem(const QString& wissenOrdner);
+// An area list that gives no area at all.
+QString GebietslisteProblem(const QString& wissenOrdner);
 
 } // namespace FRAGENBANK

@@ -146,6 +146,8 @@ struct Datei {
     QString Laufname;              // title line of the question file last read
     int SpeichernUnter = 0;        // 1: the editor's next save asks for a name
     QString NotizDatei;            // the editor's own file (only after a successful read/write)
+    // settings file
+    QString IniUnvollstaendig;     // a settings file that is there but could not be read whole
     void reset() { *this = Datei(); }
 };
 

@@ -79,13 +79,9 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
         Leseergebnis r;
         if (!n) {
             r = Lesen(bytes);
-            if (r.stand == Stand::KeineKennung) return KeinPfiffwerk;
-            if (r.stand == Stand::Leer) {
-                // Nothing to read: only the defaults for zero values apply.
-                StandardwerteNachLesen();
-                PW::datei().FormularDatei = Pfad;
-                return Geladen;
-            }
+            // An empty file holds no form either: taking it would give the open form the
+            // empty file's name, and the next save would write there.
+            if (r.stand == Stand::KeineKennung || r.stand == Stand::Leer) return KeinPfiffwerk;
             const QString AlterTyp = PW::form().FormularTyp;
             const QString& art = r.daten.Formularart;
             if (!AlterTyp.isEmpty() && BekannteArt(art) && AlterTyp != art) {
@@ -162,32 +158,22 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
     const QByteArray bytes = Schreiben(daten);
 
     bool gesichert = false;
-    for (;;) {
-        FEHLER::Fehler f;
+    const bool geschrieben = Schreibversuch(QStringLiteral("DATEI : Speichern_Formular"), [&]() -> FEHLER::Fehler {
         if (!gesichert) {
             ZEIGER::Normal();   // the backup reports itself
-            f = BackUp_Formular(Pfad);
+            const FEHLER::Fehler f = BackUp_Formular(Pfad);
             ZEIGER::Sanduhr();
-            gesichert = !f;
+            if (f) return f;
+            gesichert = true;
         }
-        if (!f) f = GanzSchreiben(Pfad, bytes);
-        if (!f) {
-            // The file must read back.
-            QByteArray zurueck;
-            f = GanzLesen(Pfad, zurueck, kMaxDateigroesse);
-            if (!f && zurueck != bytes) f = {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA)};
-        }
-        if (!f) break;
-        ZEIGER::Normal();
-        const int antwort = Dateifehler(f.nummer);
-        if (antwort == 0) {
-            ZEIGER::Sanduhr();
-            continue;
-        }
-        // Numbers without a box of their own still must not pass silently.
-        if (antwort == 3) SHELL::Fehlermeldung(QStringLiteral("DATEI : Speichern_Formular"), f.nummer, f.text);
-        return false;
-    }
+        if (auto f = GanzSchreiben(Pfad, bytes)) return f;
+        // The file must read back as it was written.
+        QByteArray zurueck;
+        if (auto f = GanzLesen(Pfad, zurueck, kMaxDateigroesse)) return f;
+        if (zurueck != bytes) return {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA)};
+        return {};
+    });
+    if (!geschrieben) return false;
     ZEIGER::Normal();
     SHELL::Meldung(0, 7, QStringLiteral("Datei gespeichert unter  [ ") + QFileInfo(Pfad).fileName() + QStringLiteral(" ]"),
                    998, QStringLiteral("Schön"));

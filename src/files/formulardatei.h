@@ -5,8 +5,8 @@
 namespace DATEI {
 
 enum LadeErgebnis : int {
-    Geladen = 0,            // the file was read and applied (an empty file too: nothing to read)
-    KeinPfiffwerk = 1,      // not a form file (magic, kind or contents); nothing changed, the
+    Geladen = 0,            // the file was read and applied
+    KeinPfiffwerk = 1,      // not a form file (empty, magic, kind or contents); nothing changed, the
                             // caller says "Evtl. keine Pfiffwerk-Datei !"
     AndereArt = 2,          // a form of the other kind is open; message 32 was shown
     LadenFehlgeschlagen = 3 // the read ended in its error handling; its messages were shown

@@ -40,8 +40,9 @@ void laden(int gebiet, const QString& Unterthema, Fragenlisten& ziel)
         return;
     }
     QByteArray bytes;
-    if (!BankdateiLesen(pfad, bytes)) {
-        Problem(FRAGENBANK::UnterthemaProblem(Unterthema));
+    if (const auto f = BankdateiLesen(pfad, bytes)) {
+        // A file that is no text would show its bytes as questions: it says which file it is.
+        Problem(f.nummer == FEHLER::KeineTextdatei ? f.text : FRAGENBANK::UnterthemaProblem(Unterthema));
         return;
     }
     ziel.anhaengen(FRAGENBANK::UnterthemaLesen(bytes, g.kommentare));
@@ -72,34 +73,42 @@ QString BankPfad(const QStringList& namen)
     return pfad;
 }
 
-bool BankdateiLesen(const QString& pfad, QByteArray& bytes)
+FEHLER::Fehler BankdateiLesen(const QString& pfad, QByteArray& bytes)
 {
-    return !GanzLesen(pfad, bytes, kMaxBankdatei);
+    return TextLesen(pfad, bytes, kMaxBankdatei);
+}
+
+void NamenSetzen(std::array<QString, 21>& liste, const QStringList& namen)
+{
+    for (int n = 1; n <= 20; ++n) liste[n] = n <= namen.size() ? namen.at(n - 1) : QString();
 }
 
 void Laden_Wissen()
 {
     QByteArray bytes;
-    if (!BankdateiLesen(BankPfad({QStringLiteral("WISSEN.TXT")}), bytes)) return;
-    const auto namen = FRAGENBANK::GebietslisteLesen(bytes);
-    if (!namen) return;
-    auto& liste = PW::datei().Wissensliste;
-    for (int n = 1; n <= 20; ++n) liste[n] = namen->at(n - 1);
+    const auto f = BankdateiLesen(BankPfad({QStringLiteral("WISSEN.TXT")}), bytes);
+    QStringList namen;
+    if (!f) FRAGENBANK::GebietslisteLesen(bytes, &namen);
+    NamenSetzen(PW::datei().Wissensliste, namen);
+    // A short list is taken as far as it goes; a list that gives nothing at all is reported.
+    if (f.nummer == FEHLER::KeineTextdatei) Problem(f.text);
+    else if (namen.isEmpty()) Problem(FRAGENBANK::GebietslisteProblem(anzeige(wissenOrdner())));
 }
 
 void Laden_Unterthemen(const QString& Thema)
 {
-    std::optional<QStringList> titel;
+    FEHLER::Fehler f;
+    QStringList titel;
+    bool ganz = false;
     if (const Gebiet* g = FRAGENBANK::GebietZu(Thema)) {
         QByteArray bytes;
-        if (BankdateiLesen(BankPfad({g->ordner, g->index}), bytes)) titel = FRAGENBANK::IndexLesen(bytes);
+        f = BankdateiLesen(BankPfad({g->ordner, g->index}), bytes);
+        if (!f) ganz = FRAGENBANK::IndexLesen(bytes, &titel).has_value();
     }
-    if (!titel) {
-        Problem(FRAGENBANK::IndexProblem(Thema, anzeige(wissenOrdner())));
-        return;
-    }
-    auto& liste = PW::datei().Unterthemenliste;
-    for (int n = 1; n <= 20; ++n) liste[n] = titel->at(n - 1);
+    // Read as far as it goes; the rest is emptied, never left from the area shown before.
+    NamenSetzen(PW::datei().Unterthemenliste, titel);
+    if (f.nummer == FEHLER::KeineTextdatei) Problem(f.text);
+    else if (!ganz) Problem(FRAGENBANK::IndexProblem(Thema, anzeige(wissenOrdner())));
 }
 
 bool Laden_Unterthema(const QString& Thema, const QString& Unterthema, Fragenlisten& ziel)

@@ -1,19 +1,23 @@
 #pragma once
-// The question bank below the program folder, read only. Every reader reads its whole file
-// first and changes its list only when the file was complete: a missing, short or damaged
-// file leaves the list as it was. Nothing is cached; every call reads its file again.
+// The question bank below the program folder, read only. The name lists are read as far as
+// their files go; the entries after the last one read are emptied, so that a list never
+// shows what an earlier read left in it. A file that is no text file is refused with a
+// notice naming it. Nothing is cached; every call reads its file again.
+#include "core/fehler.h"
 #include "core/fragenbank.h"
 #include <QString>
+#include <array>
 
 namespace DATEI {
 
-// The area list "\WISSEN\WISSEN.TXT" into Wissensliste(1..20). A missing or short file
-// changes nothing and says nothing.
+// The area list "\WISSEN\WISSEN.TXT" into Wissensliste(1..20). A short file gives the names
+// it holds and says nothing; a missing or unreadable file, or one without any area, empties
+// the list and is reported with a notice.
 void Laden_Wissen();
 
-// The index file of the area named Thema into Unterthemenliste(1..20). An area that is not
-// in the bank, a missing folder or index file, or fewer than 21 items change nothing and
-// are reported with a notice.
+// The index file of the area named Thema into Unterthemenliste(1..20), as far as it goes. An
+// area that is not in the bank, a missing folder or index file, fewer than 21 items or a
+// damaged item are reported with a notice.
 void Laden_Unterthemen(const QString& Thema);
 
 // The records of the sub-topic Unterthema of the area Thema, appended to `ziel`. False when
@@ -45,7 +49,10 @@ void Laden_Unterthema_Tiere(const QString& Unterthema, FRAGENBANK::Fragenlisten&
 // name found neither way stays as given.
 QString BankPfad(const QStringList& namen);
 
-// Reads a bank file whole (false when it is missing or unreadable).
-bool BankdateiLesen(const QString& pfad, QByteArray& bytes);
+// Reads a bank file whole; KeineTextdatei (its text names the file) for bytes that are no text.
+FEHLER::Fehler BankdateiLesen(const QString& pfad, QByteArray& bytes);
+
+// Names 1.. of a list of 20 from `namen`; every entry after them is emptied.
+void NamenSetzen(std::array<QString, 21>& liste, const QStringList& namen);
 
 } // namespace DATEI

@@ -79,8 +79,9 @@ void Oeffnen_Fragen()
     d.LadeDatei = a.pfad;
     ZEIGER::Sanduhr();
     QByteArray bytes;
-    if (const auto f = GanzLesen(a.pfad, bytes, FRAGENDATEI::kMaxGroesse)) {
-        // Nothing could be read: the editor keeps its text, title and file.
+    if (const auto f = TextLesen(a.pfad, bytes, FRAGENDATEI::kMaxGroesse)) {
+        // Nothing could be read, or the file is no text: the editor keeps its text, title
+        // and file.
         d.LadeDatei.clear();
         ZEIGER::Normal();
         SHELL::Fehlermeldung(QStringLiteral("DATEI : Oeffnen_Fragen"), f);
@@ -113,17 +114,7 @@ bool SpeichernUnter_Fragen()
     ZEIGER::Sanduhr();
     const QByteArray bytes = FRAGENDATEI::Schreiben({d.Laufname, d.Notiztext});
     bool gesichert = false;
-    for (;;) {
-        const FEHLER::Fehler f = schreiben(pfad, bytes, gesichert);
-        if (!f) break;
-        ZEIGER::Normal();
-        const int antwort = Dateifehler(f.nummer);
-        if (antwort == 0) {
-            ZEIGER::Sanduhr();
-            continue;
-        }
-        // Numbers without a box of their own still must not pass silently.
-        if (antwort == 3) SHELL::Fehlermeldung(QStringLiteral("DATEI : SpeichernUnter_Fragen"), f);
+    if (!Schreibversuch(QStringLiteral("DATEI : SpeichernUnter_Fragen"), [&] { return schreiben(pfad, bytes, gesichert); })) {
         d.LadeDatei.clear();
         return false;
     }

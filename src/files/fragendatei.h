@@ -7,8 +7,8 @@ namespace DATEI {
 
 // Asks for a question file and reads it whole into Laufname and Notiztext; the open editor
 // shows it and counts it as saved. Only a file that could be read changes anything: an
-// unreadable one is reported ("DATEI : Oeffnen_Fragen") and the editor keeps its text and
-// file. An empty file is reported as read past its end and gives an empty title and text.
+// unreadable one, or one that is no text file, is reported ("DATEI : Oeffnen_Fragen") and
+// the editor keeps its text and file. An empty file is reported as read past its end and gives an empty title and text.
 void Oeffnen_Fragen();
 
 // Writes Laufname and Notiztext to the editor's own file, or, when SpeichernUnter is 1 or the

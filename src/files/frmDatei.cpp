@@ -1,9 +1,12 @@
 #include "files/frmDatei.h"
+#include "core/dateizugriff.h"
+#include "core/formulardatei.h"
 #include "core/pfadfunktionen.h"
 #include "core/texthilfen.h"
 #include "core/dateiauswahl.h"
 #include "core/zustand.h"
 #include "files/dateilisten.h"
+#include "files/sicherung.h"
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
@@ -29,7 +32,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
@@ -169,26 +171,6 @@ void farbe(QWidget* w, const QColor& c)
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, c);
     w->setPalette(pal);
-}
-
-// Streams a file into its target; the target is replaced only when the whole copy is on disk.
-bool kopieren(const QString& quelle, const QString& ziel)
-{
-    QFile q(quelle);
-    if (!q.open(QIODevice::ReadOnly)) return false;
-    QSaveFile z(ziel);
-    if (!z.open(QIODevice::WriteOnly)) return false;
-    QByteArray puffer;
-    while (!(puffer = q.read(1 << 16)).isEmpty())
-        if (z.write(puffer) != puffer.size()) {
-            z.cancelWriting();
-            return false;
-        }
-    if (q.error() != QFileDevice::NoError) {
-        z.cancelWriting();
-        return false;
-    }
-    return z.commit();
 }
 
 struct AnfrageDaten {
@@ -989,9 +971,10 @@ void frmDatei::dateiKopieren()
             return;
         }
     }
-    const bool ok = kopieren(quelle, ziel);
+    // A copy that fails (a full disk among others) leaves an existing target as it was and
+    // is reported like any failed write.
+    DATEI::Schreibversuch(QStringLiteral("frmDatei : cmdDatei_Click"), [&] { return DATEI::Kopieren(quelle, ziel); });
     filDateiliste->auffrischen();
-    if (!ok) nichtAngelegt();
 }
 
 void frmDatei::dateiLoeschen()
@@ -1166,14 +1149,16 @@ void frmDatei::cmdVorschau_Click()
         return;
     }
     SHELL::Hilfezeile(QStringLiteral(" Ich lade ...  ") + pfad.right(12));
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // The size is the file system's; the counts are read only from a file no larger than a
+    // form file can be, so a huge file neither stalls the dialog nor fills the memory.
+    const QFileInfo info(pfad);
+    QByteArray daten;
+    const FEHLER::Fehler f = DATEI::GanzLesen(pfad, daten, FORMULARDATEI::kMaxDateigroesse);
+    if (f && f.nummer != FEHLER::KeinSpeicher) {
         fehler();
         return;
     }
-    const QByteArray daten = f.readAll();
-    const qint64 groesse = f.size();
-    f.close();
+    const qint64 groesse = info.size();
     // The preview reads into values of its own: the open form's counts stay untouched.
     const auto& form = PW::form();
     const DATEIAUSWAHL::Vorschau vorher{form.FormularTyp, form.FragenGesamt, form.FragenProWissen, form.AnzahlWissen};

@@ -3,6 +3,7 @@
 #include "core/pfadfunktionen.h"
 #include "core/zustand.h"
 #include "files/fragendatei.h"
+#include "platform/dateitext.h"
 #include "platform/klang.h"
 #include "platform/richtextbox.h"
 #include "platform/steuerelemente.h"
@@ -251,6 +252,7 @@ void frmEditor::Entwurf()
     pnlNotiz->setObjectName(QStringLiteral("pnlNotiz"));
     pnlNotiz->setBevelOuter(SSPanel::Vertieft);
     txtNotiz = new RichTextBox(pnlNotiz);
+    DATEITEXT::Angleichen(txtNotiz);
     txtNotiz->setObjectName(QStringLiteral("txtNotiz"));
     txtNotiz->setFrameShape(QFrame::NoFrame);
     QFont schrift(QStringLiteral("Tahoma"));

@@ -1,6 +1,7 @@
 #include "files/sicherung.h"
 #include "core/dateizugriff.h"
 #include "core/zustand.h"
+#include "platform/mauszeiger.h"
 #include "shell/meldungen.h"
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +83,24 @@ int Dateifehler(int Fehlernummer)
     const int a = SHELL::Nachricht(7, QStringLiteral("***  Dateifehler  ***"), text, nochmal ? 3 : 0, Fehlernummer);
     if (nochmal && a == 1) return 0;
     return 2;
+}
+
+bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& schritt)
+{
+    for (;;) {
+        const FEHLER::Fehler f = schritt();
+        if (!f) return true;
+        const bool sanduhr = ZEIGER::istSanduhr();
+        ZEIGER::Normal();
+        const int antwort = Dateifehler(f.nummer);
+        if (antwort == 0) {
+            if (sanduhr) ZEIGER::Sanduhr();
+            continue;
+        }
+        // Numbers without a box of their own still must not pass silently.
+        if (antwort == 3) SHELL::Fehlermeldung(Ort, f);
+        return false;
+    }
 }
 
 } // namespace DATEI

@@ -1,6 +1,7 @@
 #pragma once
 // Backup copies before a file is overwritten, and the file-error box of a form save.
 #include <QString>
+#include <functional>
 #include "core/fehler.h"
 
 namespace DATEI {
@@ -24,5 +25,11 @@ int Dateifehler(int Fehlernummer);
 
 // The box's text for a number, empty when there is none.
 QString DateifehlerText(int Fehlernummer);
+
+// Runs a write step until it succeeds or the user gives up. A failure with a text of its own
+// comes in the file-error box (68 offers another try, which runs the step again); any other
+// goes to the run-time error report under Ort. True when the step succeeded. An hourglass
+// makes way for the box and comes back for another try.
+bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& schritt);
 
 } // namespace DATEI

@@ -9,14 +9,6 @@ namespace DATEI {
 
 namespace {
 
-// The 20 handbook topics after the heading item, or nothing.
-std::optional<QStringList> handbuchThemen()
-{
-    QByteArray bytes;
-    if (!BankdateiLesen(BankPfad({QStringLiteral("WF"), QStringLiteral("W_WF.TXT")}), bytes)) return std::nullopt;
-    return FRAGENBANK::IndexLesen(bytes);
-}
-
 void Problem(const QString& text)
 {
     SHELL::Meldung(0, 5, text, 1, QStringLiteral("Ich sehe nach !"));
@@ -24,28 +16,29 @@ void Problem(const QString& text)
 
 QString wissenOrdner() { return QDir::toNativeSeparators(BankPfad({})); }
 
+// The handbook topics after the heading item into `liste`, as far as the file goes; the
+// notice `problem` when it does not hold all 20 (a file that is no text names itself).
+void handbuchLaden(std::array<QString, 21>& liste, const QString& problem)
+{
+    QByteArray bytes;
+    const auto f = BankdateiLesen(BankPfad({QStringLiteral("WF"), QStringLiteral("W_WF.TXT")}), bytes);
+    QStringList themen;
+    const bool ganz = !f && FRAGENBANK::IndexLesen(bytes, &themen).has_value();
+    NamenSetzen(liste, themen);
+    if (f.nummer == FEHLER::KeineTextdatei) Problem(f.text);
+    else if (!ganz) Problem(problem);
+}
+
 } // namespace
 
 void Laden_WFThemen()
 {
-    const auto themen = handbuchThemen();
-    if (!themen) {
-        Problem(FRAGENBANK::WFThemenProblem(wissenOrdner()));
-        return;
-    }
-    auto& liste = PW::datei().Unterthemenliste;
-    for (int k = 1; k <= 20; ++k) liste[k] = themen->at(k - 1);
+    handbuchLaden(PW::datei().Unterthemenliste, FRAGENBANK::WFThemenProblem(wissenOrdner()));
 }
 
 void Laden_WFThemenliste()
 {
-    const auto themen = handbuchThemen();
-    if (!themen) {
-        Problem(FRAGENBANK::WFThemenlisteProblem(wissenOrdner()));
-        return;
-    }
-    auto& liste = PW::datei().Wissensliste;
-    for (int k = 1; k <= 20; ++k) liste[k] = themen->at(k - 1);
+    handbuchLaden(PW::datei().Wissensliste, FRAGENBANK::WFThemenlisteProblem(wissenOrdner()));
 }
 
 } // namespace DATEI

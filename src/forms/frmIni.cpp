@@ -1160,10 +1160,11 @@ void frmIni::cmdIniLaden_Click()
     SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen laden"),
                      QStringLiteral("Ich lade die Standardeinstellungen für Pfiffwerk"), 3, 1111);
     if (PW::shell().MeldungsErgebnis == 2) return;
-    // A file that cannot be read whole changes nothing; the user learns why.
+    // The user learns why a file could not be read whole. What a short or damaged file held
+    // before the damage is set and shown; a file that could not be read at all changed nothing.
     if (const auto f = DATEI::Laden_Ini()) {
         SHELL::Fehlermeldung(QStringLiteral("frmIni : cmdIniLaden_Click"), f);
-        return;
+        if (!FEHLER::Inhaltsfehler(f.nummer)) return;
     }
     Standardwerte_Anzeigen();
     // The print options show what was read, so the dialog never misstates what will be

@@ -11,6 +11,7 @@
 #include "shell/menuwechsel.h"
 #include "shell/programmende.h"
 #include "platform/bildschirm.h"
+#include "platform/dateitext.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "printing/drucken.h"
@@ -164,6 +165,7 @@ void frmPWFragen::Entwurf()
         benennen(panel, QStringLiteral("pnl") + name);
         panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text = new QLineEdit(panel);
+        DATEITEXT::Angleichen(text);
         benennen(text, QStringLiteral("txt") + name);
         QPalette pal = text->palette();
         pal.setColor(QPalette::Base, QColor(255, 255, 192));
@@ -297,6 +299,7 @@ void frmPWFragen::Form_Load()
                            BRETT::Teil teil, const QString& text) {
                 TW::setzen(feld[0], 0, 0, G.TextBreite, hoehe);
                 auto* b = new QPlainTextEdit(this);
+                DATEITEXT::Angleichen(b);
                 nachVorlage(b, feld[0], name + nr);
                 b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

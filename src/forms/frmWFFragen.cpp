@@ -6,6 +6,7 @@
 #include "forms/quizformular.h"
 #include "forms/testformular.h"
 #include "forms/ziehen.h"
+#include "platform/dateitext.h"
 #include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
@@ -215,6 +216,7 @@ void frmWFFragen::Form_Load()
 
     auto textbox = [this](const QString& name) {
         auto* t = new QPlainTextEdit(this);
+        DATEITEXT::Angleichen(t);
         t->setObjectName(name);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

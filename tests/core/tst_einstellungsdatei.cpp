@@ -1,6 +1,7 @@
 #include "testhilfen.h"
 #include "core/einstellungsdatei.h"
 #include "core/zustand.h"
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -122,20 +123,58 @@ private slots:
         QCOMPARE(PW::einst().Papierformat, QStringLiteral("A4 quer"));
     }
 
-    // A file that cannot be read whole changes nothing and says why.
-    void fehler_data()
+    // A short or damaged file is read as far as it goes: what came before the failure is set,
+    // the rest keeps its value, and the error is returned.
+    void soweitEsGeht_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<int>("punkteAktion");
+        QTest::addColumn<QString>("papier");
+        QTest::addColumn<QString>("liste1");
+        const QByteArray ini = inhalt(kFixture);
+        const QString a4 = QStringLiteral("A4 quer"), a5 = QStringLiteral("A5 quer");
+        const QString alt = QStringLiteral("/alt.PWK"), runde = QStringLiteral("/home/gruppe/Pfiffwerk/PFIFF/RUNDE07.PWK");
+        QTest::newRow("cut in [STANDARD]") << ini.left(60) << 62 << 5 << a4 << alt;
+        QTest::newRow("three reserved items short") << ini.left(ini.size() - 12) << 62 << 5 << a5 << runde;
+        QTest::newRow("number out of range")
+            << QByteArray(ini).replace("\r\n2.5\r\n", "\r\n2.5\r\n70000\r\n") << 6 << 5 << a4 << alt;
+        QTest::newRow("[DATEILISTE] item without closing quote")
+            << QByteArray(ini).replace("RUNDE07.PWK\"", "RUNDE07.PWK") << 62 << 5 << a5 << alt;
+    }
+    void soweitEsGeht()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, nummer);
+        QFETCH(int, punkteAktion);
+        QFETCH(QString, papier);
+        QFETCH(QString, liste1);
+        PW::regeln().PunkteAktion = 17;
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        PW::einst().Dateiliste1 = QStringLiteral("/alt.PWK");
+        schreibe(pfad(QStringLiteral("k.INI")), datei);
+        QCOMPARE(DATEI::Laden_Ini(pfad(QStringLiteral("k.INI"))).nummer, nummer);
+        QCOMPARE(PW::regeln().PunkteAktion, punkteAktion);
+        QCOMPARE(PW::einst().Papierformat, papier);
+        QCOMPARE(PW::einst().Dateiliste1, liste1);
+        // Never a value with a line break in it, which the next save would write on.
+        QVERIFY(!INI::Schreiben(INI::AusZustand()).contains("PWK\r\n\""));
+    }
+
+    // A file that cannot be read at all changes nothing and says why.
+    void nichtLesbar_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<int>("nummer");
-        const QByteArray ini = inhalt(kFixture);
-        QTest::newRow("cut in [STANDARD]") << "k1.INI" << ini.left(60) << 62;
-        QTest::newRow("cut in [HILFE]") << "k2.INI" << ini.left(ini.size() - 10) << 62;
-        QTest::newRow("number out of range") << "k3.INI" << QByteArray(ini).replace("\r\n2.5\r\n", "\r\n2.5\r\n70000\r\n") << 6;
+        QByteArray gross = inhalt(kFixture);
+        while (gross.size() <= INI::kMaxGroesse) gross += gross;
         QTest::newRow("missing file") << "" << QByteArray() << 53;
         QTest::newRow("missing folder") << "FEHLT/Pfiffwerk.INI" << QByteArray() << 76;
+        QTest::newRow("not text") << "bin.INI" << QByteArray("\"[STANDARD]\"\r\n\0\x01\x02", 17) << int(FEHLER::KeineTextdatei);
+        QTest::newRow("far too large") << "gross.INI" << gross << int(FEHLER::KeineTextdatei);
     }
-    void fehler()
+    void nichtLesbar()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, inhalt);
@@ -148,9 +187,46 @@ private slots:
         const FEHLER::Fehler f = DATEI::Laden_Ini(datei);
         QCOMPARE(f.nummer, nummer);
         QVERIFY(!f.text.isEmpty());
+        if (nummer == FEHLER::KeineTextdatei) QVERIFY(f.text.contains(QDir::toNativeSeparators(datei)));
         QCOMPARE(INI::Schreiben(INI::AusZustand()), vorher);
-        // The file is not left open: writing it works at once.
-        if (!inhalt.isEmpty()) QVERIFY(!DATEI::Speichern_Ini(datei));
+    }
+
+    // A file that could not be read whole is kept as Pfiffwerk.BAK before it is written anew;
+    // a file read whole is simply replaced.
+    void unvollstaendigeDateiWirdAufgehoben()
+    {
+        QDir(m_dir.path()).mkdir(QStringLiteral("CONFIG"));
+        const QString ini = pfad(QStringLiteral("CONFIG/Pfiffwerk.INI"));
+        const QString bak = pfad(QStringLiteral("CONFIG/Pfiffwerk.BAK"));
+        const QByteArray kurz = inhalt(kFixture).left(200);
+        schreibe(ini, kurz);
+        QCOMPARE(DATEI::Laden_Ini(ini).nummer, 62);
+        QVERIFY(!DATEI::Speichern_Ini(ini));
+        QCOMPARE(inhalt(bak), kurz);
+        QCOMPARE(inhalt(ini), INI::Schreiben(INI::AusZustand()));
+
+        // Written whole now: the next save keeps no second copy.
+        QFile::remove(bak);
+        QVERIFY(!DATEI::Speichern_Ini(ini));
+        QVERIFY(!QFile::exists(bak));
+        QVERIFY(!DATEI::Laden_Ini(ini));
+        QVERIFY(!DATEI::Speichern_Ini(ini));
+        QVERIFY(!QFile::exists(bak));
+    }
+
+    // No room on the disk: 61, and the old file stays byte for byte.
+    void keinPlatz()
+    {
+        const QString ini = pfad(QStringLiteral("voll.INI"));
+        schreibe(ini, inhalt(kFixture));
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        FEHLER::Fehler f;
+        {
+            TESTHILFEN::Dateigrenze grenze(32);
+            f = DATEI::Speichern_Ini(ini);
+        }
+        QCOMPARE(f.nummer, 61);
+        QCOMPARE(inhalt(ini), inhalt(kFixture));
     }
 
     void leereDateiAendertNichts()

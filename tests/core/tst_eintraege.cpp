@@ -74,7 +74,7 @@ private slots:
         EINTRAG::Leser l(bytes);
         QStringList gelesen;
         EINTRAG::Eintrag e;
-        while (!l.amEnde() && l.lesen(e)) gelesen << e.wert;
+        while (!l.amEnde() && l.lesen(e, true)) gelesen << e.wert;
         QCOMPARE(gelesen, werte);
         QCOMPARE(l.fehler(), fehler);
         // Past the end is always 62.
@@ -82,6 +82,41 @@ private slots:
             QVERIFY(!l.lesen(e));
             QCOMPARE(l.fehler(), 62);
         }
+    }
+
+    // A quoted item that does not close where it should is damage, never a value that
+    // swallows the items after it: items of one line must close on their line, texts that
+    // may hold line breaks must have nothing but their line end behind the closing quote.
+    void nichtGeschlossen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("mehrzeilig");
+        QTest::addColumn<QStringList>("werte");
+        QTest::addColumn<int>("fehler");
+        const QByteArray halbOffen("\"Halb offen\r\n\"20:00\"\r\n\"[PWPUNKTE]\"\r\n");
+        QTest::newRow("one line: open at line end") << halbOffen << false << QStringList{} << 62;
+        QTest::newRow("many lines: text behind the quote") << halbOffen << true << QStringList{} << 62;
+        QTest::newRow("many lines: runs into a header")
+            << QByteArray("\"Frage\r\n\"[PWPUNKTE]\"\r\n5\r\n") << true << QStringList{} << 62;
+        QTest::newRow("many lines: empty items swallowed")
+            << QByteArray("\"Frage\r\n\"\"\r\n\"\"\r\n\"Antwort\"\r\n") << true << QStringList{} << 62;
+        QTest::newRow("many lines: closes before its line end")
+            << QByteArray("\"Joker\r\nzwei\"  \r\n\"b\"\r\n") << true << QStringList{"Joker\r\nzwei", "b"} << 0;
+        QTest::newRow("one line: junk behind the quote dropped")
+            << QByteArray("\"x\"junk\r\n\"y\"\r\n") << false << QStringList{"x", "y"} << 0;
+    }
+    void nichtGeschlossen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, mehrzeilig);
+        QFETCH(QStringList, werte);
+        QFETCH(int, fehler);
+        EINTRAG::Leser l(bytes);
+        QStringList gelesen;
+        QString wert;
+        while (!l.amEnde() && (mehrzeilig ? l.mehrzeilig(wert) : l.text(wert))) gelesen << wert;
+        QCOMPARE(gelesen, werte);
+        QCOMPARE(l.fehler(), fehler);
     }
 
     void zahlen_data()

@@ -14,7 +14,7 @@ int items(const QByteArray& b)
     EINTRAG::Leser l(b);
     EINTRAG::Eintrag e;
     int n = 0;
-    while (!l.amEnde() && l.lesen(e)) ++n;
+    while (!l.amEnde() && l.lesen(e, true)) ++n;
     return n;
 }
 } // namespace
@@ -146,6 +146,58 @@ private slots:
         QCOMPARE(PW::form().FormularTyp, ArtPW);
     }
 
+    // The largest values a form file may hold are read, the smallest too.
+    void grenzwerte_data()
+    {
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("felder");
+        QTest::addColumn<float>("abstand");
+        QTest::addColumn<int>("farbe");
+        QTest::addColumn<int>("zeilenpunkte");
+        QTest::newRow("largest") << 20 << 5 << 2.5f << 15 << 20;
+        QTest::newRow("smallest") << 0 << 0 << 0.0f << 0 << 0;
+    }
+    void grenzwerte()
+    {
+        QFETCH(int, punkte);
+        QFETCH(int, felder);
+        QFETCH(float, abstand);
+        QFETCH(int, farbe);
+        QFETCH(int, zeilenpunkte);
+        Formulardaten d;
+        d.Formularart = ArtPW;
+        const bool gross = punkte > 0;
+        d.pwIni = PWIni{ArtPW, gross ? 30 : 0, gross ? 5 : 0, gross ? 6 : 0};
+        PWPunkte p;
+        p.Felder.fill(felder);
+        p.Punkte.fill(punkte);
+        p.FeldAbstand = abstand;
+        p.FormularFarbe = farbe;
+        d.pwPunkte = p;
+        WFFragen w;
+        w.WFPunkte.fill(zeilenpunkte);
+        w.WFPunkte[0] = 0;
+        w.WFGesamtpunkte = zeilenpunkte * PW::WFZEILEN;
+        d.wfFragen = w;
+        QByteArray b = Schreiben(d);
+        // The test rows ride along in a quiz file, as a reader meets them.
+        Formulardaten t;
+        t.Formularart = ArtTest;
+        t.wfFragen = w;
+        const QByteArray test = Schreiben(t);
+        b += test.mid(test.indexOf("\"[WF-FRAGEN]\""));
+        const Leseergebnis r = Lesen(b);
+        QCOMPARE(r.fehler, 0);
+        QCOMPARE(int(r.stand), int(Stand::Gelesen));
+        QCOMPARE(r.daten.pwPunkte->Punkte, p.Punkte);
+        QCOMPARE(r.daten.pwPunkte->Felder, p.Felder);
+        QCOMPARE(r.daten.pwPunkte->FeldAbstand, abstand);
+        QCOMPARE(r.daten.pwPunkte->FormularFarbe, farbe);
+        QCOMPARE(r.daten.pwIni->FragenGesamt, d.pwIni->FragenGesamt);
+        QCOMPARE(r.daten.wfFragen->WFGesamtpunkte, w.WFGesamtpunkte);
+        QCOMPARE(r.daten.wfFragen->WFPunkte[PW::WFZEILEN], zeilenpunkte);
+    }
+
     // Damaged files, read by the parser alone (the file layer adds the messages).
     void beschaedigt_data()
     {
@@ -182,6 +234,10 @@ private slots:
         QTest::newRow("colour 99") << QByteArray(quiz).replace("\r\n1.5\r\n7\r\n", "\r\n1.5\r\n99\r\n") << fehler << 6;
         QTest::newRow("number that is text") << QByteArray(quiz).replace("\r\n30\r\n", "\r\nviele\r\n") << fehler << 13;
         QTest::newRow("unknown special code") << QByteArray(quiz).replace("\"J\"", "\"X\"") << fehler << 13;
+        QTest::newRow("date without closing quote")
+            << QByteArray(quiz).replace("\"14. M\xe4rz 2026\"", "\"14. M\xe4rz 2026") << fehler << 62;
+        QTest::newRow("question runs into the next item")
+            << QByteArray(quiz).replace("\"Was ist ein Mastwurf?\"", "\"Was ist ein Mastwurf?") << fehler << 62;
         QTest::newRow("overlong line") << QByteArray(quiz).replace("Die Eiche", QByteArray(70000, 'e')) << fehler << 6;
         QTest::newRow("too large") << QByteArray(kMaxDateigroesse + 1, ' ') << keine << 0;
     }

@@ -486,6 +486,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("meldung");
         QTest::newRow("keine Formulardatei") << QByteArray("Hallo\r\n") << QStringLiteral("Evtl. keine Pfiffwerk-Datei !");
+        QTest::newRow("leere Datei") << QByteArray("") << QStringLiteral("Evtl. keine Pfiffwerk-Datei !");
         QTest::newRow("kein Name") << QByteArray() << QStringLiteral("Keine Datei ausgewählt !");
     }
     void abgelehnteDateiAendertNichts()
@@ -502,7 +503,7 @@ private slots:
         tippen(f->txtFrage(k), QStringLiteral("ungespeichert"));
         PW::shell().FormularGeaendert = 0;   // as if just saved: no save question
         const QString fremd = pfiff(QStringLiteral("FREMD.PWK"));
-        if (!bytes.isEmpty()) {
+        if (!bytes.isNull()) {
             schreibe(fremd, bytes);
             datei(fremd);
         } else {
@@ -523,7 +524,7 @@ private slots:
         DIALOG::antworte(OK);
         QVERIFY(speichernPW());
         QVERIFY(inhalt(eigene).contains("\"ungespeichert\""));
-        if (!bytes.isEmpty()) QCOMPARE(inhalt(fremd), bytes);
+        if (!bytes.isNull()) QCOMPARE(inhalt(fremd), bytes);
     }
 
     // Opening a form of the other kind closes the open one first, through its close routine.

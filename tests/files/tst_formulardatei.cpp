@@ -142,6 +142,8 @@ private slots:
         QTest::newRow("number out of range")
             << QByteArray(quiz).replace("\r\n30\r\n", "\r\n99999\r\n") << 3
             << QStringList{QStringLiteral("Fehler Nummer 6 occurred at line 0"), kurz[1]};
+        QTest::newRow("date without closing quote")
+            << QByteArray(quiz).replace("\"14. M\xe4rz 2026\"", "\"Halb offen") << 3 << kurz;
         QTest::newRow("no number") << QByteArray(quiz).replace("\r\n30\r\n", "\r\ndreißig\r\n") << 3
                                    << QStringList{QStringLiteral("Fehler Nummer 13 occurred at line 0"), kurz[1]};
     }
@@ -180,18 +182,17 @@ private slots:
         QCOMPARE(schnappschuss(), vorher);
     }
 
-    // An empty file is read as "nothing in it": only the defaults for zero values apply.
+    // An empty file holds no form: refused like any file that is no form file, nothing changes.
     void leereDatei()
     {
         PW::form().FormularTyp = FORMULARDATEI::ArtPW;
         PW::form().PWFrage[3] = QStringLiteral("bleibt");
+        PW::datei().FormularDatei = pfad(QStringLiteral("EIGENE.PWK"));
+        const QByteArray vorher = schnappschuss();
         schreibe(pfad(QStringLiteral("LEER.PWK")), QByteArray());
-        QCOMPARE(DATEI::Laden_Formulardatei(pfad(QStringLiteral("LEER.PWK"))), DATEI::Geladen);
+        QCOMPARE(DATEI::Laden_Formulardatei(pfad(QStringLiteral("LEER.PWK"))), DATEI::KeinPfiffwerk);
         QVERIFY(DIALOG::gezeigt().isEmpty());
-        QCOMPARE(PW::form().PWFrage[3], QStringLiteral("bleibt"));
-        QCOMPARE(PW::form().FormularTyp, FORMULARDATEI::ArtPW);
-        QCOMPARE(PW::regeln().PunkteEreignis, 10);
-        QCOMPARE(PW::einst().FormularFarbe, 7);
+        QCOMPARE(schnappschuss(), vorher);
     }
 
     void andereArtOffen_data()
@@ -338,16 +339,112 @@ private slots:
 
     void ordnerOhneSchreibrecht()
     {
-        if (::geteuid() == 0) QSKIP("as root every folder is writable");
+        if (::geteuid() == 0) {
+            // Root may write into any folder: the case runs in a process of an ordinary user.
+            QProcess p;
+            p.setProgram(QCoreApplication::applicationFilePath());
+            p.setArguments({QStringLiteral("ordnerOhneSchreibrecht")});
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+            p.setProcessEnvironment(umgebung);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.setChildProcessModifier([] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+            });
+            p.start();
+            const bool lief = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() != 99;
+            if (lief) {
+                const QByteArray ausgabe = p.readAll();
+                QVERIFY2(p.exitCode() == 0, ausgabe.constData());
+                QVERIFY2(ausgabe.contains("PASS   : TestFormulardateiDatei::ordnerOhneSchreibrecht()"), ausgabe.constData());
+                return;
+            }
+            // No other user can run the test here: a write the system refuses all the same.
+            const QString datei = pfad(QStringLiteral("GRENZE.PWK"));
+            schreibe(datei, "alt");
+            PW::shell().FormularGeaendert = 1;
+            DIALOG::antworte(1);
+            bool ok = true;
+            {
+                TESTHILFEN::Dateigrenze grenze(2);
+                ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
+            }
+            QVERIFY(!ok);
+            QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+            QCOMPARE(inhalt(datei), QByteArray("alt"));
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+            return;
+        }
         QDir(m_dir.path()).mkdir(QStringLiteral("NUR_LESEN"));
         const QString datei = pfad(QStringLiteral("NUR_LESEN/QUIZ.PWK"));
         schreibe(datei, "alt");
         QFile::setPermissions(pfad(QStringLiteral("NUR_LESEN")), QFile::ReadOwner | QFile::ExeOwner);
+        PW::shell().FormularGeaendert = 1;
         DIALOG::antworte(1);
-        QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei));
+        const bool ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
+        QFile::setPermissions(pfad(QStringLiteral("NUR_LESEN")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!ok);
+        QVERIFY(DIALOG::zuletzt().text.startsWith(QStringLiteral("DATEI : Speichern_Formular :")));
         QVERIFY(DIALOG::zuletzt().text.contains(QStringLiteral("70")));
         QCOMPARE(inhalt(datei), QByteArray("alt"));
-        QFile::setPermissions(pfad(QStringLiteral("NUR_LESEN")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // No room for the new file (a full disk; here a file-size limit, which the program takes
+    // for the same): the file error 61 is shown, nothing is reported as saved, the old file
+    // and its backup stay byte for byte, and the form still counts as changed.
+    void keinPlatz_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("form file") << false;
+        QTest::newRow("its backup") << true;
+    }
+    void keinPlatz()
+    {
+        QFETCH(bool, backup);
+        PW::einst().SpeichernMitBackUp = backup ? 1 : 0;
+        const QString datei = pfad(QStringLiteral("VOLL.PWK"));
+        const QString sicherung = pfad(QStringLiteral("VOLL.BAK"));
+        schreibe(datei, fixture("RUNDE07.PWK"));
+        schreibe(sicherung, "alte Sicherung");
+        QCOMPARE(DATEI::Laden_Formulardatei(datei), DATEI::Geladen);
+        PW::form().PWFrage[1] = QStringLiteral("noch nicht gespeichert");
+        PW::shell().FormularGeaendert = 1;
+        DIALOG::antworte(1);
+        bool ok = true;
+        {
+            TESTHILFEN::Dateigrenze grenze(64);
+            ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        QCOMPARE(inhalt(datei), fixture("RUNDE07.PWK"));
+        QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("VOLL*")}, QDir::Files),
+                 (QStringList{QStringLiteral("VOLL.BAK"), QStringLiteral("VOLL.PWK")}));
+    }
+
+    // A file that does not read back as it was written is no saved file.
+    void rueckleseFehler()
+    {
+        const QString datei = pfad(QStringLiteral("ANDERS.PWK"));
+        PW::shell().FormularGeaendert = 1;
+        PW::datei().FormularDatei = QStringLiteral("/alt.PWK");
+        DATEI::LesenBeobachten([&](const QString& p, QByteArray& b) {
+            if (p == datei) b.replace("Pfiffwerk", "Pfiffwerx");
+        });
+        DIALOG::antworte(1);
+        const bool ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
+        DATEI::LesenBeobachten({});
+        QVERIFY(!ok);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+        QVERIFY(!texte().join(u'|').contains(QStringLiteral("gespeichert")));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(PW::datei().FormularDatei, QStringLiteral("/alt.PWK"));
     }
 
     // A full disk is number 61, and the old file survives.

@@ -63,15 +63,23 @@ private slots:
     void gebietsliste()
     {
         auto& l = PW::datei().Wissensliste;
+        const QString wissen = QDir::toNativeSeparators(m_dir.path() + "/WISSEN");
         mitAlt(l);
-        DATEI::Laden_Wissen();   // missing: nothing changes, nothing is said
-        QCOMPARE(l[1], QStringLiteral("Alt1"));
+        DIALOG::antworte(1);
+        DATEI::Laden_Wissen();   // missing: an empty list, and the user learns why
+        QCOMPARE(notiz(), FRAGENBANK::GebietslisteProblem(wissen));
+        QCOMPARE(l[1], QString());
 
-        QByteArray zehn = "Kopf\r\n";
-        for (int n = 1; n <= 9; ++n) zehn += "Neu\r\n";
-        schreiben(QStringLiteral("WISSEN/WISSEN.TXT"), zehn);
-        DATEI::Laden_Wissen();   // short: all or nothing
-        QCOMPARE(l[1], QStringLiteral("Alt1"));
+        // A short list is read as far as it goes; nothing of an earlier list stays.
+        mitAlt(l);
+        DIALOG::leeren();
+        schreiben(QStringLiteral("WISSEN/WISSEN.TXT"), "Kopf\r\nNatur\r\nTiere\r\nSport\r\n");
+        DATEI::Laden_Wissen();
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(l[1], QStringLiteral("Natur"));
+        QCOMPARE(l[3], QStringLiteral("Sport"));
+        QCOMPARE(l[4], QString());
+        QCOMPARE(l[20], QString());
 
         QByteArray voll = "Kopf\r\nNatur\r\nSpr\xfc" "che\r\n";
         for (int n = 3; n <= 20; ++n) voll += "\r\n";
@@ -108,20 +116,24 @@ private slots:
         QCOMPARE(l[20], QStringLiteral("T20"));
     }
 
+    // An index file that fails is read as far as it goes and reported; the entries after it
+    // are empty, never the captions of the area shown before.
     void unterthemenFehler_data()
     {
         QTest::addColumn<QString>("thema");
         QTest::addColumn<int>("eintraege");   // items after the heading; -1 no file
-        QTest::newRow("15 Einträge") << QStringLiteral("Natur") << 15;
-        QTest::newRow("Datei fehlt") << QStringLiteral("Natur") << -1;
-        QTest::newRow("kein Gebiet") << QStringLiteral("Basteln") << 20;
-        QTest::newRow("Groß/klein zählt") << QStringLiteral("NATUR") << 20;
-        QTest::newRow("leerer Eintrag") << QString() << 20;
+        QTest::addColumn<int>("gelesen");     // captions taken from it
+        QTest::newRow("15 Einträge") << QStringLiteral("Natur") << 15 << 15;
+        QTest::newRow("Datei fehlt") << QStringLiteral("Natur") << -1 << 0;
+        QTest::newRow("kein Gebiet") << QStringLiteral("Basteln") << 20 << 0;
+        QTest::newRow("Groß/klein zählt") << QStringLiteral("NATUR") << 20 << 0;
+        QTest::newRow("leerer Eintrag") << QString() << 20 << 0;
     }
     void unterthemenFehler()
     {
         QFETCH(QString, thema);
         QFETCH(int, eintraege);
+        QFETCH(int, gelesen);
         if (eintraege >= 0) {
             QStringList t;
             for (int i = 1; i <= eintraege; ++i) t << QStringLiteral("Neu%1").arg(i);
@@ -132,8 +144,8 @@ private slots:
         DIALOG::antworte(1);
         DATEI::Laden_Unterthemen(thema);
         QCOMPARE(notiz(), FRAGENBANK::IndexProblem(thema, QDir::toNativeSeparators(m_dir.path() + "/WISSEN")));
-        QCOMPARE(l[1], QStringLiteral("Alt1"));
-        QCOMPARE(l[20], QStringLiteral("Alt20"));
+        for (int n = 1; n <= 20; ++n)
+            QCOMPARE(l[n], n <= gelesen ? QStringLiteral("Neu%1").arg(n) : QString());
     }
 
     // ---- sub-topic files ----------------------------------------------------------------------
@@ -182,6 +194,36 @@ private slots:
             : FRAGENBANK::UnterthemaFehlt(unterthema, QDir::toNativeSeparators(m_dir.path() + "/WISSEN/" + ordner));
         QCOMPARE(notiz(), erwartet);
         QVERIFY(z.istLeer());
+    }
+
+    // A file that is no text is refused with a notice that names it, in every reader.
+    void keineTextdatei()
+    {
+        const QByteArray binaer("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+        schreiben(QStringLiteral("WISSEN/NATUR/NA_HIMM.TXT"), binaer);
+        schreiben(QStringLiteral("WISSEN/NATUR/W_NATUR.TXT"), binaer);
+        schreiben(QStringLiteral("WISSEN/WISSEN.TXT"), binaer);
+        const auto name = [&](const QString& relativ) {
+            return FEHLER::KeineTextdateiText(QDir::toNativeSeparators(m_dir.path() + "/WISSEN/" + relativ));
+        };
+        Fragenlisten z;
+        DIALOG::antworte(1);
+        QVERIFY(DATEI::Laden_Unterthema(QStringLiteral("Natur"), QStringLiteral("Himmel"), z));
+        QCOMPARE(notiz(), name(QStringLiteral("NATUR/NA_HIMM.TXT")));
+        QVERIFY(z.istLeer());
+
+        auto& l = PW::datei().Unterthemenliste;
+        mitAlt(l);
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DATEI::Laden_Unterthemen(QStringLiteral("Natur"));
+        QCOMPARE(notiz(), name(QStringLiteral("NATUR/W_NATUR.TXT")));
+        QCOMPARE(l[1], QString());
+
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DATEI::Laden_Wissen();
+        QCOMPARE(notiz(), name(QStringLiteral("WISSEN.TXT")));
     }
 
     // Folder and file names that differ only in case are found on a case-sensitive system.

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "files/dateilisten.h"
 #include "files/frmDatei.h"
@@ -8,7 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <QtTest>
 
 using DATEI::Dateianfrage;
@@ -471,6 +474,37 @@ private slots:
         QCOMPARE(lesen(d + "/KOPIE"), QByteArray("lies"));
     }
 
+    // A copy that finds no room (here a file-size limit) is reported as file error 61 and
+    // leaves the target it was to replace byte for byte; a new target is not made at all.
+    void kopierenOhnePlatz()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        knoepfeFrei(f);
+        schreiben(d + "/QUIZ1.PWK", QByteArray(4000, 'q'));
+        schreiben(d + "/QUIZ3.PWK", "drei");
+        f.filDateiliste_Click("QUIZ1.PWK");
+        for (const char* name : {"QUIZ3", "QUIZ4"}) {
+            DIALOG::leeren();
+            DIALOG::antworteAuf(Art::Meldung, 1);
+            DIALOG::antworteAuf(Art::Eingabe, 1, QLatin1String(name));
+            DIALOG::antworteAuf(Art::Meldung, 1);
+            if (QFileInfo::exists(d + "/" + name + ".PWK")) DIALOG::antworteAuf(Art::Nachricht, 6);
+            DIALOG::antworteAuf(Art::Nachricht, 1);   // the file-error box
+            {
+                TESTHILFEN::Dateigrenze grenze(16);
+                QTest::mouseClick(c<SSCommand>(f, "cmdDatei(0)"), Qt::LeftButton);
+            }
+            QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        }
+        QCOMPARE(lesen(d + "/QUIZ3.PWK"), QByteArray("drei"));
+        QVERIFY(!QFileInfo::exists(d + "/QUIZ4.PWK"));
+        QCOMPARE(QDir(d).entryList({"QUIZ*"}, QDir::Files), (QStringList{"QUIZ1.PWK", "QUIZ3.PWK"}));
+    }
+
     void loeschen()
     {
         frmDatei f;
@@ -645,6 +679,42 @@ private slots:
         QVERIFY(!c<QWidget>(f, "pnlDatei")->isVisible());
         klickeDatei(f, "b.pwk");
         QVERIFY(c<SSCommand>(f, "cmdVorschau")->isEnabled());
+    }
+
+    // The preview of a huge file takes its size from the file system and does not read it:
+    // no stall, no memory filled; the counts stay those of the open form.
+    void vorschauRiesigeDatei()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        {
+            QFile riesig(d + "/RIESIG.PWK");
+            QVERIFY(riesig.open(QIODevice::WriteOnly));
+            QVERIFY(riesig.resize(qint64(1) << 30));   // sparse: takes no room on the disk
+        }
+        c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();
+        PW::form().FragenGesamt = 30;
+        PW::form().FragenProWissen = 5;
+        PW::form().AnzahlWissen = 6;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        klickeDatei(f, "RIESIG.PWK");
+        rusage vorher{}, nachher{};
+        ::getrusage(RUSAGE_SELF, &vorher);
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::mouseClick(c<SSCommand>(f, "cmdVorschau"), Qt::LeftButton);
+        const qint64 ms = uhr.elapsed();
+        ::getrusage(RUSAGE_SELF, &nachher);
+        QFile::remove(d + "/RIESIG.PWK");
+        auto* g = c<QTableWidget>(f, "grdDatei");
+        QVERIFY(c<QWidget>(f, "pnlDatei")->isVisible());
+        QCOMPARE(g->item(3, 1)->text(), QStringLiteral("1073741824 Bytes"));
+        QCOMPARE(g->item(6, 1)->text(), QStringLiteral("30"));
+        QCOMPARE(g->item(7, 1)->text(), QStringLiteral("6"));
+        // The largest resident size grows by far less than the file (kilobytes).
+        QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 64 * 1024, qPrintable(QString::number(nachher.ru_maxrss - vorher.ru_maxrss)));
+        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
     }
 
     void texteditor()

@@ -1,3 +1,5 @@
+#include "testhilfen.h"
+#include "core/fehler.h"
 #include "core/zustand.h"
 #include "files/fragendatei.h"
 #include "files/frmEditor.h"
@@ -359,6 +361,81 @@ private slots:
         QCOMPARE(frmEditor::instanz(), f);
         QVERIFY(rot());
         QVERIFY(KLANG::aufrufe().contains(QStringLiteral("falscherWeg")));
+    }
+
+    // No room on the disk (here a file-size limit, which counts the same): the file error 61
+    // is shown, nothing is reported as saved, the question file and its backup stay byte for
+    // byte, and the text stays unsaved.
+    void keinPlatz_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("question file") << false;
+        QTest::newRow("its backup") << true;
+    }
+    void keinPlatz()
+    {
+        QFETCH(bool, backup);
+        PW::einst().SpeichernMitBackUp = backup ? 1 : 0;
+        const QString datei = pfad(QStringLiteral("VOLL.TXT"));
+        const QString sicherung = pfad(QStringLiteral("VOLL.BAK"));
+        const QByteArray alt("Alter Titel\r\nEine Frage, die schon lange in der Sammlung steht\r\n");
+        schreibe(datei, alt);
+        schreibe(sicherung, "alte Sicherung");
+        frmEditor* f = oeffnen();
+        PW::datei().NotizDatei = datei;
+        f->txtNotiz->setText(QStringLiteral("Neuer Text, der nicht mehr auf die Platte passt"));
+        QVERIFY(rot());
+        DIALOG::antworte(1);   // the file-error box
+        {
+            TESTHILFEN::Dateigrenze grenze(16);
+            QTest::mouseClick(f->cmdDatei[0], Qt::LeftButton);
+        }
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        QCOMPARE(inhalt(datei), alt);
+        QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
+        QVERIFY(rot());
+    }
+
+    // A file that is no text is not shown as a question collection: the editor keeps its text.
+    void keineTextdatei()
+    {
+        frmEditor* f = oeffnen();
+        f->txtNotiz->setText(QStringLiteral("mein Text"));
+        PW::shell().NotizGeaendert = 0;
+        const QString bild = pfad(QStringLiteral("BILD.TXT"));
+        schreibe(bild, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        laden(f, bild, 1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Oeffnen_Fragen :\r\n")
+                                             + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(bild)));
+        QCOMPARE(f->text(), QStringLiteral("mein Text"));
+        QCOMPARE(PW::datei().NotizDatei, QString());
+    }
+
+    // What the box shows is what the file holds: a character the file cannot hold becomes '?'
+    // as it is typed or pasted, and the saved file holds exactly that.
+    void zeichenAusserhalbDerCodeseite()
+    {
+        frmEditor* f = oeffnen();
+        PW::datei().Laufname = QStringLiteral("T");
+        f->txtNotiz->setFocus();
+        TESTHILFEN::tasten(f->txtNotiz, QStringLiteral("A\u2192B \u20AC"));
+        QCOMPARE(f->text(), QStringLiteral("A?B \u20AC"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" \u6F22\U0001F600\u201Eok\u201C"));
+        QTest::keyClick(f->txtNotiz, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("A?B \u20AC ??\u201Eok\u201C"));
+        // One undo step takes back the paste as it is shown.
+        QTest::keyClick(f->txtNotiz, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), QStringLiteral("A?B \u20AC"));
+
+        const QString datei = pfad(QStringLiteral("ZEICHEN.TXT"));
+        PW::datei().NotizDatei = datei;
+        DIALOG::antworte(1);   // 157
+        QTest::mouseClick(f->cmdDatei[0], Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("157"));
+        QCOMPARE(inhalt(datei), QByteArray("T\r\nA?B \x80\r\n"));
+        QVERIFY(gruen());
     }
 
     // ---- The save question on every way out ------------------------------------------------

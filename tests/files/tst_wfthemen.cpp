@@ -66,13 +66,14 @@ private slots:
         QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("T20"));
     }
 
-    void fehlerLaesstDieListeUnveraendert_data()
+    // A file that fails is read as far as it goes and reported; nothing of the list before stays.
+    void fehlerSoweitEsGeht_data()
     {
         QTest::addColumn<bool>("datei");
         QTest::newRow("zu kurz") << true;
         QTest::newRow("fehlt") << false;
     }
-    void fehlerLaesstDieListeUnveraendert()
+    void fehlerSoweitEsGeht()
     {
         QFETCH(bool, datei);
         QFile::remove(m_dir.path() + "/WISSEN/WF/W_WF.TXT");
@@ -92,8 +93,10 @@ private slots:
         QCOMPARE(g.knopf, QStringLiteral("Ich sehe nach !"));
         QVERIFY(g.text.startsWith(QStringLiteral("Ich habe Probleme mit den Unterthemen zu  [ WF ] !\r\n\n")));
         QVERIFY(g.text.endsWith(QDir::toNativeSeparators(m_dir.path() + "/WISSEN") + " ] )"));
-        QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Alt1"));
-        QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("Alt20"));
+        QCOMPARE(PW::datei().Unterthemenliste[1], datei ? QStringLiteral("Neu1") : QString());
+        QCOMPARE(PW::datei().Unterthemenliste[15], datei ? QStringLiteral("Neu15") : QString());
+        QCOMPARE(PW::datei().Unterthemenliste[16], QString());
+        QCOMPARE(PW::datei().Unterthemenliste[20], QString());
     }
 
     // The same topics go into the quiz editor's area names; the test subjects stay.
@@ -114,7 +117,7 @@ private slots:
         DATEI::Laden_WFThemenliste();
         QVERIFY(DIALOG::zuletzt().text.startsWith(
             QStringLiteral("Ich habe Probleme mit den Unterthemen zu Wegfibel !\r\n\n( Wahrscheinlich fehlt")));
-        QCOMPARE(PW::datei().Wissensliste[1], QStringLiteral("Andacht"));
+        QCOMPARE(PW::datei().Wissensliste[1], QString());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/brett.h"
 #include "core/einstellungsdatei.h"
 #include "core/zustand.h"
@@ -592,6 +593,70 @@ private slots:
         QVERIFY(d->chkTitel->isChecked());
         QCOMPARE(PW::einst().FormularFarbe, 3);
         QCOMPARE(d->Farbwahl(), 7);
+    }
+
+    // A short settings file gives what it holds, with a notice; a file that is no settings
+    // file at all is named and changes nothing; the next save keeps it as Pfiffwerk.BAK.
+    void einstellungsdateiUnvollstaendig()
+    {
+        PW::regeln().RegelMaxFelder = 1;
+        PW::regeln().RegelMaxSpezial = 1;
+        PW::regeln().FelderRisikoV = 9;
+        auto* d = dialog();
+        QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
+        QFile quelle(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        const QByteArray ini = quelle.readAll();
+        schreibe(iniPfad(), ini.left(ini.size() - 12));   // three reserved items short
+        DIALOG::antworte(1);   // load?
+        DIALOG::antworte(1);   // the notice
+        QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniLaden_Click :\r\n"
+                                                        "Ich müsste noch Daten einlesen, aber die Datei ist zu Ende !?"));
+        QCOMPARE(PW::regeln().FelderRisikoV, 2);
+        QCOMPARE(d->pnlFelderV[4]->caption(), QStringLiteral(" 2"));
+        QCOMPARE(PW::einst().Papierformat, QStringLiteral("A5 quer"));
+
+        QByteArray gross;
+        while (gross.size() < 5 * 1024 * 1024) gross += QByteArray(4096, '\xff') + QByteArray(4096, '\0');
+        schreibe(iniPfad(), gross);
+        PW::regeln().FelderRisikoV = 9;
+        DIALOG::leeren();
+        DIALOG::antworte(1);
+        DIALOG::antworte(1);
+        QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniLaden_Click :\r\n")
+                                             + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(iniPfad())));
+        QCOMPARE(PW::regeln().FelderRisikoV, 9);
+
+        DIALOG::leeren();
+        DIALOG::antworte(1);   // save?
+        QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QFile bak(m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.BAK"));
+        QVERIFY(bak.open(QIODevice::ReadOnly));
+        QCOMPARE(bak.readAll(), gross);
+        QVERIFY(!DATEI::Laden_Ini());   // the new file reads whole
+    }
+
+    // No room on the disk: the save reports error 61 and the old file stays byte for byte.
+    void einstellungenKeinPlatz()
+    {
+        auto* d = dialog();
+        QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
+        QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
+        PW::regeln().PunkteRisikoV = 7;
+        DIALOG::antworte(1);   // save?
+        DIALOG::antworte(1);   // the error
+        {
+            TESTHILFEN::Dateigrenze grenze(32);
+            QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
+        }
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll"));
+        QFile nachher(iniPfad()), vorher(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"));
+        QVERIFY(nachher.open(QIODevice::ReadOnly) && vorher.open(QIODevice::ReadOnly));
+        QCOMPARE(nachher.readAll(), vorher.readAll());
     }
 
     void einstellungenSpeichern()

@@ -1,8 +1,11 @@
+#include "testhilfen.h"
 #include "core/brett.h"
 #include "core/zustand.h"
+#include "files/formulardatei.h"
 #include "files/fragenbank.h"
 #include "forms/frmPWFragen.h"
 #include "forms/pfiffw.h"
+#include "forms/quizformular.h"
 #include "platform/bildschirm.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
@@ -10,6 +13,7 @@
 #include "shell/frmMDI.h"
 #include "shell/tips.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,12 +219,45 @@ private slots:
         PW::datei().Wissensliste[3] = QStringLiteral("vorher");
         PW::einst().FormularFarbe = 23;
         DIALOG::antworteAuf(DIALOG::Art::System, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
         auto* f = oeffnen();
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Evtl. Fehler aufgetreten"));
-        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the missing list is no message
+        QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("Evtl. Fehler aufgetreten"));
+        // The missing list is reported, and no name of an earlier list is offered.
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QVERIFY(DIALOG::zuletzt().text.startsWith(QStringLiteral("Ich habe Probleme mit den Wissensgebieten !")));
         QCOMPARE(f->cmbWissen->count(), 21);
-        QCOMPARE(f->cmbWissen->itemText(3), QStringLiteral("vorher"));
+        QCOMPARE(f->cmbWissen->itemText(3), QString());
         QCOMPARE(f->txtFrage(30)->toPlainText(), QStringLiteral("Frage"));   // the load went on
+    }
+
+    // Every box whose text goes into the form file shows at once what the file will hold:
+    // a character Windows-1252 has no place for becomes '?' as it is typed or pasted, and the
+    // saved file holds exactly what the boxes show.
+    void zeichenAusserhalbDerCodeseite()
+    {
+        auto* f = oeffnen();
+        auto* frage = f->txtFrage(1);
+        frage->setFocus();
+        QTest::keyClick(frage, Qt::Key_A, Qt::ControlModifier);
+        TESTHILFEN::tasten(frage, QStringLiteral("Pfeil \u2192 \u201Eja\u201C"));
+        QCOMPARE(frage->toPlainText(), QStringLiteral("Pfeil ? \u201Eja\u201C"));
+        f->txtNr->setFocus();
+        TESTHILFEN::tasten(f->txtNr, QStringLiteral("7\u2605"));
+        QCOMPARE(f->txtNr->text(), QStringLiteral("7?"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.\u20132. M\u00e4rz \U0001F332"));
+        f->txtDatum->setFocus();
+        QTest::keyClick(f->txtDatum, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->txtDatum->text(), QStringLiteral("1.\u20132. M\u00e4rz ?"));
+
+        PFIFFW::PWFormularMerken();
+        const QString datei = m_ordner.path() + QStringLiteral("/ZEICHEN.PWK");
+        DIALOG::antworte(1);   // 998
+        QVERIFY(DATEI::Speichern_Formular(QStringLiteral("PW"), datei));
+        QFile gespeichert(datei);
+        QVERIFY(gespeichert.open(QIODevice::ReadOnly));
+        const QByteArray b = gespeichert.readAll();
+        QVERIFY(b.contains("\"7?\"\r\n\"1.\x96" "2. M\xe4rz ?\"\r\n"));
+        QVERIFY(b.contains("\"Pfeil ? \x84ja\x93\"\r\n"));
     }
 
     void gebietslisteKurzOderMitZeilenenden()
@@ -229,11 +266,12 @@ private slots:
         for (int n = 1; n <= 20; ++n) liste[n] = QStringLiteral("alt");
         // A lone LF stays in its line; a lone CR ends one.
         QByteArray zeilen = "Kopf\r\nNatur\r\n\r\nA\nB\r\nErste Hilfe\rKnoten\r\n6\r\n7\r\n8\r\n\x80 9";
-        // Ten lines: too short, so the list keeps every name it had.
+        // Ten lines: read as far as they go, the rest is empty.
         schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"), zeilen);
         DATEI::Laden_Wissen();
-        QCOMPARE(liste[1], QStringLiteral("alt"));
-        QCOMPARE(liste[10], QStringLiteral("alt"));
+        QCOMPARE(liste[1], QStringLiteral("Natur"));
+        QCOMPARE(liste[9], QStringLiteral("€ 9"));
+        QCOMPARE(liste[10], QString());
         for (int n = 10; n <= 20; ++n) zeilen += "\r\n" + QByteArray::number(n);
         schreibe(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"), zeilen);
         DATEI::Laden_Wissen();

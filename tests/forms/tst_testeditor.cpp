@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "forms/frmWFFragen.h"
 #include "forms/testformular.h"
@@ -6,6 +7,7 @@
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -107,6 +109,21 @@ private slots:
         aufraeumen();
         QCOMPARE(DIALOG::offeneAntworten(), 0);
         QVERIFY(!frmWFFragen::instanz());
+    }
+
+    // A character the form file cannot hold becomes '?' as it is typed or pasted.
+    void zeichenAusserhalbDerCodeseite()
+    {
+        auto* f = neu();
+        auto* antwort = f->txtAntwort[2];
+        antwort->setFocus();
+        TESTHILFEN::tasten(antwort, QStringLiteral("Nord \u2191"));
+        QCOMPARE(antwort->toPlainText(), QStringLiteral("Nord ?"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" & S\u00fcd \u2193"));
+        QTest::keyClick(antwort, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(antwort->toPlainText(), QStringLiteral("Nord ? & S\u00fcd ?"));
+        PFIFFW::WFFormularMerken();
+        QCOMPARE(PW::form().WFAntwort[2], QStringLiteral("Nord ? & S\u00fcd ?"));
     }
 
     void neuesFormularAnfangszustand()
