@@ -1,5 +1,6 @@
 #include "core/pfade.h"
 #include "core/zustand.h"
+#include "platform/oberflaeche.h"
 #include "shell/frmStart.h"
 #include "shell/tray.h"
 #include <QApplication>
@@ -7,11 +8,13 @@
 
 int main(int argc, char** argv)
 {
-    // The homepage window's web engine shares its graphics context with the program's
-    // windows; this has to be settled before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The menus stay in the window on every desktop, as on the program's home platform;
+    // this also spares the start the search for a desktop-wide menu service.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
+    // Faces that fit the fixed-size windows, and Qt's own texts in German.
+    OBERFLAECHE::Einrichten();
     // Every window, the editors inside the main window too, carries the program's own sign.
     QApplication::setWindowIcon(QIcon(TRAY::Bild()));
     PW::shell().ProgrammPfad = PW::Programmordner();

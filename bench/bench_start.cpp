@@ -1,76 +1,96 @@
-// Start-up time: from process start to the main window shown and idle, for the program's
-// main window and, in the same run, for a bare QMainWindow. Both are child processes of
-// this benchmark (the same executable in two modes), so both pay the same process start
-// and library loading; the ratio shows what the main window's build and load add.
+// Start-up of the program against a bare window, each in a process of its own, in
+// alternating runs:
+//   - the bare reference: `bench_start_nackt`, an executable that links Qt Widgets only and
+//     shows a QMainWindow with a QMdiArea maximised;
+//   - the program's start window (what a user sees first), from process start until shown;
+//   - the program's main window, from process start until shown and idle.
+// Both program children run in this executable, which links what the program links and
+// starts the way app/main.cpp does. Prints the medians, the ratios and the peak resident
+// memory at idle.
 //
-//   bench_start [runs]        (default 7 runs of each, alternating)
+//   bench_start [runs]        (default 9 runs of each)
+#include "core/pfade.h"
 #include "core/zustand.h"
+#include "platform/oberflaeche.h"
 #include "shell/frmMDI.h"
-#include <QApplication>
+#include "shell/frmStart.h"
+#include "shell/tray.h"
+#include "startmessung.h"
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMainWindow>
+#include <QIcon>
 #include <QProcess>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-// Child: shows the window, waits until it is exposed and the event queue is empty, says so.
-int kind(int argc, char** argv, bool pfiffwerk)
+// Child: the program's start, up to its start window or straight on to its main window.
+int kind(int argc, char** argv, bool hauptfenster)
 {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    QMainWindow* fenster = nullptr;
-    if (pfiffwerk) {
-        PW::shell().ProgrammPfad = QDir::cleanPath(QCoreApplication::applicationDirPath());
-        fenster = frmMDI::holen();
+    QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
+    OBERFLAECHE::Einrichten();
+    QApplication::setWindowIcon(QIcon(TRAY::Bild()));
+    PW::shell().ProgrammPfad = PW::Programmordner();
+    if (hauptfenster) {
+        frmMDI::holen();
+        STARTMESSUNG::beobachten([] { return static_cast<QWidget*>(frmMDI::instanz()); });
     } else {
-        fenster = new QMainWindow();
-        fenster->setWindowTitle(QStringLiteral("leer"));
-        fenster->showMaximized();
+        (new frmStart())->show();
+        STARTMESSUNG::beobachten([] { return static_cast<QWidget*>(frmStart::instanz()); });
     }
-    auto* pruefen = new QTimer(&app);
-    pruefen->setInterval(0);
-    QObject::connect(pruefen, &QTimer::timeout, [&] {
-        if (!fenster->windowHandle() || !fenster->windowHandle()->isExposed()) return;
-        pruefen->stop();
-        // A zero timer fires once everything queued so far has been handled.
-        QTimer::singleShot(0, [&] {
-            std::fputs("bereit\n", stdout);
-            std::fflush(stdout);
-            app.quit();
-        });
-    });
-    pruefen->start();
     return app.exec();
 }
 
-qint64 einLauf(const QString& programm, const QString& modus)
+struct Lauf {
+    double gezeigt = -1, bereit = -1;   // ms since the process was started
+    double speicherMiB = -1;            // peak resident memory at idle
+};
+
+Lauf einLauf(const QString& programm, const QStringList& argumente)
 {
+    Lauf l;
     QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer uhr;
     uhr.start();
-    p.start(programm, {QStringLiteral("--kind"), modus});
-    qint64 bereit = -1;
-    while (p.waitForReadyRead(30000)) {
-        if (p.readAllStandardOutput().contains("bereit")) {
-            bereit = uhr.nsecsElapsed() / 1000;
-            break;
+    p.start(programm, argumente);
+    QByteArray rest;
+    while (l.bereit < 0 && p.waitForReadyRead(30000)) {
+        const double jetzt = uhr.nsecsElapsed() / 1e6;
+        rest += p.readAllStandardOutput();
+        qsizetype nl;
+        while ((nl = rest.indexOf('\n')) >= 0) {
+            const QByteArray zeile = rest.left(nl).trimmed();
+            rest.remove(0, nl + 1);
+            if (zeile == "gezeigt") l.gezeigt = jetzt;
+            if (zeile.startsWith("bereit")) {
+                l.bereit = jetzt;
+                const long kib = zeile.mid(6).trimmed().toLong();
+                if (kib > 0) l.speicherMiB = kib / 1024.0;
+            }
         }
     }
     p.waitForFinished(30000);
     if (p.state() != QProcess::NotRunning) p.kill();
-    return bereit;
+    return l;
 }
 
-double median(std::vector<qint64> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
-    return n % 2 ? double(v[n / 2]) : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+void zeile(const char* was, double nackt, double pfiff, double ziel)
+{
+    const double verhaeltnis = pfiff / nackt;
+    std::printf("%-34s %8.1f %10.1f %7.2f  (goal <= %.1f: %s)\n", was, nackt, pfiff, verhaeltnis, ziel,
+                verhaeltnis <= ziel ? "met" : "MISSED");
 }
 
 } // namespace
@@ -78,31 +98,46 @@ double median(std::vector<qint64> v)
 int main(int argc, char** argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--kind") == 0)
-        return kind(argc, argv, qstrcmp(argv[2], "pfiffwerk") == 0);
+        return kind(argc, argv, qstrcmp(argv[2], "hauptfenster") == 0);
 
     QCoreApplication app(argc, argv);
-    const int laeufe = argc >= 2 ? std::max(1, atoi(argv[1])) : 7;
+    const int laeufe = argc >= 2 ? std::max(1, atoi(argv[1])) : 9;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString selbst = QCoreApplication::applicationFilePath();
+    const QString nackt = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_start_nackt");
+    const QStringList start{QStringLiteral("--kind"), QStringLiteral("start")};
+    const QStringList haupt{QStringLiteral("--kind"), QStringLiteral("hauptfenster")};
 
-    std::vector<qint64> nackt, pfiff;
-    einLauf(selbst, QStringLiteral("nackt"));   // warm the file cache once, not counted
+    // Warm the file cache once; not counted.
+    einLauf(nackt, {});
+    einLauf(selbst, haupt);
+
+    std::vector<double> nGezeigt, nBereit, nSpeicher, pStart, pBereit, pSpeicher;
     for (int i = 0; i < laeufe; ++i) {
-        const qint64 a = einLauf(selbst, QStringLiteral("nackt"));
-        const qint64 b = einLauf(selbst, QStringLiteral("pfiffwerk"));
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "a child did not report ready\n");
+        // Alternate the order too, so that neither side always follows the other.
+        const Lauf a = i % 2 ? einLauf(selbst, haupt) : einLauf(nackt, {});
+        const Lauf b = i % 2 ? einLauf(nackt, {}) : einLauf(selbst, haupt);
+        const Lauf& n = i % 2 ? b : a;
+        const Lauf& h = i % 2 ? a : b;
+        const Lauf s = einLauf(selbst, start);
+        if (n.bereit < 0 || n.gezeigt < 0 || h.bereit < 0 || s.gezeigt < 0) {
+            std::fprintf(stderr, "a child did not report\n");
             return 1;
         }
-        nackt.push_back(a);
-        pfiff.push_back(b);
+        nGezeigt.push_back(n.gezeigt);
+        nBereit.push_back(n.bereit);
+        nSpeicher.push_back(n.speicherMiB);
+        pStart.push_back(s.gezeigt);
+        pBereit.push_back(h.bereit);
+        pSpeicher.push_back(h.speicherMiB);
     }
-    const double mn = median(nackt) / 1000.0, mp = median(pfiff) / 1000.0;
-    std::printf("platform %s, %d runs each (median, process start to window shown and idle)\n",
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData(), laeufe);
-    std::printf("bare QMainWindow      %8.1f ms\n", mn);
-    std::printf("Pfiffwerk main window %8.1f ms\n", mp);
-    std::printf("ratio                 %8.2f\n", mp / mn);
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    std::printf("platform %s, %d runs of each, medians; times from process start\n",
+                plattform.isEmpty() ? "default (xcb)" : plattform.constData(), laeufe);
+    std::printf("%-34s %8s %10s %7s\n", "", "bare", "Pfiffwerk", "ratio");
+    zeile("first window shown (ms)", median(nGezeigt), median(pStart), 1.3);
+    zeile("main window shown and idle (ms)", median(nBereit), median(pBereit), 1.3);
+    zeile("peak memory at idle (MiB)", median(nSpeicher), median(pSpeicher), 1.5);
     return 0;
 }

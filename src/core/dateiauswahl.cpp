@@ -1,4 +1,5 @@
 #include "core/dateiauswahl.h"
+#include <QRegularExpression>
 #include <QDir>
 #include <QSet>
 #include <cmath>
@@ -78,6 +79,24 @@ QStringList NamensFilter(const QString& muster)
     }
     if (filter.isEmpty()) filter << QStringLiteral("*");
     return filter;
+}
+
+QStringList NachMuster(const QStringList& namen, const QString& muster)
+{
+    const QStringList filter = NamensFilter(muster);
+    if (filter.contains(QStringLiteral("*"))) return namen;
+    QList<QRegularExpression> ausdruecke;
+    for (const QString& f : filter) ausdruecke << QRegularExpression::fromWildcard(f, Qt::CaseInsensitive);
+    QStringList treffer;
+    for (const QString& n : namen) {
+        for (const QRegularExpression& a : ausdruecke) {
+            if (a.match(n).hasMatch()) {
+                treffer << n;
+                break;
+            }
+        }
+    }
+    return treffer;
 }
 
 QString AnzahlText(int n) { return QLatin1Char(' ') + QString::number(n) + QStringLiteral(" Datei(en) "); }

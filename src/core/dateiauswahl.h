@@ -35,6 +35,9 @@ QString MusterAusEintrag(const QString& eintrag);
 // Name filters for a pattern ("*.PWK", "*.txt;*.bak", "*.*"). "*.*" stands for every file,
 // with or without an extension.
 QStringList NamensFilter(const QString& muster);
+// The names that match a pattern, in their order; matched as a folder listing with the
+// pattern's name filters matches them (wildcards, without regard to case).
+QStringList NachMuster(const QStringList& namen, const QString& muster);
 // " n Datei(en) "
 QString AnzahlText(int n);
 // A folder, one separator unless the folder already ends with one, and a name.

@@ -124,6 +124,15 @@ QPixmap Muell()
     return bild;
 }
 
+QPixmap Eimer()
+{
+    QPixmap bild = leer();
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    eimer(p);
+    return bild;
+}
+
 QPixmap Blatt(int Bild)
 {
     if (Bild < 1 || Bild > 6) return QPixmap();

@@ -2,6 +2,9 @@
 #include "core/pfadfunktionen.h"
 #include "core/dateiauswahl.h"
 #include <QDir>
+#include <QDirIterator>
+#include <algorithm>
+#include <vector>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStorageInfo>
@@ -11,6 +14,7 @@ namespace DATEI {
 
 namespace {
 QList<Laufwerk> g_testLaufwerke;
+int g_lesungen = 0;
 
 QString mitTrenner(QString p)
 {
@@ -81,6 +85,34 @@ QList<Laufwerk> Laufwerke()
 }
 
 void setzeLaufwerkeFuerTests(const QList<Laufwerk>& l) { g_testLaufwerke = l; }
+
+QStringList DateienIn(const QString& ordner)
+{
+    if (ordner.isEmpty()) return {};
+    ++g_lesungen;
+    // QDir sorts through a file information record per entry; names alone sort faster.
+    // Names equal but for case (on a file system that tells them apart) come in a fixed
+    // order, capitals first, where QDir leaves their order to chance.
+    struct Eintrag {
+        QString name, klein;
+    };
+    std::vector<Eintrag> e;
+    QDirIterator it(ordner, QDir::Files | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString n = it.fileName();
+        e.push_back({n, n.toLower()});
+    }
+    std::sort(e.begin(), e.end(), [](const Eintrag& a, const Eintrag& b) {
+        return a.klein != b.klein ? a.klein < b.klein : a.name < b.name;
+    });
+    QStringList namen;
+    namen.reserve(qsizetype(e.size()));
+    for (const Eintrag& x : e) namen << x.name;
+    return namen;
+}
+
+int Ordnerlesungen() { return g_lesungen; }
 
 int LaufwerkVon(const QList<Laufwerk>& l, const QString& pfad)
 {
@@ -206,6 +238,9 @@ void OrdnerListe::focusOutEvent(QFocusEvent* e)
 
 DateiListe::DateiListe(QWidget* parent) : QListWidget(parent)
 {
+    // A folder of thousands of files shows at once and lays out the rest of its rows a
+    // batch at a time while the window already answers.
+    setLayoutMode(QListView::Batched);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { emit dateiGeklickt(it->text()); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* it) { emit dateiDoppelklick(it->text()); });
@@ -223,18 +258,25 @@ void DateiListe::setzeMuster(const QString& muster)
     auffrischen();
 }
 
-static QStringList dateienIn(const QString& pfad, const QString& muster)
+void DateiListe::setzeMusterOhneLesen(const QString& muster)
 {
-    if (pfad.isEmpty()) return {};
-    return QDir(pfad).entryList(DATEIAUSWAHL::NamensFilter(muster), QDir::Files | QDir::NoDotAndDotDot,
-                                QDir::Name | QDir::IgnoreCase);
+    m_muster = muster;
+    zeigen();
 }
 
 void DateiListe::auffrischen()
 {
+    // Every file at once, filtered in memory: a large folder is read only once, however
+    // many patterns and counts are asked of it.
+    m_alle = DATEI::DateienIn(m_pfad);
+    zeigen();
+}
+
+void DateiListe::zeigen()
+{
     QSignalBlocker b(this);
     clear();
-    addItems(dateienIn(m_pfad, m_muster));
+    addItems(DATEIAUSWAHL::NachMuster(m_alle, m_muster));
     b.unblock();
     emit aufgefrischt();
 }
@@ -252,6 +294,6 @@ void DateiListe::keyPressEvent(QKeyEvent* e)
     if (currentRow() != vorher && currentItem()) emit dateiGeklickt(currentItem()->text());
 }
 
-int DateiListe::anzahlMit(const QString& muster) const { return int(dateienIn(m_pfad, muster).size()); }
+int DateiListe::anzahlMit(const QString& muster) const { return int(DATEIAUSWAHL::NachMuster(m_alle, muster).size()); }
 
 } // namespace DATEI

@@ -69,8 +69,16 @@ private:
     QStringList m_pfade;   // path per row
 };
 
+// The files of a folder, without hidden files, sorted by name without regard to case: what
+// QDir::entryList(QDir::Files, QDir::Name | QDir::IgnoreCase) gives, in a third of its time;
+// names that differ in case only come capitals first.
+QStringList DateienIn(const QString& ordner);
+// How many times DateienIn has read a folder since the program started (for tests).
+int Ordnerlesungen();
+
 // The file list: the files of one folder that match a pattern, without hidden files,
-// sorted without regard to case; patterns match without regard to case.
+// sorted without regard to case; patterns match without regard to case. The folder is read
+// once for every path, pattern or refresh it is given; counts come from that reading.
 class DateiListe : public QListWidget {
     Q_OBJECT
 public:
@@ -78,12 +86,16 @@ public:
     QString pfad() const { return m_pfad; }
     void setzePfad(const QString& pfad);
     QString muster() const { return m_muster; }
+    // Another pattern; the folder is read again, so the list shows it as it is now.
     void setzeMuster(const QString& muster);
+    // Another pattern for the files read a moment ago, without reading the folder again:
+    // for a pattern that is set up together with its folder.
+    void setzeMusterOhneLesen(const QString& muster);
     void auffrischen();
     int anzahl() const { return count(); }
     // The highlighted file's name, or "".
     QString dateiname() const;
-    // How many files of the folder match a pattern (the list itself stays as it is).
+    // How many of the files last read match a pattern (the list itself stays as it is).
     int anzahlMit(const QString& muster) const;
 signals:
     void dateiGeklickt(const QString& name);
@@ -93,8 +105,10 @@ protected:
     // Moving through the list with the keys chooses a file like a click.
     void keyPressEvent(QKeyEvent* e) override;
 private:
+    void zeigen();
     QString m_pfad;
     QString m_muster = QStringLiteral("*.*");
+    QStringList m_alle;   // every file of the folder as last read
 };
 
 } // namespace DATEI

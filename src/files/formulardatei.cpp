@@ -3,6 +3,9 @@
 #include "core/formulardatei.h"
 #include "core/zustand.h"
 #include "files/sicherung.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
+#include "forms/quizformular.h"
 #include "platform/mauszeiger.h"
 #include "platform/steuerelemente.h"
 #include "shell/meldungen.h"
@@ -48,19 +51,15 @@ void kopfAusEditor(FORMULARDATEI::Formulardaten& d)
     }
 }
 
-// The form picker's list buttons follow the kind read (when the picker is open).
+// The form picker's list buttons follow the kind read; a closed picker is opened for it.
 void listenknoepfe(const QString& art)
 {
-    QWidget* picker = fenster(QStringLiteral("frmPWformulare"));
-    if (!picker) return;
-    auto* pw = picker->findChild<QWidget*>(QStringLiteral("cmdNeuPW"));
-    auto* wf = picker->findChild<QWidget*>(QStringLiteral("cmdNeuWF"));
     if (art == FORMULARDATEI::ArtPW) {
-        if (wf) wf->setEnabled(false);
-        if (pw) pw->setEnabled(true);
+        PFIFFW::PickerKnopf(QStringLiteral("cmdNeuWF"), false);
+        PFIFFW::PickerKnopf(QStringLiteral("cmdNeuPW"), true);
     } else if (art == FORMULARDATEI::ArtTest) {
-        if (wf) wf->setEnabled(true);
-        if (pw) pw->setEnabled(false);
+        PFIFFW::PickerKnopf(QStringLiteral("cmdNeuWF"), true);
+        PFIFFW::PickerKnopf(QStringLiteral("cmdNeuPW"), false);
     }
 }
 
@@ -178,8 +177,15 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
     SHELL::Meldung(0, 7, QStringLiteral("Datei gespeichert unter  [ ") + QFileInfo(Pfad).fileName() + QStringLiteral(" ]"),
                    998, QStringLiteral("Schön"));
     SHELL::EingabeFlag(0);
+    TextVorherNehmen();
     PW::datei().FormularDatei = Pfad;
     return true;
+}
+
+void TextVorherNehmen()
+{
+    if (auto* f = frmPWFragen::instanz()) f->TextVorherNehmen();
+    if (auto* f = frmWFFragen::instanz()) f->TextVorherNehmen();
 }
 
 } // namespace DATEI

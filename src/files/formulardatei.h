@@ -29,4 +29,8 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer = nullpt
 // An empty Pfad gives message 234; a kind other than "PW" or "Test" writes nothing.
 bool Speichern_Formular(const QString& Formularart, const QString& Pfad);
 
+// A save or a load is the new point from which a change counts: the box being edited in
+// the open editor compares with its text as it stands now, not as it stood when entered.
+void TextVorherNehmen();
+
 } // namespace DATEI

@@ -125,7 +125,7 @@ bool SpeichernUnter_Fragen()
                        + DateinameOhnePfad(pfad) + QStringLiteral(" ] !"),
                    157, QStringLiteral("Ganz große Klasse"));
     SHELL::NotizFlag(0);
-    if (frmEditor* ed = frmEditor::instanz()) ed->DateiZeigen();
+    // The editor's panels stay: the file-name panel names the file last read.
     d.LadeDatei.clear();
     return true;
 }

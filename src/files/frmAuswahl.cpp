@@ -135,6 +135,10 @@ void frmAuswahl::Form_Load()
     TW::setzen(fraMuell, 60, 0, 735, 1245);
     fraMuell->setAcceptDrops(true);
     fraMuell->installEventFilter(this);
+    // The empty bin stays in the trash field; the frames of the falling sheet show above it.
+    picEimer = new QLabel(fraMuell);
+    picEimer->setObjectName(QStringLiteral("picEimer"));
+    picEimer->setPixmap(AUSWAHLBILD::Eimer());
     for (int i = 1; i <= 6; ++i) {
         auto* b = new QLabel(fraMuell);
         b->setObjectName(QStringLiteral("picBlatt(%1)").arg(i));
@@ -212,6 +216,7 @@ void frmAuswahl::Form_Load()
 
     // 6. the six frames of the falling sheet, all on one spot of the trash field
     for (int i = 1; i <= 6; ++i) TW::setzen(picBlatt[i], 150, 420, 480, 480);
+    TW::setzen(picEimer, 150, 420, 480, 480);
 
     // 7. drop-down heights
     PFIFFW::FensterSetzen(cmbThemen, 20);
@@ -317,7 +322,6 @@ void frmAuswahl::cmbUnter_Click()
     txtFrage->clear();
     txtAntwort->clear();
     txtPunkte->clear();
-    m_frageGewaehlt = false;
     DATEI::Laden_Unterthema(cmbThemen->currentText(), cmbUnter->currentText(), m_fragen);
     cmbFrage->addItems(m_fragen.Frage);
     cmbFrage->setCurrentIndex(-1);
@@ -334,15 +338,13 @@ void frmAuswahl::cmbFrage_Click()
     txtPunkte->setText(eintrag(m_fragen.Punkte, i));
     txtFrage->setCursorPosition(0);
     txtAntwort->setCursorPosition(0);
-    m_frageGewaehlt = true;
 }
 
 // ---- drag and trash -------------------------------------------------------------------------
 
 void frmAuswahl::txtFrage_MouseDown()
 {
-    // Before a question is chosen the box holds only its initial text; that is no question.
-    if (!m_frageGewaehlt) return;
+    // Any press starts the drag, with whatever the box holds: before a choice its first text.
     auto& z = PW::zieh();
     z.ZiehModus = 0;
     z.ZiehFormular = QStringLiteral("Auswahl");

@@ -29,6 +29,7 @@ public:
     ~frmAuswahl() override;
 
     SSFrame* fraMuell = nullptr;
+    QLabel* picEimer = nullptr;
     std::array<QLabel*, 7> picBlatt{};   // 1..6
     SSFrame* fraAuswahl = nullptr;
     QLabel* lblThemen = nullptr;
@@ -74,5 +75,4 @@ private:
     void anordnen();
 
     FRAGENBANK::Fragenlisten m_fragen;
-    bool m_frageGewaehlt = false;
 };

@@ -672,7 +672,9 @@ void frmDatei::anfrageEinrichten(DATEI::Dateianfrage anfrage)
             o->show();
         }
     }
-    filDateiliste->setzeMuster(a.dateimuster);
+    // The load has just read the folder: the request's pattern filters that reading, so a
+    // folder is read once per opening.
+    filDateiliste->setzeMusterOhneLesen(a.dateimuster);
 }
 
 void frmDatei::anzahlZeigen() { lblDateienAnzahl->setText(DATEIAUSWAHL::AnzahlText(filDateiliste->anzahl())); }
@@ -1034,7 +1036,7 @@ void frmDatei::texteditor()
     if (!N.isEmpty() && DATEIAUSWAHL::NameZulaessig(N))
         datei = DATEI::DateinameOhnePfad(DateiPfad) == N ? DateiPfad : PfadVerbinden(filDateiliste->pfad(), N);
     if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
-        SHELL::Systemmeldung(QStringLiteral("Keine Datei selektiert!"));
+        SHELL::Systemmeldung(QStringLiteral("Keine Datei selektiert!"), QStringLiteral("Hinweis"));
         return;
     }
     if (!DATEI::TexteditorStarten(datei)) SHELL::Systemmeldung(QStringLiteral("Ich konnte keinen Texteditor starten."));

@@ -21,6 +21,8 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <memory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -304,6 +306,8 @@ void frmEditor::Entwurf()
     connect(txtNotiz, &QPlainTextEdit::textChanged, this, &frmEditor::txtNotiz_Change);
     connect(txtNotiz, &RichTextBox::keyUp, this, &frmEditor::txtNotiz_KeyUp);
     connect(txtNotiz, &RichTextBox::mouseUp, this, &frmEditor::txtNotiz_MouseUp);
+    txtNotiz->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtNotiz, &QWidget::customContextMenuRequested, this, &frmEditor::txtNotiz_Kontextmenue);
 
     MausUeberAnmelden();
     Form_Resize();
@@ -493,6 +497,28 @@ void frmEditor::txtNotiz_MouseUp()
 {
     const bool markiert = txtNotiz->selLength() > 0;
     for (int i : {0, 1, 2, 3, 5}) cmdCopy[i]->setEnabled(markiert);
+}
+
+// The text box's own context menu (in the system's language), whose clipboard entries are
+// the tool strip's commands: each acts exactly as its button and only while the button is
+// enabled, so the button states and the unsaved mark follow the menu too.
+void frmEditor::txtNotiz_Kontextmenue(const QPoint& pos)
+{
+    txtNotiz_MouseUp();
+    std::unique_ptr<QMenu> menue(txtNotiz->createStandardContextMenu(pos));
+    const QList<std::pair<const char*, int>> befehle = {
+        {"edit-cut", 2}, {"edit-copy", 0}, {"edit-paste", 4}, {"edit-delete", 5}};
+    for (QAction* a : menue->actions()) {
+        for (const auto& [name, i] : befehle) {
+            if (a->objectName() != QLatin1String(name)) continue;
+            a->disconnect();
+            a->setEnabled(cmdCopy[i]->isEnabled());
+            connect(a, &QAction::triggered, cmdCopy[i], &QAbstractButton::click);
+        }
+    }
+    menue->exec(txtNotiz->viewport()->mapToGlobal(pos));
+    // A choice in the menu may have changed the selection, as a mouse click does.
+    txtNotiz_KeyUp();
 }
 
 // ---- File commands, lock, backup, help, end -------------------------------------------------

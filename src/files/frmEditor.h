@@ -64,6 +64,7 @@ public slots:
     void txtNotiz_Change();
     void txtNotiz_KeyUp();
     void txtNotiz_MouseUp();
+    void txtNotiz_Kontextmenue(const QPoint& pos);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

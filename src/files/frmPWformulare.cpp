@@ -26,6 +26,7 @@ QPointer<frmPWformulare> g_instanz;
 // Fixed measures of the window, twips: the client width, and the space the controls below
 // the list take from the client height.
 constexpr int kBreite = 1890;
+constexpr int kAussenBreite = 1965;   // outer width, frame included
 constexpr int kHoehe = 6600;
 constexpr int kUnterDerListe = 1830;
 
@@ -97,22 +98,31 @@ frmPWformulare* frmPWformulare::holen()
     if (g_instanz) return g_instanz;
     frmMDI* mdi = frmMDI::holen();
     auto* w = new frmPWformulare();
-    QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(w);
+    // A window of fixed width has no use for a maximise button.
+    QMdiSubWindow* sub = mdi->mdiArea()->addSubWindow(
+        w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     w->Form_Load();
     sub->show();
-    // Client size as designed; the window keeps its width, at the top left of the area.
-    const int dx = sub->width() - w->width();
+    // Client height as designed; the window's outer width is fixed, at the top left of the area.
     const int dy = sub->height() - w->height();
-    sub->setFixedWidth(TW::px(kBreite) + dx);
-    sub->resize(TW::px(kBreite) + dx, TW::px(kHoehe) + dy);
+    sub->setFixedWidth(TW::px(kAussenBreite));
+    sub->resize(TW::px(kAussenBreite), TW::px(kHoehe) + dy);
     sub->move(0, 0);
     return w;
 }
 
 void frmPWformulare::ListenknopfSetzen(const QString& name, bool an)
 {
-    if (auto* b = holen()->findChild<QWidget*>(name)) b->setEnabled(an);
+    // A picker that comes back for this stays behind the window the user works in.
+    QMdiSubWindow* vorne = nullptr;
+    if (!g_instanz)
+        if (frmMDI* mdi = frmMDI::instanz()) vorne = mdi->mdiArea()->activeSubWindow();
+    frmPWformulare* picker = holen();
+    if (!picker) return;
+    if (auto* b = picker->findChild<QWidget*>(name)) b->setEnabled(an);
+    if (vorne && vorne->isVisible()) frmMDI::nachVorne(vorne);
 }
 
 frmPWformulare::frmPWformulare()
@@ -228,11 +238,15 @@ void frmPWformulare::listeZeigen(const QColor& farbe, const QString& ordner, con
     m_auswahl.clear();
     if (QFileInfo(ordner).isDir()) {
         filDateiliste->setzePfad(ordner);
+        // The word on a missing folder goes once a folder that exists is listed again.
+        if (m_ordnerFehlt) lblDateiInfo->setText(ABLAGE::PickerInfoStart());
+        m_ordnerFehlt = false;
     } else {
         // The picker stays usable: an empty list, and a word on the missing folder.
         filDateiliste->setzePfad(QString());
         lblDateiInfo->setText(QStringLiteral("Den Ordner\n") + QDir::toNativeSeparators(ordner)
                               + QStringLiteral("\ngibt es nicht."));
+        m_ordnerFehlt = true;
     }
     m_liste = art;
 }

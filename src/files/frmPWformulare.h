@@ -63,4 +63,5 @@ private:
     QString m_liste = QStringLiteral("PWFragen");
     QString m_auswahl;
     bool m_passt = false;   // guards the height fitting against itself
+    bool m_ordnerFehlt = false;   // the info label tells of a missing folder
 };

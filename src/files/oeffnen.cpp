@@ -179,6 +179,7 @@ bool laden(const QString& pfad, bool verworfen, int* fehler)
         PW::shell().FormularGeaendert = 0;
     }
     SHELL::EingabeFlag(0);
+    TextVorherNehmen();
     return true;
 }
 

@@ -78,11 +78,11 @@ int Dateifehler(int Fehlernummer)
 {
     const QString text = DateifehlerText(Fehlernummer);
     if (text.isEmpty()) return 3;
-    // Exclamation symbol; OK alone, or OK (try again) and Abbrechen for an unavailable device.
+    // Exclamation icon; OK alone, or Wiederholen and Abbrechen for an unavailable device.
     const bool nochmal = Fehlernummer == 68;
-    const int a = SHELL::Nachricht(7, QStringLiteral("***  Dateifehler  ***"), text, nochmal ? 3 : 0, Fehlernummer);
-    if (nochmal && a == 1) return 0;
-    return 2;
+    const int a = SHELL::SystemWarnung(QStringLiteral("***  Dateifehler  ***"), text,
+                                       nochmal ? SHELL::SystemWiederholenAbbrechen : SHELL::SystemOK);
+    return nochmal && a == 4 ? 0 : 2;
 }
 
 bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& schritt)

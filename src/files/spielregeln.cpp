@@ -12,8 +12,9 @@ void Spielregeln_Zeigen()
 {
     const QString pfad = PW::Pfad(QStringLiteral("/REGEL/Pfiffwerk.pdf"));
     if (DateiVorhanden(pfad)) {
-        // Addressing the window opens it when it is closed; an open one loads the document again.
-        frmBrowser::holen()->Navigate2(QUrl::fromLocalFile(pfad));
+        // Addressing the window opens it when it is closed; an open one loads the document
+        // again. Without its view module there is no window, and a notice has said why.
+        if (auto* f = frmBrowser::holen()) f->Navigate2(QUrl::fromLocalFile(pfad));
         return;
     }
     SHELL::Meldung(0, 0,

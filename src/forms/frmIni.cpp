@@ -245,14 +245,9 @@ frmIni::frmIni() : QDialog(frmMDI::instanz(), Qt::Dialog | Qt::WindowStaysOnTopH
     PW::SpielregelnStandardMelden([this] { SpielregelnGemeldet(); });
 }
 
-// Form_Unload: the working copies and the dialog's own values go with the instance.
-frmIni::~frmIni()
-{
-    abmelden();
-    // The dialog's tips took the place of the quiz editor's; give them back.
-    if (auto* editor = frmPWFragen::instanz())
-        if (SHELL::ToolTip()->owner() == this || !SHELL::ToolTip()->isCreated()) editor->TipsAnmelden();
-}
+// Form_Unload: the working copies and the dialog's own values go with the instance. The
+// dialog's tips end with it; the quiz editor gets its own back from an OK or its next load.
+frmIni::~frmIni() { abmelden(); }
 
 void frmIni::closeEvent(QCloseEvent* e)
 {
@@ -553,11 +548,11 @@ void frmIni::EreignisseAnmelden()
             if (an) optDrucken_Click(i);
         });
 
-    // Page changes: a mouse move over the tab control, and (so that the keyboard's page
-    // changes agree) every change of the current page.
+    // The selected page shows its panel however it was chosen; the tool bar's buttons follow
+    // the page on a mouse move over the tab control.
     connect(tabIni, &SSTab::mouseMoved, this, [this] { tabIni_MouseMove(); });
     connect(tabIni, &SSTab::mousePressed, this, [this] { tabIni_MouseDown(); });
-    connect(tabIni, &SSTab::currentChanged, this, [this] { tabIni_MouseMove(); });
+    connect(tabIni, &SSTab::currentChanged, this, [this] { SeiteZeigen(); });
 }
 
 // ---- Tips and mouse-over ---------------------------------------------------------------------

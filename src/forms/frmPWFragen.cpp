@@ -98,6 +98,9 @@ frmPWFragen* frmPWFragen::holen()
     MENUWECHSEL::anmelden(sub, f->menus());
     f->Form_Load();
     sub->show();
+    // Where the load leaves the place to the window system (screens narrower than 1280
+    // pixels, except 800), the window still opens wholly inside the main window.
+    PFIFFW::InsInnere(sub);
     return f;
 }
 
@@ -105,6 +108,10 @@ frmPWFragen::frmPWFragen()
 {
     setObjectName(QStringLiteral("frmPWFragen"));
     setProperty("Tag", QStringLiteral("PWFragen"));
+    // A click beside the boxes takes the focus here: the box is left, and the next key
+    // goes nowhere (the window around would hand the focus straight back, selecting the
+    // box's whole text for that key to replace).
+    setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(QStringLiteral(" PFIFFWERK"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The window's own font, which the header row keeps; the board takes 8 or 10 points at load.
@@ -174,6 +181,13 @@ void frmPWFragen::Entwurf()
         text->setFrame(false);
         const auto r = BRETT::KopfText(teil);
         TW::setzen(text, r.links, r.oben, r.breite, r.hoehe);
+        // A text longer than its narrow box, filled in by the program, shows its beginning.
+        // (Queued: the box puts its cursor at the end only after telling of the new text.)
+        connect(
+            text, &QLineEdit::textChanged, text, [text] {
+                if (!text->hasFocus()) text->setCursorPosition(0);
+            },
+            Qt::QueuedConnection);
     };
     kopf(pnlDatum, txtDatum, QStringLiteral("Datum"), QStringLiteral(" Datum :"), BRETT::Kopf::Datum);
     kopf(pnlZeit, txtZeit, QStringLiteral("Zeit"), QStringLiteral(" Zeit :"), BRETT::Kopf::Zeit);
@@ -301,6 +315,8 @@ void frmPWFragen::Form_Load()
                 auto* b = new QPlainTextEdit(this);
                 DATEITEXT::Angleichen(b);
                 nachVorlage(b, feld[0], name + nr);
+                // Tab moves on to the next box, as in the other text boxes of the program.
+                b->setTabChangesFocus(true);
                 b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 feld[k] = b;
@@ -506,8 +522,21 @@ bool festerText(const QString& code) { return code == QLatin1String("J") || code
 
 } // namespace
 
+void frmPWFragen::TextVorherNehmen()
+{
+    QWidget* w = focusWidget();
+    for (int k = 1; k <= PW::FELDER; ++k) {
+        if (w == txtFrage(k) || w == txtAntwort(k)) {
+            vorherMerken(k);
+            return;
+        }
+    }
+}
+
 void frmPWFragen::AuswahlSchliessen()
 {
+    PFIFFW::FokusAusListe(cmbSpezial, this);
+    PFIFFW::FokusAusListe(cmbWissen, this);
     if (!cmbSpezial->isHidden()) {
         cmbSpezial->hide();
         if (m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER)
@@ -546,6 +575,7 @@ void frmPWFragen::pnlSpezial_Click(int Index)
 
 void frmPWFragen::cmbSpezial_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbSpezial, this);
     cmbSpezial->hide();
     const int k = m_spezialFeld;
     if (k < 1 || k > PW::FELDER) return;
@@ -611,6 +641,7 @@ void frmPWFragen::pnlWissen_Click(int Index)
 
 void frmPWFragen::cmbWissen_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbWissen, this);
     cmbWissen->hide();
     const int c = m_wissenSpalte;
     if (c < 1 || c > PW::WISSEN) return;
@@ -630,13 +661,17 @@ void frmPWFragen::txtNr_Change() { SHELL::EingabeFlag(1); }
 void frmPWFragen::txtFrage_GotFocus(int Index)
 {
     PFIFFW::TextMarkieren(txtFrage(Index));
-    PW::zieh().AlteAntwort = PFIFFW::BoxText(txtAntwort(Index));
-    PW::zieh().AlteFrage = PFIFFW::BoxText(txtFrage(Index));
+    vorherMerken(Index);
 }
 
 void frmPWFragen::txtAntwort_GotFocus(int Index)
 {
     PFIFFW::TextMarkieren(txtAntwort(Index));
+    vorherMerken(Index);
+}
+
+void frmPWFragen::vorherMerken(int Index)
+{
     PW::zieh().AlteAntwort = PFIFFW::BoxText(txtAntwort(Index));
     PW::zieh().AlteFrage = PFIFFW::BoxText(txtFrage(Index));
 }

@@ -90,6 +90,10 @@ public:
     QAction* menuPunkt(const QString& name) const;
     QAction* mDateiGeoeffnet(int i) const { return m_geoeffnet.at(i); }
 
+    // The field being edited compares with its texts as they stand now: a save or a load
+    // is the new point from which a change counts.
+    void TextVorherNehmen();
+
     // Registers the tips of the board's controls (with the allowed numbers of special
     // fields as they stand now) on a new shared tooltip object.
     void TipsAnmelden();
@@ -145,6 +149,8 @@ private:
     void MausUeberAnmelden();
     void EreignisseAnmelden();
     void feldVerlassen(int Index);
+    // AlteFrage and AlteAntwort := field Index's texts as they stand.
+    void vorherMerken(int Index);
     bool aktiv() const;
 
     std::array<QString, 31> m_frageVorher, m_antwortVorher;   // for real text changes only

@@ -9,6 +9,7 @@
 #include "platform/dateitext.h"
 #include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"
+#include "platform/bildschirm.h"
 #include "platform/twips.h"
 #include "printing/drucken.h"
 #include "shell/fensterhilfen.h"
@@ -112,6 +113,10 @@ frmWFFragen::frmWFFragen(QWidget* parent) : QWidget(parent)
     setProperty("Tag", QStringLiteral("WFFragen"));
     setWindowTitle(QStringLiteral("TEST"));
     setAttribute(Qt::WA_DeleteOnClose, false);   // the sub-window owns and releases it
+    // A click beside the boxes takes the focus here: the box is left, and the next key
+    // goes nowhere (the window around would hand the focus straight back, selecting the
+    // box's whole text for that key to replace).
+    setFocusPolicy(Qt::ClickFocus);
 
     // The three hidden drag-icon pictures.
     auto bild = [this](QLabel*& l, const char* name, ZIEHEN::Bild art) {
@@ -149,11 +154,18 @@ void frmWFFragen::Form_Load()
     // 3. progress
     SHELL::Fortschritt(QStringLiteral(" Ich lade das Fragenformular ..."));
 
-    // 5. outer size and place; the sheet's own geometry (4.) is TESTBLATT's.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->setGeometry(TW::rect(0, 0, BlattBreite, BlattHoehe));
-    else
-        setGeometry(TW::rect(0, 0, BlattBreite, BlattHoehe));
+    // 5. size and place; the sheet's own geometry (4.) is TESTBLATT's. The sheet's outer size
+    // holds a child window's frame of the classic desktop (2 x frame wide, a caption high);
+    // the client area is what remains of it, and the real frame comes on top.
+    const auto m = BILDSCHIRM::metriken();
+    const QSize innen(TW::px(BlattBreite - 2.0 * m.rahmenPx * m.twipsProPixelX),
+                      TW::px(BlattHoehe - double(m.titelPx) * m.twipsProPixelY));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        PFIFFW::Innengroesse(sub, innen);
+        sub->move(0, 0);
+    } else {
+        setGeometry(QRect(QPoint(0, 0), innen));
+    }
 
     // 6. header
     pnlTitel = kopfPanel(this, QStringLiteral("pnlTitel"), QStringLiteral(" TEST  WFZ"));
@@ -218,6 +230,8 @@ void frmWFFragen::Form_Load()
         auto* t = new QPlainTextEdit(this);
         DATEITEXT::Angleichen(t);
         t->setObjectName(name);
+        // Tab moves on to the next box, as in the other text boxes of the program.
+        t->setTabChangesFocus(true);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->document()->setDocumentMargin(2);
@@ -320,6 +334,7 @@ void frmWFFragen::pnlGruppe_DblClick() { cmdGruppe_Click(); }
 
 void frmWFFragen::cmbTitel_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbTitel, this);
     cmbTitel->hide();
     pnlTitel->setCaption(QStringLiteral(" ") + cmbTitel->itemText(index));
     pnlTitel->show();
@@ -328,6 +343,7 @@ void frmWFFragen::cmbTitel_Click(int index)
 
 void frmWFFragen::cmbFach_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbFach, this);
     cmbFach->hide();
     pnlFach->setCaption(QStringLiteral(" ") + cmbFach->itemText(index));
     pnlFach->show();
@@ -336,6 +352,7 @@ void frmWFFragen::cmbFach_Click(int index)
 
 void frmWFFragen::cmbGruppe_Click(int index)
 {
+    PFIFFW::FokusAusListe(cmbGruppe, this);
     cmbGruppe->hide();
     lblGruppe->setText(QStringLiteral(" ") + cmbGruppe->itemText(index));
     pnlGruppe->show();
@@ -451,6 +468,14 @@ void frmWFFragen::txtAntwort_GotFocus(int Index)
 {
     PW::zieh().FeldText = txtAntwort[Index]->toPlainText();
     PFIFFW::TextMarkieren(txtAntwort[Index]);
+}
+
+void frmWFFragen::TextVorherNehmen()
+{
+    QWidget* w = focusWidget();
+    for (int r = 1; r <= PW::WFZEILEN; ++r)
+        if (w == txtFrage[r] || w == txtAntwort[r])
+            PW::zieh().FeldText = static_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
 void frmWFFragen::txtFrage_LostFocus(int Index)

@@ -38,6 +38,10 @@ public:
     bool entladen();
     bool schliesstGerade() const { return m_schliesst; }
 
+    // The box being edited compares with its text as it stands now: a save or a load is
+    // the new point from which a change counts.
+    void TextVorherNehmen();
+
     // Row r's question and answer boxes white while its question box holds text, else in
     // the button-face colour.
     void zeileFaerben(int r);

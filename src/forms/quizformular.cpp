@@ -1,4 +1,5 @@
 #include "forms/quizformular.h"
+#include "files/frmPWformulare.h"
 #include "core/brett.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
@@ -68,13 +69,7 @@ QMdiSubWindow* KindMitTag(const QString& tag)
 
 void PickerKnopf(const QString& name, bool an)
 {
-    auto* m = frmMDI::instanz();
-    if (!m || !m->mdiArea()) return;
-    for (QMdiSubWindow* s : m->mdiArea()->subWindowList()) {
-        QWidget* w = s->widget();
-        if (w && w->objectName() == QLatin1String("frmPWformulare"))
-            if (auto* b = w->findChild<QWidget*>(name)) b->setEnabled(an);
-    }
+    if (frmMDI::instanz()) frmPWformulare::ListenknopfSetzen(name, an);
 }
 
 void PWFormularZeigen()

@@ -29,7 +29,7 @@ QWidget* Hauptsteuerelement(const QString& name);
 bool HauptknopfDruecken(const QString& name);
 // The open child window of the main window whose tag is `tag`, or nullptr.
 QMdiSubWindow* KindMitTag(const QString& tag);
-// Switches a button of the form picker while the picker is open (it is never opened for it).
+// Switches a button of the form picker; a closed picker is opened for it.
 void PickerKnopf(const QString& name, bool an);
 
 } // namespace PFIFFW

@@ -2,18 +2,9 @@
 #include "core/klangliste.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
+#include "platform/zusatzmodule.h"
 #include <QApplication>
-#include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QFileInfo>
 
 namespace KLANG {
 
@@ -22,44 +13,23 @@ bool g_test = false;
 QStringList g_aufrufe;
 QStringList g_gespielt;
 
-// Loaded sounds stay loaded, so a sound that is still playing when the wait ends plays on.
-QHash<QString, QPointer<QSoundEffect>>& geladen()
-{
-    static QHash<QString, QPointer<QSoundEffect>> h;
-    return h;
-}
-
 void piep(int mal)
 {
     for (int i = 0; i < mal; ++i) QApplication::beep();
 }
 
+// Plays through the sound module, loaded with the first sound. Without the module the
+// system's beep stands in, as for a missing sound file: sounds come with every notice and
+// question, so a notice about the module would only bring the next sound.
 void abspielen(const QString& pfad)
 {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return;   // no output: nothing to wait for
-
-    QPointer<QSoundEffect>& slot = geladen()[pfad];
-    if (!slot) {
-        slot = new QSoundEffect(QCoreApplication::instance());
-        slot->setSource(QUrl::fromLocalFile(pfad));
+    auto* spieler = MODUL::holen<MODUL::Klangspieler>(MODUL::kKlangspieler);
+    if (!spieler) {
+        piep(1);
+        return;
     }
-    const QPointer<QSoundEffect> e = slot;
-    if (e->status() == QSoundEffect::Error) return;
-
-    QEventLoop warten;
-    QTimer grenze;
-    grenze.setSingleShot(true);
-    QObject::connect(&grenze, &QTimer::timeout, &warten, &QEventLoop::quit);
-    QObject::connect(e, &QSoundEffect::playingChanged, &warten, [&warten, e] {
-        if (!e || !e->isPlaying()) warten.quit();
-    });
-    QObject::connect(e, &QSoundEffect::statusChanged, &warten, [&warten, e] {
-        if (!e || e->status() == QSoundEffect::Error) warten.quit();
-    });
-    e->play();
-    grenze.start(WartezeitMs(DATEI::WavDauerMs(pfad)));
-    // The windows do not answer the user while the sound plays.
-    warten.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!spieler->ausgabeVorhanden()) return;   // no output: nothing to wait for
+    spieler->spielen(pfad, WartezeitMs(DATEI::WavDauerMs(pfad)));
 }
 } // namespace
 
@@ -77,6 +47,12 @@ int WartezeitMs(int dauerMs)
     // An unreadable length gets the longest time one of our sounds plays.
     const int dauer = dauerMs < 0 ? 1500 : qMin(dauerMs, 5000);
     return dauer + 250;
+}
+
+bool AusgabeVorhanden()
+{
+    auto* spieler = MODUL::holen<MODUL::Klangspieler>(MODUL::kKlangspieler);
+    return spieler && spieler->ausgabeVorhanden();
 }
 
 } // namespace KLANG

@@ -26,5 +26,7 @@ void leeren();
 
 // The longest Klang waits for a sound of the given length (its length plus a margin).
 int WartezeitMs(int dauerMs);
+// Whether sounds can be heard: the sound module loads and the system has an audio output.
+bool AusgabeVorhanden();
 
 } // namespace KLANG

@@ -1,16 +1,17 @@
 #include "platform/spinbutton.h"
+#include "platform/fensterzaehler.h"
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    m_wiederholen.setSingleShot(false);
-    connect(&m_wiederholen, &QTimer::timeout, this, [this] {
-        m_wiederholen.setInterval(m_delay);
-        schritt();
-    });
+    m_wiederholen.setSingleShot(true);
+    connect(&m_wiederholen, &QTimer::timeout, this, &SpinButton::wiederholen);
 }
 
 SpinButton::Haelfte SpinButton::haelfteBei(QPoint p) const
@@ -30,10 +31,39 @@ QRect SpinButton::rechteck(Haelfte h) const
     return h == Oben ? QRect(m, 0, width() - m, height()) : QRect(0, 0, m, height());
 }
 
-void SpinButton::schritt()
+bool SpinButton::schritt()
 {
+    // No repeat may come while the step runs: a window it shows runs its own event loop.
+    m_wiederholen.stop();
+    const quint64 fenster = FENSTERZAEHLER::anzahl();
+    QPointer<SpinButton> selbst(this);
     if (m_gedrueckt == Oben) emit spinUp();
     else if (m_gedrueckt == Unten) emit spinDown();
+    if (!selbst) return false;
+    if (FENSTERZAEHLER::anzahl() != fenster) {
+        loslassen();
+        return false;
+    }
+    return m_gedrueckt != Keine;
+}
+
+void SpinButton::wiederholen()
+{
+    // The button was released where this control could not see it (over another window).
+    const bool gehalten = !m_tasteVerfolgt || QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!gehalten || (modal && modal != window())) {
+        loslassen();
+        return;
+    }
+    if (schritt()) m_wiederholen.start(m_delay);
+}
+
+void SpinButton::loslassen()
+{
+    m_wiederholen.stop();
+    m_gedrueckt = Keine;
+    update();
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* e)
@@ -41,9 +71,10 @@ void SpinButton::mousePressEvent(QMouseEvent* e)
     if (e->button() != Qt::LeftButton || !isEnabled()) return;
     m_gedrueckt = haelfteBei(e->position().toPoint());
     if (m_gedrueckt == Keine) return;
+    // Presses made up by a test tool do not reach the window system's button state.
+    m_tasteVerfolgt = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
     update();
-    schritt();
-    m_wiederholen.start(5 * m_delay);
+    if (schritt()) m_wiederholen.start(5 * m_delay);
 }
 
 void SpinButton::mouseDoubleClickEvent(QMouseEvent* e)
@@ -52,19 +83,11 @@ void SpinButton::mouseDoubleClickEvent(QMouseEvent* e)
     mousePressEvent(e);
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent*)
-{
-    m_wiederholen.stop();
-    m_gedrueckt = Keine;
-    update();
-}
+void SpinButton::mouseReleaseEvent(QMouseEvent*) { loslassen(); }
 
 void SpinButton::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::EnabledChange && !isEnabled()) {
-        m_wiederholen.stop();
-        m_gedrueckt = Keine;
-    }
+    if (e->type() == QEvent::EnabledChange && !isEnabled()) loslassen();
     QWidget::changeEvent(e);
 }
 

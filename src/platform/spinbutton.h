@@ -1,7 +1,9 @@
 #pragma once
 // Spin button: two arrow halves (up/down when taller than wide, right/left otherwise).
 // A press on a half gives one step at once and, while the button is held, further steps
-// after a short delay. The control keeps no value: its owner counts.
+// after a short delay. A step that brings up a window (a notice at the limit, say) ends
+// the repeat: that window has the mouse now, and the release will not come here. The
+// control keeps no value: its owner counts.
 #include <QTimer>
 #include <QWidget>
 
@@ -34,9 +36,13 @@ private:
     enum Haelfte { Keine, Oben, Unten };
     Haelfte haelfteBei(QPoint p) const;
     QRect rechteck(Haelfte h) const;
-    void schritt();
+    // One step; false when the repeat must end (a window came up, or the control went).
+    bool schritt();
+    void wiederholen();
+    void loslassen();
 
     Haelfte m_gedrueckt = Keine;
+    bool m_tasteVerfolgt = false;   // the window system reports the held button
     int m_delay = 50;
     QTimer m_wiederholen;
 };

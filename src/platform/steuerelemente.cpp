@@ -1,5 +1,7 @@
 #include "platform/steuerelemente.h"
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -40,6 +42,19 @@ void beiMausUeber(QWidget* w, std::function<void()> f)
 {
     w->setMouseTracking(true);
     w->installEventFilter(new MausUeberFilter(w, std::move(f)));
+}
+
+void zeichneFokus(QPainter& p, const QRect& knopf)
+{
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.drawRect(knopf.adjusted(0, 0, -1, -1));
+    QPen punkte(QColor(0, 0, 0), 1, Qt::CustomDashLine);
+    punkte.setDashPattern({1, 1});
+    p.setPen(punkte);
+    p.drawRect(knopf.adjusted(4, 4, -5, -5));
+    p.restore();
 }
 
 // ---- SSPanel -------------------------------------------------------------------------
@@ -113,8 +128,30 @@ void SSPanel::paintEvent(QPaintEvent*)
     if (!m_caption.isEmpty()) {
         p.setPen(fore);
         p.setFont(font());
-        p.drawText(innen.adjusted(1, 0, -1, 0), int(m_align) | Qt::TextSingleLine, m_caption);
+        QRect raum = innen.adjusted(1, 0, -1, 0);
+        if (m_captionEnde > 0) raum.setRight(qMin(raum.right(), m_captionEnde - 1));
+        const auto [faktor, text] = einpassen(fontMetrics(), m_caption, raum.width());
+        if (faktor < 1.0) {
+            p.save();
+            p.translate(raum.left(), 0);
+            p.scale(faktor, 1.0);
+            p.drawText(QRectF(0, raum.top(), raum.width() / faktor, raum.height()),
+                       int(m_align) | Qt::TextSingleLine, text);
+            p.restore();
+        } else {
+            p.drawText(raum, int(m_align) | Qt::TextSingleLine, text);
+        }
     }
+}
+
+std::pair<double, QString> SSPanel::einpassen(const QFontMetrics& fm, const QString& text, int breite)
+{
+    constexpr double Schmalste = 0.8;
+    const int voll = fm.horizontalAdvance(text);
+    if (breite <= 0 || voll <= breite) return {1.0, text};
+    const double faktor = std::max(Schmalste, double(breite) / voll);
+    const int raum = int(breite / faktor);
+    return {faktor, voll <= raum ? text : fm.elidedText(text, Qt::ElideRight, raum)};
 }
 
 void SSPanel::mousePressEvent(QMouseEvent* e)
@@ -152,10 +189,20 @@ SSCommand::SSCommand(QWidget* parent, const QString& caption) : QAbstractButton(
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QPixmap SSCommand::picture() const
+{
+    if (m_maler) {
+        m_picture = m_maler();
+        m_maler = nullptr;
+    }
+    return m_picture;
+}
+
 QSize SSCommand::sizeHint() const
 {
     QSize s = fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 10);
-    if (!m_picture.isNull()) s = s.expandedTo(m_picture.size() + QSize(6, 6));
+    const QPixmap bild = picture();
+    if (!bild.isNull()) s = s.expandedTo(bild.size() + QSize(6, 6));
     return s;
 }
 
@@ -170,8 +217,8 @@ void SSCommand::paintEvent(QPaintEvent*)
     QRect innen = r.adjusted(2, 2, -2, -2);
     if (unten) innen.translate(1, 1);
     QColor fore = m_fore.isValid() ? m_fore : palette().color(QPalette::ButtonText);
-    if (!m_picture.isNull()) {
-        QPixmap bild = m_picture;
+    QPixmap bild = picture();
+    if (!bild.isNull()) {
         if (!isEnabled()) {
             QImage grau = bild.toImage().convertToFormat(QImage::Format_Grayscale8);
             bild = QPixmap::fromImage(grau);
@@ -186,15 +233,10 @@ void SSCommand::paintEvent(QPaintEvent*)
     if (!text().isEmpty()) {
         p.setPen(isEnabled() ? fore : palette().color(QPalette::Disabled, QPalette::ButtonText));
         int flags = Qt::TextShowMnemonic | Qt::TextWordWrap;
-        flags |= m_picture.isNull() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom);
+        flags |= bild.isNull() ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignBottom);
         p.drawText(innen.adjusted(2, 0, -2, -1), flags, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect o;
-        o.initFrom(this);
-        o.rect = r.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
-    }
+    if (hasFocus()) zeichneFokus(p, r);
 }
 
 void SSCommand::mouseDoubleClickEvent(QMouseEvent* e)

@@ -7,13 +7,20 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 // Calls f whenever the mouse moves over w (enter or move), the toolkit's MouseMove event.
 void beiMausUeber(QWidget* w, std::function<void()> f);
+
+// The keyboard focus on a 3-D button: a dark outline round the button and a dotted
+// rectangle inside its bevel, drawn whenever the button has the focus (also when the
+// program put it there, not only after Tab), so that Enter and Space visibly act on it.
+void zeichneFokus(QPainter& p, const QRect& knopf);
 
 class SSPanel : public QFrame {
     Q_OBJECT
@@ -52,6 +59,13 @@ public:
     void setPicture(const QPixmap& p) { m_picture = p; update(); }
     QPixmap picture() const { return m_picture; }
 
+    // The caption ends before this x (pixels; 0: the whole panel). A longer caption is drawn
+    // narrower, down to four fifths of its width, and what still does not fit ends in "…".
+    void setCaptionEnde(int x) { m_captionEnde = x; update(); }
+    // How the caption is drawn into a room `breite` pixels wide: the horizontal scale and
+    // the text (elided where needed).
+    static std::pair<double, QString> einpassen(const QFontMetrics& fm, const QString& text, int breite);
+
 signals:
     void clicked();
     void doubleClicked();
@@ -77,6 +91,7 @@ private:
     int m_percent = 0;
     QColor m_floodColor = QColor(0, 0, 255);
     bool m_showPct = true;
+    int m_captionEnde = 0;
     QPixmap m_picture;
     bool m_pressed = false;
 };
@@ -88,8 +103,11 @@ public:
     explicit SSCommand(QWidget* parent = nullptr, const QString& caption = {});
     QString caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); update(); }
-    void setPicture(const QPixmap& p) { m_picture = p; update(); }
-    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap& p) { m_picture = p; m_maler = nullptr; update(); }
+    // A picture drawn only when the button is first painted or asked for it, so that the
+    // buttons of a strip that stays hidden cost no drawing.
+    void setPicture(std::function<QPixmap()> maler) { m_picture = {}; m_maler = std::move(maler); update(); }
+    QPixmap picture() const;
     void setBackColor(const QColor& c) { m_back = c; update(); }
     void setForeColor(const QColor& c) { m_fore = c; update(); }
     QSize sizeHint() const override;
@@ -102,7 +120,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable std::function<QPixmap()> m_maler;
     QColor m_back, m_fore;
 };
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageLayout>
@@ -51,7 +52,13 @@ QPrinter* Drucker()
     QPrinter* p = ProgrammDrucker();
     // Without a system printer the printer object falls back to a PDF writer with no file;
     // that is "no printer" until a PDF file is chosen in the set-up.
-    if (p->outputFormat() == QPrinter::PdfFormat) return p->outputFileName().isEmpty() ? nullptr : p;
+    if (p->outputFormat() == QPrinter::PdfFormat) {
+        if (p->outputFileName().isEmpty()) return nullptr;
+        // The prints count their pens in printer dots: a PDF looks like the paper print at a
+        // printer's resolution, not at the PDF writer's own.
+        if (p->resolution() != PdfAufloesung) p->setResolution(PdfAufloesung);
+        return p;
+    }
     if (!p->isValid()) return nullptr;
     return p;
 }
@@ -86,16 +93,33 @@ void Drucker_Einrichten()
 
     QPrinter* p = ProgrammDrucker();
     QPrintDialog d(p, QApplication::activeWindow());
+    EinrichtungVorbereiten(d);
+    // OK applies the choice to the program's printer object; a cancel leaves it as it was.
+    d.exec();
+    p->setCopyCount(1);
+}
+
+void EinrichtungVorbereiten(QPrintDialog& d)
+{
     d.setWindowTitle(QStringLiteral("Drucker einrichten"));
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
     d.setOption(QAbstractPrintDialog::PrintPageRange, false);
     d.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    d.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (auto* box = d.findChild<QDialogButtonBox*>()) {
         if (auto* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     }
-    // OK applies the choice to the program's printer object; a cancel leaves it as it was.
-    d.exec();
+    // Every print is one page, once: the dialog's copies and page range would be ignored, so
+    // they are not offered. They share one page of the dialog's options.
+    QWidget* seite = d.findChild<QWidget*>(QStringLiteral("copiesTab"));
+    if (auto* reiter = d.findChild<QTabWidget*>(QStringLiteral("tabs")); reiter && seite) {
+        const int i = reiter->indexOf(seite);
+        if (i >= 0) reiter->removeTab(i);
+    }
+    for (const char* name : {"copiesTab", "gbPrintRange", "copies", "collate", "reverse"}) {
+        if (QWidget* w = d.findChild<QWidget*>(QLatin1String(name))) w->hide();
+    }
 }
 
 QWidget* OffenerEditor(const QString& tag)

@@ -4,10 +4,19 @@
 #include "printing/druckflaeche.h"
 #include <QString>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
 namespace DRUCK {
+
+// The resolution of the program's own PDF printer, dots per inch: a printer's, so that pens
+// counted in printer dots come out as on paper.
+constexpr int PdfAufloesung = 600;
+
+// The printer set-up dialog as the program shows it: its title, and nothing of what the
+// prints ignore (selection, page range, copies).
+void EinrichtungVorbereiten(QPrintDialog& d);
 
 // A control of the editor by its name, or nullptr.
 QWidget* steuer(QWidget* editor, const QString& name);

@@ -1,4 +1,5 @@
 #include "shell/dialogschicht.h"
+#include "platform/fensterzaehler.h"
 #include <QtGlobal>
 #include <QQueue>
 
@@ -41,6 +42,7 @@ void beiUnerwartet(std::function<void(const Gezeigt&)> f) { g_unerwartet = std::
 std::optional<Antwort> vorbei(const Gezeigt& g)
 {
     g_gezeigt.append(g);
+    FENSTERZAEHLER::gezeigt();
     if (!g_test) return std::nullopt;
     const bool passt = !g_antworten.isEmpty()
         && (!g_antworten.head().erwartet || *g_antworten.head().erwartet == g.art);

@@ -1,5 +1,7 @@
 #include "shell/fensterhilfen.h"
+#include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -32,10 +34,36 @@ void TextMarkieren(QWidget* Feld)
     });
 }
 
+void FokusAusListe(QComboBox* Liste, QWidget* Fenster)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (Liste && Fenster && f && (f == Liste || Liste->isAncestorOf(f))) Fenster->setFocus(Qt::OtherFocusReason);
+}
+
 void FensterSetzen(QComboBox* Liste, int Zeilen)
 {
     if (!Liste) return;
     Liste->setMaxVisibleItems(qMax(1, Zeilen));
+}
+
+void Innengroesse(QMdiSubWindow* Fenster, const QSize& innen)
+{
+    if (!Fenster) return;
+    Fenster->ensurePolished();
+    if (QWidget* w = Fenster->widget()) w->resize(innen);
+    // The sub-window keeps its frame and title bar as contents margins.
+    const QMargins m = Fenster->contentsMargins();
+    Fenster->resize(innen.width() + m.left() + m.right(), innen.height() + m.top() + m.bottom());
+}
+
+void InsInnere(QMdiSubWindow* Fenster)
+{
+    if (!Fenster || !Fenster->mdiArea()) return;
+    const QSize flaeche = Fenster->mdiArea()->viewport()->size();
+    const QRect r = Fenster->geometry();
+    const int x = qMax(0, qMin(r.x(), flaeche.width() - r.width()));
+    const int y = qMax(0, qMin(r.y(), flaeche.height() - r.height()));
+    if (QPoint(x, y) != r.topLeft()) Fenster->move(x, y);
 }
 
 } // namespace PFIFFW

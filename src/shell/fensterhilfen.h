@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for text boxes and combo boxes that windows of every kind call.
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace PFIFFW {
@@ -10,8 +11,21 @@ namespace PFIFFW {
 // mouse press that gave the focus has been handled, which would otherwise undo it.
 void TextMarkieren(QWidget* Feld);
 
+// Called before a combo box that may hold the keyboard focus is hidden: the focus goes to
+// Fenster itself, in none of its boxes. Hidden with the focus, the list would hand it on
+// to the next box in the tab order, whose whole text the next key would then replace.
+void FokusAusListe(QComboBox* Liste, QWidget* Fenster);
+
 // Lets the drop-down list of a combo box open about Zeilen entries tall; the box keeps its
 // place and width.
 void FensterSetzen(QComboBox* Liste, int Zeilen);
+
+// Sizes a child window of the main window so that its client area is exactly `innen`
+// (pixels); the child window's own frame and title bar come on top, whatever they measure.
+void Innengroesse(QMdiSubWindow* Fenster, const QSize& innen);
+
+// Moves a child window as little as needed to lie wholly inside the main window's client
+// area (its top left corner stays in the area when the window is larger than the area).
+void InsInnere(QMdiSubWindow* Fenster);
 
 } // namespace PFIFFW

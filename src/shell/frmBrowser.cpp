@@ -2,11 +2,10 @@
 #include "platform/bildschirm.h"
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
+#include "shell/modulmeldung.h"
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
 #include <QResizeEvent>
 #include <algorithm>
@@ -22,8 +21,10 @@ frmBrowser* frmBrowser::instanz() { return g_browser; }
 frmBrowser* frmBrowser::holen()
 {
     if (g_browser) return g_browser;
+    auto* modul = SHELL::Modul<MODUL::Dokumentansicht>(MODUL::kDokumentansicht, QStringLiteral("Die Spielregel"));
+    if (!modul) return nullptr;
     auto* mdi = frmMDI::holen();
-    auto* f = new frmBrowser();
+    auto* f = new frmBrowser(modul);
     g_browser = f;
     auto* sub = mdi->mdiArea()->addSubWindow(f);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -31,23 +32,15 @@ frmBrowser* frmBrowser::holen()
     return f;
 }
 
-frmBrowser::frmBrowser()
+frmBrowser::frmBrowser(MODUL::Dokumentansicht* modul) : m_modul(modul)
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(QStringLiteral(" Spielregel"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_doc = new QPdfDocument(this);
-    m_view = new QPdfView(this);
+    m_view = m_modul->neueAnsicht(this);
     m_view->setObjectName(QStringLiteral("brwWebBrowser"));
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setDocument(m_doc);
     m_view->move(0, 0);
-
-    connect(m_doc, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status s) {
-        if (s == QPdfDocument::Status::Ready) brwWebBrowser_DocumentComplete();
-    });
 }
 
 frmBrowser::~frmBrowser()
@@ -75,8 +68,8 @@ void frmBrowser::Navigate2(const QUrl& adresse)
     if (!adresse.isLocalFile()) return;
     const QString pfad = adresse.toLocalFile();
     m_name = QFileInfo(pfad).fileName();
-    m_doc->close();
-    m_doc->load(pfad);
+    m_seiten = m_modul->laden(m_view, pfad);
+    if (m_seiten >= 0) brwWebBrowser_DocumentComplete();
 }
 
 // The document has loaded: the caption names it.

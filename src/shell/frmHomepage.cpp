@@ -2,9 +2,9 @@
 #include "platform/bildschirm.h"
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
+#include "shell/modulmeldung.h"
 #include <QPointer>
 #include <QResizeEvent>
-#include <QWebEngineView>
 #include <algorithm>
 
 namespace {
@@ -18,22 +18,22 @@ frmHomepage* frmHomepage::instanz() { return g_homepage; }
 frmHomepage* frmHomepage::holen()
 {
     if (g_homepage) return g_homepage;
+    auto* modul = SHELL::Modul<MODUL::Webansicht>(MODUL::kWebansicht, QStringLiteral("Die Homepage"));
+    if (!modul) return nullptr;
     // A separate window, but closed together with the main window.
-    auto* f = new frmHomepage(frmMDI::instanz());
+    auto* f = new frmHomepage(frmMDI::instanz(), modul);
     g_homepage = f;
     f->Form_Load();
     return f;
 }
 
-frmHomepage::frmHomepage(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+frmHomepage::frmHomepage(QWidget* parent, MODUL::Webansicht* modul)
+    : QWidget(parent, Qt::Window), m_modul(modul)
 {
     setObjectName(QStringLiteral("frmHomepage"));
     setWindowTitle(Titel(QUrl(frmMDI::Homepage())));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The page runs in the view only: no bridge to the program, and downloads the page
-    // offers are never accepted, so nothing fetched from the net is saved or run.
-    m_view = new QWebEngineView(this);
+    m_view = m_modul->neueAnsicht(this);
     m_view->setObjectName(QStringLiteral("WebBrowser1"));
 }
 
@@ -41,6 +41,8 @@ frmHomepage::~frmHomepage()
 {
     if (g_homepage == this) g_homepage = nullptr;
 }
+
+QUrl frmHomepage::angefordert() const { return m_modul->angefordert(m_view); }
 
 QString frmHomepage::Titel(const QUrl& homepage)
 {
@@ -60,7 +62,7 @@ void frmHomepage::Form_Load()
     const int rahmenBreite = 2 * m.rahmenPx * m.twipsProPixelX;
     const int rahmenHoehe = (2 * m.rahmenYPx + m.titelPx) * m.twipsProPixelY;
     resize(TW::px(kBreite - rahmenBreite), TW::px(kHoehe - rahmenHoehe));
-    m_view->load(Downloadseite(QUrl(frmMDI::Homepage())));
+    m_modul->laden(m_view, Downloadseite(QUrl(frmMDI::Homepage())));
 }
 
 // The view fills the window below a thin strip; a minimised window leaves it as it is.
@@ -77,6 +79,7 @@ namespace SHELL {
 void HomepageZeigen()
 {
     auto* f = frmHomepage::holen();
+    if (!f) return;
     f->show();
     f->raise();
     f->activateWindow();

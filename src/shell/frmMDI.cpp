@@ -81,7 +81,8 @@ SSCommand* knopf(QWidget* parent, const QString& name, const QString& bild, int 
     auto* k = new SSCommand(parent);
     k->setObjectName(name);
     k->setFocusPolicy(Qt::NoFocus);
-    k->setPicture(SYMBOL::Knopfbild(bild, TW::px(breite) - 7, TW::px(hoehe) - 6));
+    const int b = TW::px(breite) - 7, h = TW::px(hoehe) - 6;
+    k->setPicture([bild, b, h] { return SYMBOL::Knopfbild(bild, b, h); });
     TW::setzen(k, left, top, breite, hoehe);
     return k;
 }
@@ -330,6 +331,10 @@ void frmMDI::aufbauen()
     m_mdi = new QMdiArea(zentrale);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // A child window larger than the area (the test sheet on a small screen) can be scrolled
+    // into view, as in any window with child windows.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     spalte->addWidget(m_mdi, 1);
 
     // Status strip along the bottom edge; its caption is the help line.
@@ -657,6 +662,8 @@ void frmMDI::MDIForm_Resize()
     copyA->resize(TW::px(TW::width(copyF) / 2), copyA->height());
     felder->resize(TW::px(3615), felder->height());
     TW::bewegen(felder, TW::width(m_pnlHilfe) - 3675, TW::top(felder));
+    // The help line is the strip's part left of the store panels.
+    if (auto* hilfe = qobject_cast<SSPanel*>(m_pnlHilfe)) hilfe->setCaptionEnde(copyF->x() - 1);
 }
 
 void frmMDI::resizeEvent(QResizeEvent* e)
@@ -1030,8 +1037,12 @@ void frmMDI::closeEvent(QCloseEvent* e)
     }
     // Each child window closes through its own close handling; an editor whose save question
     // was cancelled stays, and so does the main window.
+    // The form picker closes last: closing a form brings it back.
     QList<QPointer<QMdiSubWindow>> kinder;
-    for (QMdiSubWindow* s : m_mdi->subWindowList()) kinder << s;
+    QMdiSubWindow* picker = frmPWformulare::instanz() ? frmPWformulare::instanz()->unterfenster() : nullptr;
+    for (QMdiSubWindow* s : m_mdi->subWindowList())
+        if (s != picker) kinder << s;
+    if (picker) kinder << picker;
     for (const auto& s : kinder)
         if (s && !s->isHidden()) s->close();
     for (QMdiSubWindow* s : m_mdi->subWindowList())

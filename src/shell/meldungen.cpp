@@ -26,19 +26,34 @@ QWidget* aktivesFenster()
     return w ? w->window() : nullptr;
 }
 
-// The system's own message box: the text, the program's title, above the window that asked.
-int Systembox(const QString& Text, bool mitAbbrechen)
+// The system's own message box above the window that asked: the text, a title (the
+// program's unless given), and OK alone, OK and Abbrechen, or Wiederholen and Abbrechen.
+// Returns 1 OK, 4 Wiederholen or 2 Abbrechen.
+int Systembox(const QString& Titel, const QString& Text, int Knoepfe, QMessageBox::Icon Symbol = QMessageBox::NoIcon)
 {
-    QMessageBox box(QMessageBox::NoIcon, Programmtitel(), Anzeigetext(Text), QMessageBox::NoButton, aktivesFenster());
+    QMessageBox box(Symbol, Titel, Anzeigetext(Text), QMessageBox::NoButton, aktivesFenster());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
-    auto* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* erster = nullptr;
     QPushButton* abbrechen = nullptr;
-    if (mitAbbrechen) abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(mitAbbrechen ? static_cast<QAbstractButton*>(abbrechen) : ok);
+    if (Knoepfe == SystemWiederholenAbbrechen) {
+        erster = box.addButton(QStringLiteral("&Wiederholen"), QMessageBox::AcceptRole);
+    } else {
+        erster = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    }
+    if (Knoepfe != SystemOK) abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(erster);
+    box.setEscapeButton(abbrechen ? static_cast<QAbstractButton*>(abbrechen) : erster);
     box.exec();
-    return box.clickedButton() == ok || !mitAbbrechen ? 1 : 2;
+    if (abbrechen && box.clickedButton() != erster) return 2;
+    return Knoepfe == SystemWiederholenAbbrechen ? 4 : 1;
+}
+
+int Systemfenster(const QString& Titel, const QString& Text, int Knoepfe, QMessageBox::Icon Symbol = QMessageBox::NoIcon)
+{
+    DIALOG::Gezeigt g{DIALOG::Art::System, 0, Titel, Text, QString(), Knoepfe, QString(), QString()};
+    if (auto a = DIALOG::vorbei(g)) return Knoepfe == SystemOK ? 1 : a->ergebnis;
+    return Systembox(Titel, Text, Knoepfe, Symbol);
 }
 
 } // namespace
@@ -97,18 +112,15 @@ QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, con
     return f->fragen();
 }
 
-void Systemmeldung(const QString& Text)
-{
-    DIALOG::Gezeigt g{DIALOG::Art::System, 0, Programmtitel(), Text, QString(), 0, QString(), QString()};
-    if (DIALOG::vorbei(g)) return;
-    Systembox(Text, false);
-}
+void Systemmeldung(const QString& Text) { Systemfenster(Programmtitel(), Text, SystemOK); }
 
-int SystemmeldungOkAbbrechen(const QString& Text)
+void Systemmeldung(const QString& Text, const QString& Titel) { Systemfenster(Titel, Text, SystemOK); }
+
+int SystemmeldungOkAbbrechen(const QString& Text) { return Systemfenster(Programmtitel(), Text, SystemOKAbbrechen); }
+
+int SystemWarnung(const QString& Titel, const QString& Text, int Knoepfe)
 {
-    DIALOG::Gezeigt g{DIALOG::Art::System, 0, Programmtitel(), Text, QString(), 3, QString(), QString()};
-    if (auto a = DIALOG::vorbei(g)) return a->ergebnis;
-    return Systembox(Text, true);
+    return Systemfenster(Titel, Text, Knoepfe, QMessageBox::Warning);
 }
 
 void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschreibung)

@@ -30,10 +30,20 @@ inline QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Te
     return EingabeZeigen(Symbol, Titel, Text, Vorgabe, QString::number(Nr));
 }
 
-// Plain system message box: the text, an OK button, the program's title.
+// Button sets of the plain system message boxes, as the dialog layer records them: OK
+// alone and OK with Abbrechen like the question window's layouts 0 and 3.
+constexpr int SystemOK = 0;
+constexpr int SystemOKAbbrechen = 3;
+constexpr int SystemWiederholenAbbrechen = 5;
+
+// Plain system message box: the text, an OK button, the program's title (or the one given).
 void Systemmeldung(const QString& Text);
+void Systemmeldung(const QString& Text, const QString& Titel);
 // Plain system message box with OK and Cancel; returns 1 OK or 2 Cancel.
 int SystemmeldungOkAbbrechen(const QString& Text);
+// Plain system message box with the exclamation icon, a title of its own and one of the
+// button sets above; returns 1 OK, 4 Wiederholen or 2 Abbrechen.
+int SystemWarnung(const QString& Titel, const QString& Text, int Knoepfe);
 
 // Reports a run-time error (number and the system's description) with its location text
 // "MODUL : Prozedur" through a notice with picture 1 and number 1.

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QWindow>
 
 namespace SHELL {
 
@@ -64,16 +64,21 @@ void MeldungsFenster::anAktivesFensterBinden()
     QWidget* aktiv = QApplication::activeWindow();
     if (aktiv == this) aktiv = nullptr;
     if (aktiv && aktiv->window() != aktiv) aktiv = aktiv->window();
-    if (parentWidget() != aktiv) {
-        const QPoint pos = this->pos();
-        setParent(aktiv, windowFlags());
-        move(pos);
-    }
+    // Only the owner changes, at the window-system level: the window stays a window of its
+    // own, so its size and place stay as its load set them, whichever window asked.
+    createWinId();
+    QWindow* eigen = windowHandle();
+    QWindow* besitzer = aktiv ? (aktiv->createWinId(), aktiv->windowHandle()) : nullptr;
+    if (eigen && eigen->transientParent() != besitzer) eigen->setTransientParent(besitzer);
+    // Some window managers hand a window that was hidden back a little lower (by its title
+    // bar); it goes back where its load put it.
+    if (m_ort) move(*m_ort);
 }
 
 void MeldungsFenster::setzeBildschirmPosition(double left, double top)
 {
-    move(TW::px(left), TW::px(top));
+    m_ort = QPoint(TW::px(left), TW::px(top));
+    move(*m_ort);
 }
 
 void MeldungsFenster::paintEvent(QPaintEvent*)
@@ -147,10 +152,5 @@ void BildKnopf::paintEvent(QPaintEvent*)
         p.drawText(QRect(x, innen.top(), innen.right() - x + 1, innen.height()),
                    Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect o;
-        o.initFrom(this);
-        o.rect = r.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
-    }
+    if (hasFocus()) zeichneFokus(p, r);
 }

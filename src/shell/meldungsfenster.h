@@ -5,6 +5,7 @@
 #include "platform/steuerelemente.h"
 #include <QDialog>
 #include <QPixmap>
+#include <optional>
 
 namespace SHELL {
 
@@ -30,7 +31,7 @@ public:
     bool hatHintergrund() const { return !m_hintergrund.isNull(); }
 
     // Before each display: the window belongs to the window that is active now, so it comes
-    // up above it (and above always-on-top windows) and never behind.
+    // up above it (and above always-on-top windows) and never behind. Its place stays.
     void anAktivesFensterBinden();
     // Places the window (outer edge) at a twips position on the screen.
     void setzeBildschirmPosition(double left, double top);
@@ -41,6 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
 
     QPixmap m_hintergrund;
+
+private:
+    std::optional<QPoint> m_ort;   // the place the load gave the window
 };
 
 // A 3-D command button that shows its picture left of its word.

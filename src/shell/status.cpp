@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
@@ -80,6 +81,27 @@ void Hilfezeile(const QString& Text)
     if (auto* p = mdiPanel("pnlHilfe")) p->setCaption(QStringLiteral(" ") + Text);
 }
 
+namespace {
+// The bar and the help line run during work that does not return to the event loop (an
+// editor's load, a print): they are painted at once, not when the work is done. Only what
+// changed is painted: the status strip (with the bar on it) when the work starts, the bar
+// alone when it has moved on, and that no more often than the eye follows; painting every
+// step would cost the work more than the bar shows.
+QElapsedTimer& zuletztGemalt()
+{
+    static QElapsedTimer t;
+    return t;
+}
+constexpr int kMalabstandMs = 25;
+
+void sofortMalen(QWidget* w)
+{
+    if (!w || !w->isVisible()) return;
+    w->repaint();
+    zuletztGemalt().start();
+}
+} // namespace
+
 void Fortschritt(const QString& Text)
 {
     auto& s = PW::shell();
@@ -103,6 +125,7 @@ void Fortschritt(const QString& Text)
         karo->raise();
         karo->setFloodColor(Rot);
     }
+    sofortMalen(mdiSteuer("pnlHilfe"));
 }
 
 void FortschrittPlus(float Schritt)
@@ -111,8 +134,12 @@ void FortschrittPlus(float Schritt)
     s.FortschrittWert += Schritt;
     const float p = FortschrittProzent(s.FortschrittWert);
     if (SSPanel* karo = mdiPanel("pnlKaro")) {
-        karo->setFloodColor(FortschrittFarbe(p));
-        karo->setFloodPercent(FortschrittGanz(p));
+        const QColor farbe = FortschrittFarbe(p);
+        const int ganz = FortschrittGanz(p);
+        if (farbe == karo->floodColor() && ganz == karo->floodPercent()) return;
+        karo->setFloodColor(farbe);
+        karo->setFloodPercent(ganz);
+        if (!zuletztGemalt().isValid() || zuletztGemalt().elapsed() >= kMalabstandMs) sofortMalen(karo);
     }
 }
 

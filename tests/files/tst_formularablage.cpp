@@ -13,6 +13,7 @@
 #include "forms/testformular.h"
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
+#include "platform/twips.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
@@ -612,7 +613,16 @@ private slots:
         p->cmdNeuWF_Click();
         QCOMPARE(p->filDateiliste->count(), 0);
         QVERIFY(p->lblDateiInfo->text().contains(QStringLiteral("gibt es nicht")));
+        // Back on a folder that exists, the word on the missing one goes.
+        p->cmdNeuPW_Click();
+        QCOMPARE(p->lblDateiInfo->text(), ABLAGE::PickerInfoStart());
         QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("TEST")));
+        // The picker is 1965 twips wide, frame included, however it is dragged.
+        auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(sub->width(), TW::px(1965));
+        sub->resize(sub->width() + 40, sub->height());
+        QCOMPARE(sub->width(), TW::px(1965));
 
         // Closed, it comes back on the next use.
         p->cmdAbbruch_Click();

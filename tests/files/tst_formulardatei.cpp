@@ -478,8 +478,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("61") << 61 << 1 << 2 << 0 << "Diskette oder\r\nFestplatte voll !";
         QTest::newRow("52") << 52 << 1 << 2 << 0 << "Dieser Dateiname\r\nist nicht zulässig !";
-        QTest::newRow("68 retry") << 68 << 1 << 0 << 3 << "Dieses Gerät scheint nicht verfügbar zu sein !";
-        QTest::newRow("68 cancel") << 68 << 2 << 2 << 3 << "Dieses Gerät scheint nicht verfügbar zu sein !";
+        QTest::newRow("68 retry") << 68 << 4 << 0 << 5 << "Dieses Gerät scheint nicht verfügbar zu sein !";
+        QTest::newRow("68 cancel") << 68 << 2 << 2 << 5 << "Dieses Gerät scheint nicht verfügbar zu sein !";
         QTest::newRow("53") << 53 << 0 << 3 << 0 << "";
         QTest::newRow("70") << 70 << 0 << 3 << 0 << "";
         QTest::newRow("0") << 0 << 0 << 3 << 0 << "";

@@ -267,6 +267,13 @@ private slots:
         w->Timer1_Timer();
         QCOMPARE(sichtbar(w), keins);
         QCOMPARE(w->Blattzaehler, 7);
+        // With the animation over, the trash field still shows its bin: dark pixels where the
+        // frames stood.
+        const QImage feld = w->fraMuell->grab(TW::rect(150, 420, 480, 480)).toImage();
+        int dunkel = 0;
+        for (int y = 0; y < feld.height(); ++y)
+            for (int x = 0; x < feld.width(); ++x) dunkel += qGray(feld.pixel(x, y)) < 100;
+        QVERIFY2(dunkel > 20, qPrintable(QString::number(dunkel)));
     }
 
     // ---- drag ---------------------------------------------------------------------------------
@@ -278,11 +285,16 @@ private slots:
         z.ZiehFormular = QStringLiteral("PWFragen");
         z.ZiehModus = 2;
         z.ZiehFeld = 17;
-        // Before a question is chosen the box holds no question: no drag.
+        // Any press starts a drag, also before a question is chosen: it carries the box's
+        // first text.
+        QTimer::singleShot(50, w, [w] { QTest::mouseRelease(w->txtFrage, Qt::LeftButton); });
         QTest::mousePress(w->txtFrage, Qt::LeftButton);
-        QCOMPARE(z.ZiehFormular, QStringLiteral("PWFragen"));
-        QCOMPARE(z.ZiehModus, 2);
+        QCOMPARE(z.ZiehFormular, QStringLiteral("Auswahl"));
+        QCOMPARE(z.ZiehModus, 0);
+        QCOMPARE(w->txtFrage->text(), frmAuswahl::FrageAnfang());
 
+        z.ZiehFormular = QStringLiteral("PWFragen");
+        z.ZiehModus = 2;
         waehle(w->cmbThemen, QStringLiteral("Natur"));
         waehle(w->cmbUnter, QStringLiteral("Wasser"));
         waehle(w->cmbFrage, 0);

@@ -1,5 +1,6 @@
 #include "testhilfen.h"
 #include "core/zustand.h"
+#include "core/dateiauswahl.h"
 #include "files/dateilisten.h"
 #include "files/frmDatei.h"
 #include "platform/steuerelemente.h"
@@ -169,6 +170,66 @@ private slots:
         f.cmbAppend_Click(1);   // "(*.BAK)"
         QCOMPARE(l->count(), 1);
         QCOMPARE(lbl->text(), QStringLiteral(" 1 Datei(en) "));
+    }
+
+    // The dialog reads its folder once when it opens: the request's pattern and the count of
+    // all files come from that one reading. A later change of pattern reads it again.
+    void ordnerEinmalGelesen()
+    {
+        const int vorher = DATEI::Ordnerlesungen();
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(DATEI::Ordnerlesungen() - vorher, 1);
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        QCOMPARE(l->count(), 3);
+        QCOMPARE(c<QLabel>(f, "lblAlleDateienAnzahl")->text(), QStringLiteral(" 5 Datei(en) "));
+        schreiben(d + "/neu.pwk", "neu");
+        QTest::mouseClick(c<SSOption>(f, "optAppend(0)"), Qt::LeftButton);   // "*.pwk"
+        QCOMPARE(DATEI::Ordnerlesungen() - vorher, 2);
+        QCOMPARE(l->count(), 4);
+    }
+
+    // The list reads a folder its own way; what it shows is what QDir lists for the pattern.
+    void listeWieQDir_data()
+    {
+        QTest::addColumn<QString>("muster");
+        for (const char* m : {"*.PWK", "*.pwk", "*.*", "*", "*.txt;*.bak", "RUNDE?.PWK", "", "*.PW"})
+            QTest::newRow(*m ? m : "empty") << QString::fromLatin1(m);
+    }
+    void listeWieQDir()
+    {
+        QFETCH(QString, muster);
+        QDir().mkpath(d + "/ORDNER.PWK");
+        for (const char* n : {"B.PWK", "ä.pwk", "Ä.PWK", "Zebra.pwk", "RUNDE1.PWK", "runde2.pwk", "RUNDE10.PWK",
+                              ".versteckt.pwk", "LIESMICH", "x.txt", "y.BAK", "z.pwk.txt"})
+            schreiben(d + "/" + QString::fromUtf8(n), n);
+        // A link to a file, and one to nothing.
+        QFile::remove(d + "/verweis.pwk");
+        QFile::remove(d + "/kaputt.pwk");
+        QVERIFY(QFile::link(d + "/A.PWK", d + "/verweis.pwk"));
+        QVERIFY(QFile::link(d + "/fehlt.pwk", d + "/kaputt.pwk"));
+        QStringList erwartet = QDir(d).entryList(DATEIAUSWAHL::NamensFilter(muster),
+                                                QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        // QDir leaves names equal but for case in any order; the list puts capitals first.
+        for (qsizetype i = 0; i < erwartet.size();) {
+            qsizetype j = i + 1;
+            while (j < erwartet.size() && erwartet[j].toLower() == erwartet[i].toLower()) ++j;
+            std::sort(erwartet.begin() + i, erwartet.begin() + j);
+            i = j;
+        }
+        QVERIFY(erwartet.size() > 0 || muster == QStringLiteral("*.PW"));
+        DATEI::DateiListe l;
+        l.setzePfad(d);
+        l.setzeMuster(muster);
+        QStringList ist;
+        for (int i = 0; i < l.count(); ++i) ist << l.item(i)->text();
+        QCOMPARE(ist, erwartet);
+        QCOMPARE(l.anzahlMit(muster), int(erwartet.size()));
+        l.setzeMusterOhneLesen(QStringLiteral("*.*"));
+        l.setzeMusterOhneLesen(muster);
+        QCOMPARE(l.count(), int(erwartet.size()));
     }
 
     void antworten()
@@ -492,7 +553,7 @@ private slots:
             DIALOG::antworteAuf(Art::Eingabe, 1, QLatin1String(name));
             DIALOG::antworteAuf(Art::Meldung, 1);
             if (QFileInfo::exists(d + "/" + name + ".PWK")) DIALOG::antworteAuf(Art::Nachricht, 6);
-            DIALOG::antworteAuf(Art::Nachricht, 1);   // the file-error box
+            DIALOG::antworteAuf(Art::System, 1);   // the file-error box
             {
                 TESTHILFEN::Dateigrenze grenze(16);
                 QTest::mouseClick(c<SSCommand>(f, "cmdDatei(0)"), Qt::LeftButton);
@@ -730,6 +791,7 @@ private slots:
         DIALOG::antworteAuf(Art::System, 1);
         f.cmdDatei_Click(3);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei selektiert!"));
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Hinweis"));
         QVERIFY(gestartet.isEmpty());
         schreiben(d + "/mit Blank; und $(x).txt", "t");
         c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();

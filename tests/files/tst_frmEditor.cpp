@@ -16,6 +16,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTextCursor>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -302,7 +305,7 @@ private slots:
         QCOMPARE(inhalt(vorhanden), QByteArray("Titel\r\nText\r\n"));
         QVERIFY(gruen());
         QCOMPARE(PW::datei().SpeichernUnter, 1);
-        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" FRAGEN.TXT"));
+        QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" "));   // a save changes no panel
 
         // A cancelled request writes nothing and is no cancel of the next one.
         f->txtNotiz->setText(QStringLiteral("Text 2"));
@@ -573,6 +576,60 @@ private slots:
         f->cmdCopy_Click(7);
         QCOMPARE(f->text(), QString());
         QVERIFY(!f->cmdCopy[7]->isEnabled());
+    }
+
+    // The text box's context menu: its clipboard entries are the tool strip's commands, with
+    // their enabled states and their effects on the buttons and the unsaved mark.
+    void kontextmenueGehtUeberDieKnoepfe()
+    {
+        QClipboard* cb = QGuiApplication::clipboard();
+        cb->setText(QStringLiteral("fremd"));
+        PW::datei().Notiztext = QStringLiteral("eins zwei");
+        frmEditor* f = oeffnen();
+        RichTextBox* t = f->txtNotiz;
+        auto wortAnklicken = [t](int pos) {
+            QTextCursor c(t->document());
+            c.setPosition(pos);
+            QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->cursorRect(c).center());
+        };
+        // Opens the menu, notes which of its entries are on, and chooses `wahl` (or none).
+        auto menue = [t](const QString& wahl) {
+            QMap<QString, bool> an;
+            QTimer::singleShot(0, [&] {
+                auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!m) return;
+                QAction* gewaehlt = nullptr;
+                for (QAction* a : m->actions()) {
+                    if (a->objectName().isEmpty()) continue;
+                    an[a->objectName()] = a->isEnabled();
+                    if (a->objectName() == wahl) gewaehlt = a;
+                }
+                m->close();
+                if (gewaehlt) gewaehlt->trigger();
+            });
+            const QPoint p(5, 5);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, p, t->viewport()->mapToGlobal(p));
+            QApplication::sendEvent(t->viewport(), &e);
+            return an;
+        };
+
+        // Nothing selected, nothing copied here: neither copy nor paste, whatever the clipboard holds.
+        auto an = menue(QString());
+        QVERIFY(an.contains(QStringLiteral("edit-copy")) && an.contains(QStringLiteral("edit-paste")));
+        QVERIFY(!an[QStringLiteral("edit-copy")] && !an[QStringLiteral("edit-cut")] && !an[QStringLiteral("edit-paste")]);
+
+        wortAnklicken(1);   // "eins"
+        an = menue(QStringLiteral("edit-copy"));
+        QVERIFY(an[QStringLiteral("edit-copy")] && an[QStringLiteral("edit-cut")]);
+        QCOMPARE(cb->text(), QStringLiteral("eins"));
+        QVERIFY(f->cmdCopy[4]->isEnabled() && f->cmdCopy[6]->isEnabled());   // as after the copy button
+        QVERIFY(gruen());
+
+        wortAnklicken(6);   // "zwei"
+        an = menue(QStringLiteral("edit-paste"));
+        QVERIFY(an[QStringLiteral("edit-paste")]);
+        QCOMPARE(f->text(), QStringLiteral("eins eins"));
+        QVERIFY(rot());
     }
 
     void loeschenWeitHintenImText()

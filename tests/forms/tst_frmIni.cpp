@@ -212,7 +212,17 @@ private slots:
         d->cmdNull_Click();   // nothing on page 1
         QCOMPARE(DIALOG::gezeigt().size(), 0);
 
-        d->tabIni->setCurrentIndex(0);
+        // Chosen with the keyboard, page 0 shows its panel at once; the buttons follow the
+        // page when the mouse next moves over the tabs.
+        QTest::keyClick(d->tabIni, Qt::Key_Left);
+        QCOMPARE(d->tabIni->currentIndex(), 0);
+        QVERIFY(!d->pnlIni[0]->isHidden());
+        QVERIFY(d->pnlIni[1]->isHidden());
+        QVERIFY(!d->cmdStandard->isEnabled());
+        const QPoint ueber = d->tabIni->tabRect(2).center();
+        QMouseEvent bewegt(QEvent::MouseMove, ueber, d->tabIni->mapToGlobal(ueber), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(d->tabIni, &bewegt);
         QVERIFY(d->cmdStandard->isEnabled());
         QVERIFY(!d->cmdAbsolut->isEnabled());
         QVERIFY(!d->lblFragenPW->isHidden());
@@ -467,6 +477,54 @@ private slots:
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
     }
 
+    // A spin button held down repeats its step; the step that brings up the limit notice
+    // ends the repeat, for the notice now has the mouse and the release never comes back.
+    void spinGehaltenBisZurGrenze_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("hoch");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QStringList>("fenster");
+        QTest::newRow("Felder hinab") << "spnFelder(3)" << false << 5 << 0 << QStringList{"Weniger als 0 Felder geht nicht"};
+        QTest::newRow("Felder an der Grenze") << "spnFelder(3)" << true << 5 << 5
+                                              << QStringList{"Mehr Felder sind nicht erlaubt"};
+        QTest::newRow("Punkte an der Grenze") << "spnPunkteV(1)" << true << 20 << 20
+                                              << QStringList{"Mehr geht nicht !", "Mehr Punkte sind nicht erlaubt"};
+    }
+    void spinGehaltenBisZurGrenze()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(bool, hoch);
+        QFETCH(int, start);
+        QFETCH(QStringList, fenster);
+        regelnSetzen();
+        editorOeffnen();
+        auto* d = dialog();
+        const bool punkte = knopf.startsWith(QLatin1String("spnPunkteV"));
+        d->tabIni->setCurrentIndex(punkte ? 3 : 0);
+        int& wert = punkte ? PW::regeln().SpezialPunkteV[1] : PW::regeln().SpezialFelder[3];
+        wert = start;
+        auto* spin = d->findChild<SpinButton*>(knopf);
+        QVERIFY(spin && spin->isVisible());
+
+        for (int i = 0; i < fenster.size(); ++i) DIALOG::antworte(1);
+        int zuviel = 0;
+        DIALOG::beiUnerwartet([&zuviel](const DIALOG::Gezeigt&) { ++zuviel; });
+        const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
+        const QPoint haelfte(spin->width() / 2, hoch ? 2 : spin->height() - 3);
+        QTest::mousePress(spin, Qt::LeftButton, {}, haelfte);
+        QTRY_VERIFY_WITH_TIMEOUT(DIALOG::gezeigt().size() >= fenster.size(), 5000);
+        QTest::qWait(500);   // ten more repeats' time
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, haelfte);
+
+        QStringList texte;
+        for (const auto& g : DIALOG::gezeigt()) texte << g.text;
+        QCOMPARE(texte, fenster);
+        QCOMPARE(zuviel, 0);
+        QTEST(wert, "ende");
+    }
+
     // ---- Counts and rule switches ----------------------------------------------------------
 
     void regelschalterUndZaehler()
@@ -539,7 +597,8 @@ private slots:
         QCOMPARE(editor->palette().color(QPalette::Window), QColor(0, 0, 128));   // the paint stays
         QCOMPARE(PW::einst().FormularFarbe, 3);                                   // the number does not
         QCOMPARE(PW::einst().DruckTitel, 1);
-        QCOMPARE(SHELL::ToolTip()->owner(), editor);   // the editor has its tips again
+        // The dialog's tips went with it; the editor has none until an OK or its next load.
+        QVERIFY(SHELL::ToolTip()->tipText(editor->txtFrage(1)).isEmpty());
     }
 
     // ---- Settings file --------------------------------------------------------------------

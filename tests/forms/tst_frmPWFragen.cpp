@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QMdiArea>
 #include <QtTest>
 #include <set>
 
@@ -211,6 +212,21 @@ private slots:
         QCOMPARE(f->pnlWissen(2)->geometry(), TW::rect(45 + 2340, 495, 2265, 315));
         QCOMPARE(f->pnlNr->geometry(), TW::rect(4 * 2340 + 45, 60, 2265, 360));
         if (breite == 800) QCOMPARE(f->unterfenster()->pos(), QPoint(0, 0));
+    }
+
+    // Where the load leaves the place to the window system, the editor still opens wholly
+    // inside the main window, also beside the open form picker.
+    void kleinerBildschirmGanzImHauptfenster()
+    {
+        m_mdi->resize(1024, 740);
+        QCoreApplication::processEvents();
+        auto* f = oeffnen(1024, 768);
+        QCoreApplication::processEvents();
+        const QRect flaeche(QPoint(0, 0), m_mdi->mdiArea()->viewport()->size());
+        const QRect fenster = f->unterfenster()->geometry();
+        QVERIFY2(flaeche.contains(fenster), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                          .arg(fenster.x()).arg(fenster.y()).arg(fenster.width())
+                                                          .arg(fenster.height()).arg(flaeche.width()).arg(flaeche.height())));
     }
 
     void ladenMitFalscherFarbeUndOhneGebietsliste()

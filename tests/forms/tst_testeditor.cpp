@@ -149,7 +149,14 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral(" Neues Testformular"));
         auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         QVERIFY(sub);
-        QCOMPARE(sub->geometry(), QRect(0, 0, 627, 804));   // 9405 x 12060 twips, outer size
+        // 9405 x 12060 twips less a child window's frame of 2 x 4 pixels and a 19-pixel
+        // caption is the client area; the real frame comes on top, and the footer shows whole.
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+        QCOMPARE(f->size(), QSize(627 - 8, 804 - 19));
+        QVERIFY(sub->height() > f->height());
+        auto* fuss = f->findChild<QWidget*>(QStringLiteral("pnlGesamtpunkte"));
+        QVERIFY(fuss);
+        QVERIFY(fuss->geometry().bottom() < f->height());
 
         QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
         QVERIFY(PW::datei().Dateiname.isEmpty());

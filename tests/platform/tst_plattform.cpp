@@ -4,10 +4,9 @@
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
 #include "platform/mauszeiger.h"
+#include "platform/zusatzmodule.h"
 #include "shell/fensterhilfen.h"
-#include <QAudioDevice>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QtTest>
 
 class TestPlattform : public QObject {
@@ -20,7 +19,11 @@ private slots:
         KLANG::testbetrieb(false);
         KLANG::leeren();
     }
-    void cleanup() { PW::setzeProgrammordner({}); }
+    void cleanup()
+    {
+        PW::setzeProgrammordner({});
+        MODUL::setzeOrdnerFuerTests({});
+    }
 
     void klangKehrtOhneAudioSofortZurueck()
     {
@@ -32,7 +35,7 @@ private slots:
         PW::setzeProgrammordner(dir.path());
         PW::shell().ProgrammPfad = PW::Programmordner();
 
-        const bool ausgabe = !QMediaDevices::defaultAudioOutput().isNull();
+        const bool ausgabe = KLANG::AusgabeVorhanden();
         for (const QString& name : {QStringLiteral("fanfare"), QStringLiteral("dubb.wav"), QStringLiteral("falscherWeg")}) {
             const int dauer = DATEI::WavDauerMs(dir.filePath("SOUND/fanfare.wav"));
             QVERIFY(dauer > 0 && dauer < 1600);
@@ -49,6 +52,49 @@ private slots:
         uhr.start();
         DATEI::Klang(QStringLiteral("ok"));
         QVERIFY(uhr.elapsed() < 300);
+    }
+
+    // Without the sound module, or with a damaged one, a sound is the system's beep: no
+    // wait, no notice (sounds come with every notice), and the next sound tries again.
+    void klangOhneModul_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("kein Programmteil");
+    }
+    void klangOhneModul()
+    {
+        QFETCH(QByteArray, inhalt);
+        PW::setzeProgrammordner(QStringLiteral(PW_PROGRAM_DIR));
+        PW::shell().ProgrammPfad = PW::Programmordner();
+        QTemporaryDir module;
+        if (!inhalt.isEmpty()) {
+            const QString name = QDir(QStringLiteral(PW_PROGRAM_DIR "/module"))
+                                     .entryList({QStringLiteral("*") + MODUL::kKlangspieler + QStringLiteral("*")})
+                                     .value(0);
+            QVERIFY(!name.isEmpty());
+            QFile f(module.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        MODUL::setzeOrdnerFuerTests(module.path());
+        MODUL::Ladefehler fehler;
+        QVERIFY(!MODUL::laden(MODUL::kKlangspieler, &fehler));
+        QCOMPARE(fehler.datei, module.filePath(MODUL::kKlangspieler));
+        QVERIFY(!fehler.grund.isEmpty());
+        QVERIFY(!KLANG::AusgabeVorhanden());
+        QElapsedTimer uhr;
+        uhr.start();
+        DATEI::Klang(QStringLiteral("fanfare"));
+        DATEI::Klang(QStringLiteral("dubb"));
+        QVERIFY2(uhr.elapsed() < 300, qPrintable(QString::number(uhr.elapsed())));
+
+        // The module in its place again: it loads, once.
+        MODUL::setzeOrdnerFuerTests({});
+        QObject* spieler = MODUL::laden(MODUL::kKlangspieler);
+        QVERIFY(spieler);
+        QCOMPARE(MODUL::laden(MODUL::kKlangspieler), spieler);
+        QVERIFY(MODUL::holen<MODUL::Klangspieler>(MODUL::kKlangspieler));
     }
 
     void klangImTestbetriebZeichnetAuf()

@@ -2,13 +2,22 @@
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "druckhilfen.h"
+#include "platform/oberflaeche.h"
 #include "printing/drucken.h"
+#include "printing/druckintern.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QtTest>
 
 using namespace Hilfe;
@@ -66,7 +75,12 @@ class TestDrucken : public QObject {
     }
 
 private slots:
-    void initTestCase() { DIALOG::testbetrieb(true); }
+    void initTestCase()
+    {
+        DIALOG::testbetrieb(true);
+        // The faces and Qt's texts as the program sets them at start-up.
+        OBERFLAECHE::Einrichten();
+    }
     void init()
     {
         PW::resetAll();
@@ -544,6 +558,89 @@ private slots:
         QVERIFY(DRUCK::HolDruckerRaender(m_drucker.get(), l, o, b, h, r, u, 6));
         QCOMPARE((QList<long>{b, h, l, o, r, u}), erwartet);
         QVERIFY(!DRUCK::HolDruckerRaender(nullptr, l, o, b, h, r, u, 6));
+    }
+
+    // The faces the prints name ("Arial", "Arial Black") come out on paper as the installed
+    // sans stand-in: the PDF embeds no serif and no other face.
+    void pdfOhneSerifen_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::newRow("quiz") << true;
+        QTest::newRow("test") << false;
+    }
+    void pdfOhneSerifen()
+    {
+        QFETCH(bool, quiz);
+        if (quiz) {
+            auto ed = quizEditor();
+            fuelleQuiz(ed.get());
+            PW::einst().Papierformat = QStringLiteral("A4 quer");
+            DIALOG::antworte(1);
+            DRUCK::Drucken_PWFormular(ed.get());
+        } else {
+            auto ed = testEditor();
+            fuelleTest(ed.get(), 10);
+            DIALOG::antworte(1);
+            DIALOG::antworte(1);
+            DIALOG::antworte(6);
+            DRUCK::Drucken_WFFormular(ed.get());
+        }
+        QProcess p;
+        p.start(QStringLiteral("pdffonts"), {m_pdf});
+        QVERIFY(p.waitForFinished(30000));
+        const QStringList zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(zeilen.size() > 2, qPrintable(zeilen.join(QLatin1Char('\n'))));   // header, rule, fonts
+        QStringList erlaubt;
+        for (const QString& f : OBERFLAECHE::Schriftersaetze().first().ersatz) erlaubt << QString(f).remove(QLatin1Char(' '));
+        for (const QString& z : zeilen.mid(2)) {
+            const QString name = z.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+            QVERIFY2(std::any_of(erlaubt.cbegin(), erlaubt.cend(), [&](const QString& e) { return name.startsWith(e); }),
+                     qPrintable(z));
+            QVERIFY2(!name.contains(QStringLiteral("Serif")) && !name.contains(QStringLiteral("Roman")), qPrintable(z));
+        }
+    }
+
+    // The program's own PDF printer draws at a printer's resolution, so pens counted in
+    // printer dots look as on paper.
+    void pdfDruckerWieEinDrucker()
+    {
+        DRUCK::setzeDruckerQuelle({});
+        QPrinter* p = DRUCK::ProgrammDrucker();
+        const QString vorher = p->outputFileName();
+        p->setOutputFileName(m_dir.filePath(QStringLiteral("programm.pdf")));
+        QCOMPARE(DRUCK::Drucker(), p);
+        QCOMPARE(p->resolution(), 600);
+        p->setOutputFileName(vorher);
+    }
+
+    // The set-up dialog speaks German and offers nothing the prints ignore.
+    void druckerEinrichtungOhneKopienUndSeiten()
+    {
+        QPrintDialog d(DRUCK::ProgrammDrucker());
+        DRUCK::EinrichtungVorbereiten(d);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // The options shown as well.
+        for (auto* k : d.findChildren<QAbstractButton*>())
+            if (k->isVisible() && k->text().contains(QStringLiteral(">>"))) QTest::mouseClick(k, Qt::LeftButton);
+        QStringList sichtbar;
+        for (auto* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (auto* k = qobject_cast<QAbstractButton*>(w)) sichtbar << k->text();
+            if (auto* l = qobject_cast<QLabel*>(w)) sichtbar << l->text();
+            if (auto* g = qobject_cast<QGroupBox*>(w)) sichtbar << g->title();
+            QVERIFY2(!qobject_cast<QSpinBox*>(w), qPrintable(w->objectName()));   // copies, page numbers
+        }
+        if (auto* reiter = d.findChild<QTabWidget*>())
+            for (int i = 0; i < reiter->count(); ++i) sichtbar << reiter->tabText(i);
+        for (QString& t : sichtbar) t.remove(QLatin1Char('&'));
+        for (const char* kopien : {"Kopie", "Exemplar"})   // the copies, in German
+            QVERIFY2(!sichtbar.join(QLatin1Char('|')).contains(QLatin1String(kopien)), qPrintable(sichtbar.join(QLatin1Char('|'))));
+        QVERIFY2(sichtbar.contains(QStringLiteral("Abbrechen")), qPrintable(sichtbar.join(QLatin1Char('|'))));
+        for (const char* englisch : {"Cancel", "Printer", "Properties", "Options >>", "Options <<", "Copies",
+                                     "Print range", "Copies:", "Collate", "Reverse", "Pages from"})
+            QVERIFY2(!sichtbar.contains(QLatin1String(englisch)), englisch);
+        d.reject();
     }
 
     void druckerEinrichtenAbgebrochen()

@@ -2,15 +2,10 @@
 #include "platform/twips.h"
 #include "shell/frmHomepage.h"
 #include "shell/frmMDI.h"
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QtTest>
 
 class TestHomepage : public QObject {
     Q_OBJECT
-public:
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
 private slots:
     void adressen_data()
     {
@@ -43,9 +38,9 @@ private slots:
         QVERIFY(f);
         QVERIFY(f->isVisible() && f->isWindow() && !f->isModal());
         QCOMPARE(f->windowTitle(), QStringLiteral("Homepage  [pfiffwerk.example.org]"));
-        QWebEngineView* v = f->WebBrowser1();
+        QWidget* v = f->WebBrowser1();
         QCOMPARE(v->objectName(), QStringLiteral("WebBrowser1"));
-        QCOMPARE(v->page()->requestedUrl(), frmHomepage::Downloadseite(QUrl(frmMDI::Homepage())));
+        QCOMPARE(f->angefordert(), frmHomepage::Downloadseite(QUrl(frmMDI::Homepage())));
 
         // 12210 x 8520 twips outside; the view below a 30-twip strip fills the rest.
         const auto m = BILDSCHIRM::metriken();
@@ -69,8 +64,7 @@ private slots:
         QVERIFY(!frmHomepage::instanz());
         SHELL::HomepageZeigen();
         QVERIFY(frmHomepage::instanz());
-        QCOMPARE(frmHomepage::instanz()->WebBrowser1()->page()->requestedUrl(),
-                 frmHomepage::Downloadseite(QUrl(frmMDI::Homepage())));
+        QCOMPARE(frmHomepage::instanz()->angefordert(), frmHomepage::Downloadseite(QUrl(frmMDI::Homepage())));
         delete frmHomepage::instanz();
     }
 };

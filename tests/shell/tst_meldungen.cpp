@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using DIALOG::Art;
@@ -266,6 +268,20 @@ private slots:
         f->cmdAntwort[1]->setFocus();
         QTest::keyClick(f->cmdAntwort[1], Qt::Key_Return);   // Enter presses the focused button
         QCOMPARE(PW::shell().MeldungsErgebnis, 7);
+
+        // Asked from another window, after a notice: the window belongs to the asking window
+        // but stays a window of its own, with its size and place.
+        QWidget anderes;
+        anderes.setGeometry(100, 100, 300, 200);
+        zeigen(&anderes);
+        PW::shell().MeldungNr = QStringLiteral("1");
+        delete frmMeldung::erstellen(QStringLiteral("dazwischen"), QStringLiteral("Aha"));
+        f->vorbereiten(3, QStringLiteral("Dritte"), QStringLiteral("d"), 1);
+        QTimer::singleShot(0, f, [f] { QTest::mouseClick(f->cmdAntwort[0], Qt::LeftButton); });
+        QCOMPARE(f->fragen(), 6);
+        QVERIFY(!f->parentWidget());
+        QCOMPARE(f->geometry(), geo);
+        QVERIFY(f->windowHandle() && f->windowHandle()->transientParent() == anderes.windowHandle());
     }
 
     // ---- the notice window -----------------------------------------------------------

@@ -107,6 +107,30 @@ private slots:
         QCOMPARE(karo->floodPercent(), 100);
     }
 
+    // Work that runs without returning to the event loop (an editor's load) still shows its
+    // progress: the bar and the help line are painted while it runs, not afterwards.
+    void fortschrittMaltSofort()
+    {
+        struct Zaehler : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++n;
+                return false;
+            }
+        };
+        Zaehler balken, hilfe;
+        panel("pnlKaro")->installEventFilter(&balken);
+        panel("pnlHilfe")->installEventFilter(&hilfe);
+        SHELL::Fortschritt(QStringLiteral(" Ich lade ..."));
+        QVERIFY(balken.n > 0 && hilfe.n > 0);
+        // The bar that moves on is painted too, at the pace the eye follows.
+        QTest::qSleep(30);
+        const int vorher = balken.n;
+        SHELL::FortschrittPlus(10);
+        QVERIFY(balken.n > vorher);
+    }
+
     void fortschrittEndeRaeumtAuf()
     {
         SHELL::Fortschritt(QStringLiteral(" Drucken"));

@@ -4,16 +4,17 @@
 #include "platform/mauszeiger.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
+#include "platform/zusatzmodule.h"
 #include "shell/frmBrowser.h"
+#include "shell/frmHomepage.h"
 #include "shell/frmMDI.h"
 #include "shell/mail.h"
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -75,6 +76,7 @@ private slots:
     }
     void cleanup()
     {
+        MODUL::setzeOrdnerFuerTests({});
         delete frmMDI::instanz();
         QVERIFY(!frmBrowser::instanz());
         BILDSCHIRM::reset();
@@ -165,8 +167,7 @@ private slots:
         QCOMPARE(sub->width(), TW::px(0.68 * TW::twips(sub->height())));
 
         // The document has loaded, and the caption names it.
-        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Ready);
-        QCOMPARE(f->dokument()->pageCount(), 2);
+        QCOMPARE(f->seiten(), 2);
         QCOMPARE(f->windowTitle(), QStringLiteral("Pfiffwerk.pdf"));
         QCOMPARE(sub->windowTitle(), QStringLiteral("Pfiffwerk.pdf"));
 
@@ -180,7 +181,7 @@ private slots:
         DATEI::Spielregeln_Zeigen();
         QCOMPARE(frmBrowser::instanz(), f);
         QCOMPARE(browserFenster(mdi), 1);
-        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Ready);
+        QCOMPARE(f->seiten(), 2);
 
         // Closing releases the window; the next call opens a new one on the design size.
         QPointer<frmBrowser> alt = f;
@@ -201,6 +202,67 @@ private slots:
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
         QVERIFY(!frmBrowser::instanz());
+    }
+
+    // A view module that is missing, damaged or of the wrong kind: the main window's button
+    // gives notice 99 naming the module, no window opens, and the program goes on.
+    void ohneModul_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("modul");
+        QTest::addColumn<QString>("anstelle");   // what lies in the module's place
+        QTest::addColumn<QString>("was");
+        for (const auto& [knopf, modul, was] : {std::tuple{"cmdSpielregel", MODUL::kDokumentansicht, "Die Spielregel"},
+                                                std::tuple{"cmdHomepage", MODUL::kWebansicht, "Die Homepage"}}) {
+            for (const char* anstelle : {"", "Müll", MODUL::kKlangspieler})
+                QTest::addRow("%s, %s", knopf, *anstelle ? anstelle : "missing") << knopf << modul << anstelle << was;
+        }
+    }
+    void ohneModul()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, modul);
+        QFETCH(QString, anstelle);
+        QFETCH(QString, was);
+        QVERIFY(regelnSchreiben(m_programm + QStringLiteral("/REGEL/Pfiffwerk.pdf")));
+        QTemporaryDir module;
+        const QString echt = QStringLiteral(PW_PROGRAM_DIR "/module");
+        const QString dateiname = QDir(echt).entryList({QStringLiteral("*") + modul + QStringLiteral("*")}).value(0);
+        QVERIFY(!dateiname.isEmpty());
+        if (anstelle == QStringLiteral("Müll")) {
+            QFile f(module.filePath(dateiname));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kein Programmteil");
+        } else if (!anstelle.isEmpty()) {
+            const QString fremd = QDir(echt).entryList({QStringLiteral("*") + anstelle + QStringLiteral("*")}).value(0);
+            QVERIFY(QFile::copy(echt + QLatin1Char('/') + fremd, module.filePath(dateiname)));
+        }
+        MODUL::setzeOrdnerFuerTests(module.path());
+
+        auto* mdi = frmMDI::holen();
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(mdi->control(knopf)), Qt::LeftButton);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        const DIALOG::Gezeigt g = DIALOG::zuletzt();
+        QCOMPARE(g.nr, QStringLiteral("99"));
+        QVERIFY2(g.text.startsWith(was + QStringLiteral(" kann ich nicht anzeigen.")), qPrintable(g.text));
+        QVERIFY2(g.text.contains(QDir::toNativeSeparators(module.filePath(modul))), qPrintable(g.text));
+        QVERIFY(!frmBrowser::instanz());
+        QVERIFY(!frmHomepage::instanz());
+        QCOMPARE(browserFenster(mdi), 0);
+        QVERIFY(mdi->isVisible());
+
+        // With the module in its place again, the same button shows the window.
+        MODUL::setzeOrdnerFuerTests({});
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(mdi->control(knopf)), Qt::LeftButton);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        if (modul == QLatin1String(MODUL::kDokumentansicht)) {
+            QVERIFY(frmBrowser::instanz());
+            QCOMPARE(frmBrowser::instanz()->seiten(), 2);
+        } else {
+            QVERIFY(frmHomepage::instanz());
+            delete frmHomepage::instanz();
+        }
     }
 
     // A document that vanished or is no PDF leaves an empty view and the design caption.
@@ -224,8 +286,7 @@ private slots:
         }
         auto* f = frmBrowser::holen();
         f->Navigate2(QUrl::fromLocalFile(pfad));
-        QCOMPARE(f->dokument()->status(), QPdfDocument::Status::Error);
-        QCOMPARE(f->dokument()->pageCount(), 0);
+        QCOMPARE(f->seiten(), -1);
         QCOMPARE(f->windowTitle(), QStringLiteral(" Spielregel"));
         // An address that is no local file is not followed.
         f->Navigate2(QUrl(QStringLiteral("https://pfiffwerk.example.org/Pfiffwerk.pdf")));
