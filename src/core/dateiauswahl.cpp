@@ -1,4 +1,5 @@
 #include "core/dateiauswahl.h"
+#include "core/eintraege.h"
 #include <QRegularExpression>
 #include <QDir>
 #include <QSet>
@@ -145,40 +146,6 @@ QList<Namensfehler> KopierNamePruefen(const QString& name)
 // ---- Preview of a form file -------------------------------------------------------------------
 
 namespace {
-// Reads the items of a form file one after the other.
-class Elemente {
-public:
-    explicit Elemente(const QByteArray& d) : m_d(d) {}
-    bool naechstes(QString& wert)
-    {
-        const qsizetype n = m_d.size();
-        while (m_p < n && (m_d[m_p] == ' ' || m_d[m_p] == '\t')) ++m_p;
-        if (m_p >= n) return false;
-        qsizetype ende;
-        if (m_d[m_p] == '"') {
-            qsizetype zu = m_d.indexOf('"', m_p + 1);
-            if (zu < 0) zu = n;
-            wert = QString::fromLatin1(m_d.mid(m_p + 1, zu - m_p - 1));
-            ende = zu + 1;
-            while (ende < n && m_d[ende] != ',' && m_d[ende] != '\r' && m_d[ende] != '\n') ++ende;
-        } else {
-            ende = m_p;
-            while (ende < n && m_d[ende] != ',' && m_d[ende] != '\r' && m_d[ende] != '\n') ++ende;
-            wert = QString::fromLatin1(m_d.mid(m_p, ende - m_p)).trimmed();
-        }
-        m_p = ende;
-        if (m_p < n) {
-            if (m_d[m_p] == '\r' && m_p + 1 < n && m_d[m_p + 1] == '\n') m_p += 2;
-            else ++m_p;
-        }
-        return true;
-    }
-
-private:
-    const QByteArray& m_d;
-    qsizetype m_p = 0;
-};
-
 int ganzzahl(const QString& s)
 {
     bool ok = false;
@@ -190,21 +157,21 @@ int ganzzahl(const QString& s)
 
 Vorschau VorschauLesen(const QByteArray& daten, const Vorschau& vorher)
 {
+    // The same item reader as the form file's, so that the preview never counts differently
+    // from what opening the file would give; items between sections may span lines.
     Vorschau v = vorher;
-    Elemente e(daten);
-    QString item;
-    while (e.naechstes(item)) {
-        if (item.trimmed().toUpper() != QLatin1String("[PWINI]")) continue;
-        QString w[4];
-        int gelesen = 0;
-        while (gelesen < 4 && e.naechstes(w[gelesen])) ++gelesen;
-        if (gelesen < 4) break;
-        v.typ = w[0];
-        v.gesamt = ganzzahl(w[1]);
-        v.proWissen = ganzzahl(w[2]);
-        v.wissen = ganzzahl(w[3]);
-        QString reserviert;
-        e.naechstes(reserviert);
+    EINTRAG::Leser l(daten);
+    EINTRAG::Eintrag e;
+    while (l.lesen(e, true)) {
+        if (EINTRAG::Kopf(e.wert) != QLatin1String("[PWINI]")) continue;
+        EINTRAG::Eintrag w[4];
+        for (auto& x : w) l.lesen(x);
+        if (l.fehler()) break;
+        v.typ = w[0].wert;
+        v.gesamt = ganzzahl(w[1].wert);
+        v.proWissen = ganzzahl(w[2].wert);
+        v.wissen = ganzzahl(w[3].wert);
+        l.lesen(e);
     }
     return v;
 }

@@ -1,6 +1,7 @@
 #include "core/klangliste.h"
 #include <QFile>
 #include <QtEndian>
+#include <climits>
 
 namespace DATEI {
 
@@ -27,6 +28,11 @@ int WavDauerMs(const QString& Pfad)
 {
     QFile f(Pfad);
     if (!f.open(QIODevice::ReadOnly)) return -1;
+    return WavDauerMs(f);
+}
+
+int WavDauerMs(QIODevice& f)
+{
     const QByteArray kopf = f.read(12);
     if (kopf.size() < 12 || !kopf.startsWith("RIFF") || kopf.mid(8, 4) != "WAVE") return -1;
     quint32 byteRate = 0;
@@ -36,18 +42,20 @@ int WavDauerMs(const QString& Pfad)
         if (stueck.size() < 8) return -1;
         const QByteArray id = stueck.left(4);
         const quint32 laenge = qFromLittleEndian<quint32>(stueck.constData() + 4);
+        const qint64 naechstes = f.pos() + laenge + (laenge % 2);
         if (id == "fmt ") {
-            const QByteArray fmt = f.read(laenge);
-            if (fmt.size() < 16) return -1;
+            // Only the first 16 bytes matter; the length is the file's word and may be huge.
+            const QByteArray fmt = f.read(16);
+            if (laenge < 16 || fmt.size() < 16) return -1;
             format = qFromLittleEndian<quint16>(fmt.constData());
             byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-            if (laenge % 2) f.read(1);
+            if (!f.seek(naechstes)) return -1;
         } else if (id == "data") {
             if (format != 1 || byteRate == 0) return -1;
             const quint64 daten = qMin<quint64>(laenge, quint64(f.size() - f.pos()));
-            return int(daten * 1000 / byteRate);
-        } else {
-            if (!f.seek(f.pos() + laenge + (laenge % 2))) return -1;
+            return int(qMin<quint64>(daten * 1000 / byteRate, INT_MAX));
+        } else if (!f.seek(naechstes)) {
+            return -1;
         }
     }
     return -1;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace DATEI {
 
 // The sound files of the folder SOUND, in their fixed order.
@@ -15,5 +17,7 @@ QString Klangdatei(const QString& Name);
 // Playing time of a PCM WAV file in milliseconds, from its header; -1 when the file
 // cannot be read or is no PCM WAV file.
 int WavDauerMs(const QString& Pfad);
+// The same for a device open for reading at its start (a file, or bytes in a buffer).
+int WavDauerMs(QIODevice& Datei);
 
 } // namespace DATEI

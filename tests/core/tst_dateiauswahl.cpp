@@ -184,6 +184,14 @@ private slots:
         QCOMPARE(ohne.wissen, 6);
         const Vorschau abgeschnitten = VorschauLesen("\"[PWINI]\"\r\n\"PW\"\r\n20\r\n", vorher);
         QCOMPARE(abgeschnitten.gesamt, 30);
+
+        // A doubled quote inside a text is one quote, as for the form reader: the text does not
+        // end there, so the header text behind it is no section.
+        const Vorschau zitat = VorschauLesen("\"[FRAGEN]\"\r\n\"Ein \"\"Zitat\"\"\r\n\"[PWINI]\"\r\n\"PW\"\r\n9\r\n3\r\n3\r\n\"\"\"\r\n", vorher);
+        QCOMPARE(zitat.gesamt, 30);
+        // A kind item that never closes on its line is damage, as when the form is opened.
+        const Vorschau offen = VorschauLesen("\"[PWINI]\"\r\n\"P\r\nW\"\r\n9\r\n3\r\n3\r\n\"\"\r\n", vorher);
+        QCOMPARE(offen.gesamt, 30);
     }
 };
 

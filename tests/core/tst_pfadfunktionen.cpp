@@ -2,7 +2,9 @@
 #include "core/pfadfunktionen.h"
 #include "core/rahmen.h"
 #include "core/version.h"
+#include <QBuffer>
 #include <QtTest>
+#include <climits>
 
 class TestPfadfunktionen : public QObject {
     Q_OBJECT
@@ -129,6 +131,15 @@ private slots:
         kaputt.write("RIFF\0\0\0\0WAVEdata");
         kaputt.close();
         QCOMPARE(DATEI::WavDauerMs(kaputt.fileName()), -1);
+
+        // 3 MB at one byte a second is longer than an int holds in milliseconds.
+        QByteArray lang = "RIFF" + QByteArray(4, '\0') + "WAVE";
+        wav.swap(lang);
+        wav += "fmt "; u32(16); u16(1); u16(1); u32(1); u32(1); u16(1); u16(8);
+        wav += "data"; u32(3000000); wav += QByteArray(3000000, '\0');
+        QBuffer puffer(&wav);
+        QVERIFY(puffer.open(QIODevice::ReadOnly));
+        QCOMPARE(DATEI::WavDauerMs(puffer), INT_MAX);
     }
 
     void rahmenUndPixelInTwips_data()
