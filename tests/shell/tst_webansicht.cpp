@@ -242,7 +242,7 @@ private slots:
         MODUL::setzeOrdnerFuerTests(module.path());
 
         auto* mdi = frmMDI::holen();
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, PW::Antwortcode::OK);
         QTest::mouseClick(qobject_cast<QAbstractButton*>(mdi->control(knopf)), Qt::LeftButton);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         const DIALOG::Gezeigt g = DIALOG::zuletzt();
