@@ -68,7 +68,7 @@ private slots:
         const QString datei = m_ordner.filePath(QStringLiteral("PFIFF/RUNDE07.PWK"));
         QList<qreal> zeiten;
         for (int i = 0; i < 15; ++i) {
-            DIALOG::antworteAuf(DIALOG::Art::Datei, 1, datei);
+            DIALOG::antworteAuf(DIALOG::Art::Datei, PW::Antwortcode::OK, datei);
             QElapsedTimer uhr;
             uhr.start();
             DATEI::Oeffnen_Formular(0);
@@ -76,7 +76,7 @@ private slots:
             zeiten << uhr.nsecsElapsed() / 1e6;
             QVERIFY(frmPWFragen::instanz());
             QCOMPARE(PW::shell().FormularGeaendert, 0);
-            QCOMPARE(DATEI::Schliessen_PWFormular(), 0);
+            QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Weiter);
             aufraeumen();
             QVERIFY(!frmPWFragen::instanz());
             QCOMPARE(DIALOG::offeneAntworten(), 0);

@@ -155,20 +155,21 @@ void meldungen()
 
 void fragen()
 {
+    using PW::Knopfsatz;
     using SHELL::Nachricht;
     modal(QStringLiteral("frmNachricht-0-Info"), [] { SHELL::InfoProgrammierer(); });
     modal(QStringLiteral("frmNachricht-0-Initiator"), [] { SHELL::InfoInitiator(); });
     modal(QStringLiteral("frmNachricht-1"), [] {
         Nachricht(1, QStringLiteral("Zwischenablage löschen !"), QStringLiteral("Soll die Zwischenablage gelöscht werden ?"),
-                  1, 1111);
+                  Knopfsatz::JaNein, 1111);
     });
     modal(QStringLiteral("frmNachricht-2"), [] {
-        Nachricht(1, QStringLiteral("Text speichern !"), QStringLiteral("Soll der aktuelle Text gespeichert werden ?"), 2,
-                  1111);
+        Nachricht(1, QStringLiteral("Text speichern !"), QStringLiteral("Soll der aktuelle Text gespeichert werden ?"),
+                  Knopfsatz::JaNeinAbbrechen, 1111);
     });
     modal(QStringLiteral("frmNachricht-3"), [] {
         Nachricht(11, QStringLiteral("Formular drucken"),
-                  QStringLiteral("Ich drucke ein leeres Testformular aus !"), 3, 1111);
+                  QStringLiteral("Ich drucke ein leeres Testformular aus !"), Knopfsatz::OKAbbrechen, 1111);
     });
     // A notice in between, as in a real run: the next question keeps its place.
     modal(QStringLiteral("frmMeldung-zwischen"), [] {
@@ -179,7 +180,7 @@ void fragen()
                   QStringLiteral("Soll ich die Fragen und Antworten aus dem Formular löschen ?\r\n"
                                  "(Können anschließend - wenn nichts verändert wurde -\r\n"
                                  "auch wieder eingefügt werden.)"),
-                  4, 1111);
+                  Knopfsatz::JaAbbrechen, 1111);
     });
 }
 

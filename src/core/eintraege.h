@@ -20,7 +20,6 @@ constexpr qsizetype kMaxEintrag = 65535;
 struct Eintrag {
     QString wert;
     bool inAnfuehrung = false;   // the item was a quoted text
-    bool ohneWert() const { return !inAnfuehrung && wert.isEmpty(); }
 };
 
 // Reads items one after the other. The first failure sticks: it is kept in fehler() and

@@ -5,6 +5,7 @@
 //
 // Tables keep their 1-based indexes: size n+1, element 0 unused (per-kind tables are 0..4).
 
+#include "core/dialogwerte.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -115,8 +116,8 @@ struct Shell {
     int MeldungBild = 0;
     QString MeldungNr;
     QString MeldungText, MeldungKnopf;
-    int MeldungsErgebnis = 0;      // 1 OK, 2 Abbrechen, 6 Ja, 7 Nein
-    int NachrichtKnoepfe = 0;
+    Antwortcode MeldungsErgebnis{};   // 0 until the first answer
+    Knopfsatz NachrichtKnoepfe{};
     int MeldungsSymbol = 0;
     QString EingabeText, EingabeVorgabe;
 

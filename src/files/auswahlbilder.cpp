@@ -1,7 +1,6 @@
 #include "files/auswahlbilder.h"
 #include <QPainter>
 #include <QPainterPath>
-#include <QtMath>
 
 namespace AUSWAHLBILD {
 
@@ -44,19 +43,6 @@ void blatt(QPainter& p, QPointF m, qreal breite, qreal hoehe, qreal winkel = 0)
     p.restore();
 }
 
-void pfeil(QPainter& p, QPointF von, QPointF nach, const QColor& farbe)
-{
-    p.setPen(QPen(farbe, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(von, nach);
-    const QLineF l(nach, von);
-    const qreal w = qDegreesToRadians(l.angle());
-    auto spitze = [&](qreal d) {
-        return nach + QPointF(std::cos(w + d) * 6, -std::sin(w + d) * 6);
-    };
-    p.drawLine(nach, spitze(0.6));
-    p.drawLine(nach, spitze(-0.6));
-}
-
 // An open bin standing on the bottom of the picture.
 void eimer(QPainter& p)
 {
@@ -80,49 +66,6 @@ void eimer(QPainter& p)
 }
 
 } // namespace
-
-QPixmap Aufnehmen()
-{
-    QPixmap bild = leer();
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    blatt(p, QPointF(13, 19), 16, 20);
-    pfeil(p, QPointF(25, 16), QPointF(25, 3), QColor(0, 150, 40));
-    return bild;
-}
-
-QPixmap Ablegen()
-{
-    QPixmap bild = leer();
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    blatt(p, QPointF(13, 19), 16, 20);
-    pfeil(p, QPointF(25, 3), QPointF(25, 17), QColor(0, 90, 200));
-    return bild;
-}
-
-QPixmap Nein()
-{
-    QPixmap bild = leer();
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    blatt(p, QPointF(16, 16), 14, 18);
-    p.setPen(QPen(QColor(210, 20, 20), 3.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
-    p.drawLine(QPointF(7.5, 7.5), QPointF(24.5, 24.5));
-    return bild;
-}
-
-QPixmap Muell()
-{
-    QPixmap bild = leer();
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    eimer(p);
-    blatt(p, QPointF(16, 9), 11, 13, -20);
-    return bild;
-}
 
 QPixmap Eimer()
 {

@@ -15,50 +15,46 @@
 
 namespace DATEI {
 
-namespace {
+using PW::Nachfrage;
 
-
-} // namespace
+PW::Nachfrage VorherSpeichern(const QString& Titel, bool Quiz)
+{
+    const PW::Antwortcode a =
+        SHELL::Nachricht(7, Titel, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"),
+                         PW::Knopfsatz::JaNeinAbbrechen, 1111);
+    if (a == PW::Antwortcode::Abbrechen) return Nachfrage::Abbruch;
+    if (a == PW::Antwortcode::Ja) {
+        PFIFFW::FormularMerken(Quiz);
+        if (!Speichern()) return Nachfrage::Abbruch;
+    }
+    return Nachfrage::Weiter;
+}
 
 // Close routine of the quiz form: offers to save a changed form (Abbrechen, or a save that
 // did not complete, keeps the form open and unsaved); then the main window's quiz buttons
 // go off, the mini board goes grey, the unsaved flag is cleared, the form picker's test
 // list button comes back on and the quiz editor closes.
-int Schliessen_PWFormular()
+PW::Nachfrage Schliessen_PWFormular()
 {
-    if (PW::shell().FormularGeaendert == 1) {
-        const int a = SHELL::Nachricht(7, QStringLiteral("Neues Test-Formular"),
-                                       QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"), 2, 1111);
-        if (a == 2) return 1;
-        if (a == 6) {
-            PFIFFW::PWFormularMerken();
-            if (!Speichern()) return 1;
-        }
-    }
+    const QString titel = QStringLiteral("Neues Test-Formular");
+    if (PW::shell().FormularGeaendert == 1 && VorherSpeichern(titel, true) == Nachfrage::Abbruch) return Nachfrage::Abbruch;
     for (const char* n : {"cmdPWFLaden", "cmdPWFLoeschen", "cmdPWSLaden", "cmdPWSLoeschen", "cmdPWSchliessen", "cmdIni"})
         if (QWidget* w = PFIFFW::Hauptsteuerelement(QString::fromLatin1(n))) w->setEnabled(false);
     for (int k = 1; k <= PW::FELDER; ++k) PFIFFW::Hintergrund(PFIFFW::MiniFeld(k), BRETT::KNOPFFLAECHE);
     SHELL::EingabeFlag(0);
     PFIFFW::PickerKnopf(QStringLiteral("cmdNeuWF"), true);
     if (auto* f = frmPWFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
-    return 0;
+    return Nachfrage::Weiter;
 }
 
 // Close routine of the test form: offers to save a changed form (Abbrechen, or a save that
 // did not complete, keeps the form open and unsaved); then the main window's test buttons
 // go off, the unsaved flag is cleared, the form picker's quiz list button comes back on and
 // the test editor closes.
-int Schliessen_WFFormular()
+PW::Nachfrage Schliessen_WFFormular()
 {
-    if (PW::shell().FormularGeaendert == 1) {
-        const int a = SHELL::Nachricht(7, QStringLiteral("Neues Test-Formular"),
-                                       QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"), 2, 1111);
-        if (a == 2) return 1;
-        if (a == 6) {
-            PFIFFW::WFFormularMerken();
-            if (!Speichern()) return 1;
-        }
-    }
+    const QString titel = QStringLiteral("Neues Test-Formular");
+    if (PW::shell().FormularGeaendert == 1 && VorherSpeichern(titel, false) == Nachfrage::Abbruch) return Nachfrage::Abbruch;
     auto* m = frmMDI::instanz();
     if (m) {
         for (const char* n : {"cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFPLaden",
@@ -68,7 +64,7 @@ int Schliessen_WFFormular()
     SHELL::EingabeFlag(0);
     PFIFFW::PickerKnopf(QStringLiteral("cmdNeuPW"), true);
     if (auto* f = frmWFFragen::instanz(); f && !f->schliesstGerade()) f->entladen();
-    return 0;
+    return Nachfrage::Weiter;
 }
 
 } // namespace DATEI

@@ -1,6 +1,7 @@
 #pragma once
 // Saving, opening and closing the open form.
 #include "core/dateiauswahl.h"
+#include "core/dialogwerte.h"
 #include <QString>
 
 namespace DATEI {
@@ -11,15 +12,20 @@ namespace DATEI {
 bool Speichern();
 // Asks for a name in the file dialog and writes the form there.
 bool SpeichernUnter_Formular(int Modus = 0);
-// Asks whether to save the changed form. 1 when the user cancelled or the save failed
-// (the caller stops), 0 otherwise.
-int Speichern_Nachfragen();
-// Close routines of the two form kinds: 1 when the user cancelled (the editor stays), else 0.
-int Schliessen_PWFormular();
-int Schliessen_WFFormular();
-// Open a form file chosen in the file dialog, and read the file named by Dateiname.
+// Asks whether to save the changed form. Abbruch when the user cancelled or the save failed
+// (the caller stops), Weiter otherwise.
+PW::Nachfrage Speichern_Nachfragen();
+// The question before a changed form is closed or replaced: "Soll ich das vorhandene
+// Formular vorher speichern ?" (Ja, Nein, Abbrechen) under Titel. Ja collects the open
+// editor (the quiz editor when Quiz, else the test editor) and saves. Abbruch on Abbrechen
+// or a save that did not complete, else Weiter.
+PW::Nachfrage VorherSpeichern(const QString& Titel, bool Quiz);
+// Close routines of the two form kinds: Abbruch when the user cancelled or the save failed
+// (the editor stays), else Weiter.
+PW::Nachfrage Schliessen_PWFormular();
+PW::Nachfrage Schliessen_WFFormular();
+// Open a form file chosen in the file dialog.
 void Oeffnen_Formular(int Modus = 0);
-void Laden_Formular();
 
 // Reads the form file Pfad and shows it in the editor of its kind (asks nothing about the
 // open form). True when the form was replaced; a refused or unreadable file changes nothing.

@@ -114,18 +114,20 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
         switch (n) {
         case FEHLER::DateinameFalsch:
         case FEHLER::DateiNichtGefunden:
-            SHELL::Nachricht(3, Meldungstitel, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"), 0, n);
+            SHELL::Nachricht(3, Meldungstitel, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"),
+                             PW::Knopfsatz::OK, n);
             return LadenFehlgeschlagen;
         case FEHLER::GeraetEA:
         case FEHLER::GeraetNichtBereit:
         case FEHLER::LaufwerkNichtBereit:
         case FEHLER::DatentraegerFehler: {
-            const int a = SHELL::Nachricht(7, Meldungstitel,
-                                           QStringLiteral("Laufwerk nicht bereit.") + kCRLF
-                                               + QStringLiteral("Versuche es noch einmal !"),
-                                           3, n);
-            PW::shell().MeldungsErgebnis = a == 1 ? 1 : 2;
-            if (a == 1) continue;
+            const PW::Antwortcode a = SHELL::Nachricht(7, Meldungstitel,
+                                                       QStringLiteral("Laufwerk nicht bereit.") + kCRLF
+                                                           + QStringLiteral("Versuche es noch einmal !"),
+                                                       PW::Knopfsatz::OKAbbrechen, n);
+            const bool nochmal = a == PW::Antwortcode::OK;
+            PW::shell().MeldungsErgebnis = nochmal ? PW::Antwortcode::OK : PW::Antwortcode::Abbrechen;
+            if (nochmal) continue;
             return LadenFehlgeschlagen;
         }
         case FEHLER::DateiendeUeberschritten:

@@ -35,15 +35,15 @@ QString nameErfragen()
     }
     const QString pfad = FRAGENDATEI::MitTxtEndung(a.pfad);
     if (QFileInfo::exists(pfad)) {
-        int antwort = 0;
+        PW::Antwortcode antwort{};
         do {
             antwort = SHELL::Nachricht(1, QStringLiteral("Speichern unter ..."),
                                        QStringLiteral("Die Datei") + kCRLF + QDir::toNativeSeparators(pfad) + kCRLF
                                            + QStringLiteral("ist bereits vorhanden !") + kCRLF
                                            + QStringLiteral("Soll ich diese Datei überschreiben ?"),
-                                       1, 1111);
-        } while (antwort != 6 && antwort != 7);
-        if (antwort == 7) {
+                                       PW::Knopfsatz::JaNein, 1111);
+        } while (antwort != PW::Antwortcode::Ja && antwort != PW::Antwortcode::Nein);
+        if (antwort == PW::Antwortcode::Nein) {
             SHELL::Meldung(0, 7, QStringLiteral("Speichern unter... abgebrochen"), 0, QStringLiteral("OK"));
             return {};
         }
@@ -130,20 +130,21 @@ bool SpeichernUnter_Fragen()
     return true;
 }
 
-int Notiz_Nachfragen()
+PW::Nachfrage Notiz_Nachfragen()
 {
-    if (PW::shell().NotizGeaendert != 1) return 0;
+    if (PW::shell().NotizGeaendert != 1) return PW::Nachfrage::Weiter;
     for (;;) {
-        const int a = SHELL::Nachricht(1, QStringLiteral("Text speichern !"),
-                                       QStringLiteral("Soll der aktuelle Text gespeichert werden ?"), 2, 1111);
-        if (a == 2) return 1;
-        if (a == 6) {
+        const PW::Antwortcode a = SHELL::Nachricht(1, QStringLiteral("Text speichern !"),
+                                                   QStringLiteral("Soll der aktuelle Text gespeichert werden ?"),
+                                                   PW::Knopfsatz::JaNeinAbbrechen, 1111);
+        if (a == PW::Antwortcode::Abbrechen) return PW::Nachfrage::Abbruch;
+        if (a == PW::Antwortcode::Ja) {
             if (frmEditor* ed = frmEditor::instanz()) PW::datei().Notiztext = ed->text();
-            return SpeichernUnter_Fragen() ? 0 : 1;
+            return SpeichernUnter_Fragen() ? PW::Nachfrage::Weiter : PW::Nachfrage::Abbruch;
         }
-        if (a == 7) {
+        if (a == PW::Antwortcode::Nein) {
             SHELL::Meldung(0, 3, QStringLiteral("Text nicht gespeichert !"), 0, QStringLiteral("Damit kann ich leben"));
-            return 0;
+            return PW::Nachfrage::Weiter;
         }
     }
 }

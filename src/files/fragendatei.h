@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing question files for the question-collection editor, with the program's
 // messages, and the editor's save question.
+#include "core/dialogwerte.h"
 #include <QString>
 
 namespace DATEI {
@@ -19,9 +20,9 @@ void Oeffnen_Fragen();
 bool SpeichernUnter_Fragen();
 
 // The editor's save question for a changed text ("Soll der aktuelle Text gespeichert
-// werden ?", Ja/Nein/Abbrechen). Returns 0 when the caller may go on (nothing changed, Ja
-// and the save succeeded, or Nein), 1 when it must stop (Abbrechen, or the save was
+// werden ?", Ja/Nein/Abbrechen). Weiter when the caller may go on (nothing changed, Ja and
+// the save succeeded, or Nein), Abbruch when it must stop (Abbrechen, or the save was
 // cancelled or failed). The flag is left as it is; the caller drops the text or keeps it.
-int Notiz_Nachfragen();
+PW::Nachfrage Notiz_Nachfragen();
 
 } // namespace DATEI

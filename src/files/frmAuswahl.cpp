@@ -401,7 +401,8 @@ void frmAuswahl::fraMuell_DragDrop()
 
     auto fragen = [] {
         return SHELL::Nachricht(1, QStringLiteral("Frage und Antwort löschen"),
-                                QStringLiteral("Soll ich die Frage und Antwort wirklich löschen ?"), 4, 1111);
+                                QStringLiteral("Soll ich die Frage und Antwort wirklich löschen ?"),
+                                PW::Knopfsatz::JaAbbrechen, 1111);
     };
 
     if (quelle == QStringLiteral("PWFragen")) {
@@ -412,7 +413,7 @@ void frmAuswahl::fraMuell_DragDrop()
             QWidget* frage = mdi ? mdi->control(QStringLiteral("pnlCopyF")) : nullptr;
             QWidget* antwort = mdi ? mdi->control(QStringLiteral("pnlCopyA")) : nullptr;
             if (!frage || !antwort) return;
-            if (fragen() == 2) return;
+            if (fragen() == PW::Antwortcode::Abbrechen) return;
             Blattzaehler = 0;
             setzeSteuerText(frage, QString());
             setzeSteuerText(antwort, QString());
@@ -421,7 +422,7 @@ void frmAuswahl::fraMuell_DragDrop()
         // A field of a quiz editor that has been closed in the meantime is left alone.
         frmPWFragen* f = frmPWFragen::instanz();
         if (!f || feld < 1 || feld > PW::FELDER) return;
-        if (fragen() == 2) return;
+        if (fragen() == PW::Antwortcode::Abbrechen) return;
         Blattzaehler = 0;
         f->txtFrage(feld)->clear();
         f->txtAntwort(feld)->clear();
@@ -434,7 +435,7 @@ void frmAuswahl::fraMuell_DragDrop()
     if (quelle == QStringLiteral("WFFragen")) {
         frmWFFragen* f = frmWFFragen::instanz();
         if (!f || feld < 1 || feld > PW::WFZEILEN) return;
-        if (fragen() == 2) return;
+        if (fragen() == PW::Antwortcode::Abbrechen) return;
         Blattzaehler = 0;
         f->txtFrage[feld]->clear();
         f->txtAntwort[feld]->clear();

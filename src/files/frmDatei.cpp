@@ -222,7 +222,7 @@ DateiAntwort DateiDialog(Dateianfrage anfrage)
     g.titel = a.caption;
     g.text = a.dateimuster;
     if (auto antwort = DIALOG::vorbei(g)) {
-        if (antwort->ergebnis == 2) {
+        if (antwort->ergebnis == PW::Antwortcode::Abbrechen) {
             d.Dateiname.clear();
             d.DateiAbbruch = 1;
             return {QString(), true};
@@ -964,11 +964,12 @@ void frmDatei::dateiKopieren()
             nichtAngelegt();
             return;
         }
-        const int a = SHELL::Nachricht(1, QStringLiteral("Datei kopieren"),
-                                       QStringLiteral("Die Datei ") + kCrLf + QStringLiteral("[ ") + zi.fileName()
-                                           + QStringLiteral(" ]") + kCrLf + QStringLiteral(" gibt es schon. Soll ich sie überschreiben ?"),
-                                       1, 1111);
-        if (a != 6) {
+        const PW::Antwortcode a = SHELL::Nachricht(
+            1, QStringLiteral("Datei kopieren"),
+            QStringLiteral("Die Datei ") + kCrLf + QStringLiteral("[ ") + zi.fileName() + QStringLiteral(" ]") + kCrLf
+                + QStringLiteral(" gibt es schon. Soll ich sie überschreiben ?"),
+            PW::Knopfsatz::JaNein, 1111);
+        if (a != PW::Antwortcode::Ja) {
             SHELL::Meldung(0, 0, QStringLiteral("Keine Datei kopiert !"), 0, QStringLiteral("Aha"));
             return;
         }
@@ -992,15 +993,17 @@ void frmDatei::dateiLoeschen()
     }
     const auto keine = [] { SHELL::Meldung(0, 0, QStringLiteral("Keine Datei gelöscht !"), 0, QStringLiteral("Aha")); };
     if (SHELL::Nachricht(1, QStringLiteral("Datei löschen"),
-                         QStringLiteral("Ich lösche die Datei ") + kCrLf + QStringLiteral("[ ") + N + QStringLiteral(" ]  !"), 1,
-                         1111) != 6) {
+                         QStringLiteral("Ich lösche die Datei ") + kCrLf + QStringLiteral("[ ") + N + QStringLiteral(" ]  !"),
+                         PW::Knopfsatz::JaNein, 1111)
+        != PW::Antwortcode::Ja) {
         keine();
         return;
     }
     if (SHELL::Nachricht(1, QStringLiteral("Datei löschen"),
                          QStringLiteral("Soll ich die Datei ") + kCrLf + QStringLiteral("[ ") + N + QStringLiteral(" ]") + kCrLf
                              + QStringLiteral(" wirklich löschen ?"),
-                         1, 1111) != 6) {
+                         PW::Knopfsatz::JaNein, 1111)
+        != PW::Antwortcode::Ja) {
         keine();
         return;
     }
@@ -1113,12 +1116,15 @@ void frmDatei::ordnerLoeschen()
         return;
     }
     if (SHELL::Nachricht(1, QStringLiteral("Ordner löschen"), QStringLiteral("Ich lösche den Ordner ") + nativ(P) + QStringLiteral(" !"),
-                         1, 1111) != 6) {
+                         PW::Knopfsatz::JaNein, 1111)
+        != PW::Antwortcode::Ja) {
         SHELL::Meldung(0, 0, QStringLiteral("Keinen Ordner gelöscht !"), 0, QStringLiteral("Danke"));
         return;
     }
     if (SHELL::Nachricht(1, QStringLiteral("Ordner löschen"),
-                         QStringLiteral("Soll ich den Ordner ") + nativ(P) + QStringLiteral(" wirklich löschen ?"), 1, 1111) != 6) {
+                         QStringLiteral("Soll ich den Ordner ") + nativ(P) + QStringLiteral(" wirklich löschen ?"),
+                         PW::Knopfsatz::JaNein, 1111)
+        != PW::Antwortcode::Ja) {
         SHELL::Meldung(0, 0, QStringLiteral("Keinen Ordner gelöscht !"), 0, QStringLiteral("In Ordnung"));
         return;
     }

@@ -431,11 +431,11 @@ void frmEditor::mouseMoveEvent(QMouseEvent* e)
 
 bool frmEditor::loeschenFragen(const QString& Titel, const QString& Text)
 {
-    int a = 0;
+    PW::Antwortcode a{};
     do {
-        a = SHELL::Nachricht(1, Titel, Text, 1, 1111);
-    } while (a != 6 && a != 7);
-    return a == 6;
+        a = SHELL::Nachricht(1, Titel, Text, PW::Knopfsatz::JaNein, 1111);
+    } while (a != PW::Antwortcode::Ja && a != PW::Antwortcode::Nein);
+    return a == PW::Antwortcode::Ja;
 }
 
 void frmEditor::cmdCopy_Click(int Index)
@@ -535,7 +535,7 @@ void frmEditor::cmdDatei_Click(int Index)
         break;
     case 1:
         // A changed text is not replaced without a question.
-        if (DATEI::Notiz_Nachfragen() == 1) return;
+        if (DATEI::Notiz_Nachfragen() == PW::Nachfrage::Abbruch) return;
         DATEI::Oeffnen_Fragen();
         break;
     default: break;
@@ -590,9 +590,9 @@ void frmEditor::closeEvent(QCloseEvent* e)
 {
     if (!SHELL::ProgrammEndet()) {
         QPointer<frmEditor> selbst(this);
-        const int halt = DATEI::Notiz_Nachfragen();
+        const PW::Nachfrage n = DATEI::Notiz_Nachfragen();
         if (!selbst) return;
-        if (halt == 1) {
+        if (n == PW::Nachfrage::Abbruch) {
             e->ignore();
             return;
         }

@@ -188,8 +188,6 @@ frmPWformulare::~frmPWformulare()
 
 QMdiSubWindow* frmPWformulare::unterfenster() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
-QString frmPWformulare::ordner() const { return filDateiliste->pfad(); }
-
 void frmPWformulare::Form_Load()
 {
     resize(TW::px(kBreite), TW::px(kHoehe));

@@ -28,8 +28,7 @@ public:
     QMdiSubWindow* unterfenster() const;
     // The listed kind as the editors name it: "PWFragen" (quiz forms) or "WFFragen".
     QString listenArt() const { return m_liste; }
-    // The folder shown, and the chosen file (empty until a file was clicked).
-    QString ordner() const;
+    // The chosen file (empty until a file was clicked).
     QString auswahl() const { return m_auswahl; }
 
     DATEI::DateiListe* filDateiliste = nullptr;

@@ -60,11 +60,11 @@ bool andereArtSchliessen(const QString& neueArt, bool verworfen)
     if (verworfen) SHELL::EingabeFlag(0);
     if (offen == kPW) {
         if (auto* f = frmPWFragen::instanz()) return editorSchliessen(f);
-        return Schliessen_PWFormular() == 0;
+        return Schliessen_PWFormular() == PW::Nachfrage::Weiter;
     }
     if (offen == kTest) {
         if (auto* f = frmWFFragen::instanz()) return editorSchliessen(f);
-        return Schliessen_WFFormular() == 0;
+        return Schliessen_WFFormular() == PW::Nachfrage::Weiter;
     }
     return true;
 }
@@ -189,7 +189,7 @@ bool nachfragen(bool* verworfen)
 {
     *verworfen = false;
     if (PW::shell().FormularGeaendert != 1) return true;
-    if (Speichern_Nachfragen() == 1) return false;
+    if (Speichern_Nachfragen() == PW::Nachfrage::Abbruch) return false;
     *verworfen = PW::shell().FormularGeaendert == 1;
     return true;
 }
@@ -208,8 +208,6 @@ void Oeffnen_Formular(int)
         if (fehler != FEHLER::DateinameFalsch && fehler != FEHLER::DateiNichtGefunden) return;
     }
 }
-
-void Laden_Formular() { Laden_Formular(PW::datei().Dateiname); }
 
 bool Laden_Formular(const QString& Pfad) { return laden(Pfad, false, nullptr); }
 

@@ -74,15 +74,15 @@ QString DateifehlerText(int n)
     }
 }
 
-int Dateifehler(int Fehlernummer)
+Dateifehlerwahl Dateifehler(int Fehlernummer)
 {
     const QString text = DateifehlerText(Fehlernummer);
-    if (text.isEmpty()) return 3;
+    if (text.isEmpty()) return Dateifehlerwahl::OhneText;
     // Exclamation icon; OK alone, or Wiederholen and Abbrechen for an unavailable device.
     const bool nochmal = Fehlernummer == 68;
-    const int a = SHELL::SystemWarnung(QStringLiteral("***  Dateifehler  ***"), text,
-                                       nochmal ? SHELL::SystemWiederholenAbbrechen : SHELL::SystemOK);
-    return nochmal && a == 4 ? 0 : 2;
+    const PW::Antwortcode a = SHELL::SystemWarnung(QStringLiteral("***  Dateifehler  ***"), text,
+                                                   nochmal ? PW::Knopfsatz::WiederholenAbbrechen : PW::Knopfsatz::OK);
+    return nochmal && a == PW::Antwortcode::Wiederholen ? Dateifehlerwahl::Nochmal : Dateifehlerwahl::Geschlossen;
 }
 
 bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& schritt)
@@ -92,13 +92,13 @@ bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& s
         if (!f) return true;
         const bool sanduhr = ZEIGER::istSanduhr();
         ZEIGER::Normal();
-        const int antwort = Dateifehler(f.nummer);
-        if (antwort == 0) {
+        const Dateifehlerwahl wahl = Dateifehler(f.nummer);
+        if (wahl == Dateifehlerwahl::Nochmal) {
             if (sanduhr) ZEIGER::Sanduhr();
             continue;
         }
         // Numbers without a box of their own still must not pass silently.
-        if (antwort == 3) SHELL::Fehlermeldung(Ort, f);
+        if (wahl == Dateifehlerwahl::OhneText) SHELL::Fehlermeldung(Ort, f);
         return false;
     }
 }

@@ -17,11 +17,16 @@ FEHLER::Fehler BackUp_Formular(const QString& Pfad);
 // the file itself has been written.
 FEHLER::Fehler BackUp_Fragen(const QString& Pfad);
 
+// What the file-error box reports back.
+enum class Dateifehlerwahl : int {
+    Nochmal = 0,       // the user chose to try again (offered only for 68, device not available)
+    Geschlossen = 2,   // the box was closed
+    OhneText = 3,      // there is no text for the number; nothing was shown
+};
+
 // Shows the file-error box "***  Dateifehler  ***" for a file error met while writing a
-// form file. Returns 0 when the user chose to try again (only offered for 68, device not
-// available), 2 when the box was closed, 3 when there is no text for the number and
-// nothing was shown.
-int Dateifehler(int Fehlernummer);
+// form file.
+Dateifehlerwahl Dateifehler(int Fehlernummer);
 
 // The box's text for a number, empty when there is none.
 QString DateifehlerText(int Fehlernummer);

@@ -64,14 +64,15 @@ Ausgang speichernUnter(int Modus)
 
     if (!pfad.isEmpty() && QFileInfo::exists(pfad)) {
         for (;;) {
-            const int a = SHELL::Nachricht(10, QStringLiteral(" Speichern unter ..."),
-                                           ABLAGE::UeberschreibenText(pfad, Modus), 4, 1111);
-            if (a == 2) {
+            const PW::Antwortcode a = SHELL::Nachricht(10, QStringLiteral(" Speichern unter ..."),
+                                                       ABLAGE::UeberschreibenText(pfad, Modus),
+                                                       PW::Knopfsatz::JaAbbrechen, 1111);
+            if (a == PW::Antwortcode::Abbrechen) {
                 // The refused file is nobody's file: the open form keeps its own.
                 SHELL::Meldung(0, 7, QStringLiteral("Speichern unter... abgebrochen"), 0, QStringLiteral("Jawohl"));
                 return Ausgang::NichtUeberschrieben;
             }
-            if (a == 6) break;
+            if (a == PW::Antwortcode::Ja) break;
         }
     }
 
@@ -109,19 +110,19 @@ bool Speichern() { return speichern() == Ausgang::Gespeichert; }
 
 bool SpeichernUnter_Formular(int Modus) { return speichernUnter(Modus) == Ausgang::Gespeichert; }
 
-int Speichern_Nachfragen()
+PW::Nachfrage Speichern_Nachfragen()
 {
     for (;;) {
-        const int a = SHELL::Nachricht(7, QStringLiteral("Auswertung speichern !"),
-                                       QStringLiteral("Soll das aktuelle Pfiffwerk-Formular\r\ngespeichert werden ?"), 2,
-                                       1111);
-        if (a == 2) return 1;
-        if (a == 7) {
+        const PW::Antwortcode a = SHELL::Nachricht(7, QStringLiteral("Auswertung speichern !"),
+                                                   QStringLiteral("Soll das aktuelle Pfiffwerk-Formular\r\ngespeichert werden ?"),
+                                                   PW::Knopfsatz::JaNeinAbbrechen, 1111);
+        if (a == PW::Antwortcode::Abbrechen) return PW::Nachfrage::Abbruch;
+        if (a == PW::Antwortcode::Nein) {
             SHELL::Meldung(0, 7, QStringLiteral("Formular wird nicht gespeichert !"), 0,
                            QStringLiteral("Das will ich auch meinen"));
-            return 0;
+            return PW::Nachfrage::Weiter;
         }
-        if (a != 6) continue;
+        if (a != PW::Antwortcode::Ja) continue;
 
         const QString art = PW::form().FormularTyp;
         if (art == kPW) PFIFFW::PWFormularMerken();
@@ -129,12 +130,12 @@ int Speichern_Nachfragen()
         switch (speichern()) {
         case Ausgang::Gespeichert:
             SHELL::Meldung(0, 7, QStringLiteral("Formular wurde gespeichert !"), 0, QStringLiteral("Aha"));
-            return 0;
+            return PW::Nachfrage::Weiter;
         case Ausgang::NichtUeberschrieben:
             continue;   // the user is still deciding where the form goes: ask again
         case Ausgang::Abgebrochen:
         case Ausgang::Fehlgeschlagen:
-            return 1;   // nothing was saved: the form stays open and changed
+            return PW::Nachfrage::Abbruch;   // nothing was saved: the form stays open and changed
         }
     }
 }

@@ -30,6 +30,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+using PW::Antwortcode;
+using PW::Knopfsatz;
+
 namespace {
 
 QPointer<frmIni> g_instanz;
@@ -41,6 +44,28 @@ constexpr int FARBEN[] = {1, 2, 3, 4, 7, 8};
 
 QString str(int n) { return PW::Str(n); }
 QString trimStr(int n) { return PW::Trim(PW::Str(n)); }
+
+using Werte = std::array<int, PW::ARTEN>;
+using Panels = std::array<SSPanel*, PW::ARTEN>;
+
+// The five values of a per-kind table on their panels, as `text` writes a number.
+void werteZeigen(const Werte& werte, const Panels& panels, QString (*text)(int))
+{
+    for (int k = 0; k < PW::ARTEN; ++k) panels[k]->setCaption(text(werte[k]));
+}
+
+// A per-kind table takes new values, and its panels show them.
+void setzen(Werte& werte, const Werte& neu, const Panels& panels, QString (*text)(int))
+{
+    werte = neu;
+    werteZeigen(werte, panels, text);
+}
+
+// A question of the dialog; false when the user chose Abbrechen.
+bool zugestimmt(int Symbol, const QString& Titel, const QString& Text, Knopfsatz Knoepfe = Knopfsatz::OKAbbrechen)
+{
+    return SHELL::Nachricht(Symbol, Titel, Text, Knoepfe, 1111) != Antwortcode::Abbrechen;
+}
 
 // ---- Pictures of the tool bar and the tabs, drawn in code --------------------------------
 
@@ -705,8 +730,8 @@ void frmIni::Form_Load()
     SHELL::FortschrittPlus(1);
 
     VORGABEN::ArbeitskopienFuellen(R);
-    for (int k = 0; k < PW::ARTEN; ++k) pnlPunkte[k]->setCaption(str(R.SpezialPunkte[k]));
-    for (int k = 0; k < PW::ARTEN; ++k) pnlFelder[k]->setCaption(str(R.SpezialFelder[k]));
+    werteZeigen(R.SpezialPunkte, pnlPunkte, str);
+    werteZeigen(R.SpezialFelder, pnlFelder, str);
 
     SHELL::FortschrittPlus(1);
     Standardwerte_Anzeigen();
@@ -832,10 +857,8 @@ void frmIni::Standardwerte_Anzeigen()
     Optionen_Anzeigen();
     auto& R = PW::regeln();
     VORGABEN::StandardkopienFuellen(R);
-    for (int k = 0; k < PW::ARTEN; ++k) {
-        pnlPunkteV[k]->setCaption(str(R.SpezialPunkteV[k]));
-        pnlFelderV[k]->setCaption(str(R.SpezialFelderV[k]));
-    }
+    werteZeigen(R.SpezialPunkteV, pnlPunkteV, str);
+    werteZeigen(R.SpezialFelderV, pnlFelderV, str);
 }
 
 void frmIni::Optionen_Anzeigen()
@@ -860,10 +883,8 @@ void frmIni::SpielregelnGemeldet()
     // presets to every kind not stepped since, so the page shows them; and Cancel brings
     // back the new form's counts, taken when the dialog is next shown or activated.
     const auto& R = PW::regeln();
-    for (int k = 0; k < PW::ARTEN; ++k) {
-        pnlPunkte[k]->setCaption(str(R.SpezialPunkte[k]));
-        pnlFelder[k]->setCaption(str(R.SpezialFelder[k]));
-    }
+    werteZeigen(R.SpezialPunkte, pnlPunkte, str);
+    werteZeigen(R.SpezialFelder, pnlFelder, str);
     m_AltwerteGemerkt = 0;
 }
 
@@ -895,11 +916,11 @@ void frmIni::cmdEinOK_Click()
 
 void frmIni::cmdAbbrechen_Click()
 {
-    SHELL::Nachricht(7, QStringLiteral("Vorgaben für Pfiffwerk"),
-                     QStringLiteral("Evtl. veränderte Vorgaben werden wieder verworfen.") + CRLF
-                         + QStringLiteral("Ist das so in Ordnung ?"),
-                     4, 1111);
-    if (PW::shell().MeldungsErgebnis == 2) return;
+    if (!zugestimmt(7, QStringLiteral("Vorgaben für Pfiffwerk"),
+                    QStringLiteral("Evtl. veränderte Vorgaben werden wieder verworfen.") + CRLF
+                        + QStringLiteral("Ist das so in Ordnung ?"),
+                    Knopfsatz::JaAbbrechen))
+        return;
     VORGABEN::Wiederherstellen({m_AlteFragenProWissen, m_AlteAnzahlWissen, m_AlteRegelMaxFelder, m_AlteRegelMaxWissen,
                                 m_AlteRegelMaxSpezial},
                                PW::form(), PW::regeln());
@@ -910,68 +931,50 @@ void frmIni::cmdAbbrechen_Click()
 // ---- Special-field values and presets ------------------------------------------------------
 
 namespace {
-void spinMeldung(const QString& text) { SHELL::Meldung(0, 4, text, 23, QStringLiteral("Na denn ...")); }
+// How far the spin buttons of a per-kind value go (VORGABEN::Hoch and Runter decide), and
+// what a refused step says.
+struct Drehgrenze {
+    int obenTest;
+    const char* mehr;
+    const char* weniger;
+    bool mehrGehtNicht;   // a refused step up also shows the plain box "Mehr geht nicht !"
+};
+const Drehgrenze FELDERGRENZE{VORGABEN::FELDER_OBEN_TEST, "Mehr Felder sind nicht erlaubt",
+                              "Weniger als 0 Felder geht nicht", false};
+const Drehgrenze PUNKTEGRENZE{VORGABEN::PUNKTE_OBEN_TEST, "Mehr Punkte sind nicht erlaubt",
+                              "Weniger als 0 Punkte geht nicht", true};
+
+// One step of the value of kind k; its panel shows the value the step leaves.
+void drehen(Werte& werte, const Panels& panels, int k, const Drehgrenze& g, bool hoch)
+{
+    int& wert = werte[k];
+    const auto s = hoch ? VORGABEN::Hoch(wert, g.obenTest) : VORGABEN::Runter(wert);
+    if (s.verweigert) {
+        if (hoch && g.mehrGehtNicht) SHELL::Systemmeldung(QStringLiteral("Mehr geht nicht !"));
+        SHELL::Meldung(0, 4, QString::fromUtf8(hoch ? g.mehr : g.weniger), 23, QStringLiteral("Na denn ..."));
+    }
+    wert = s.wert;
+    panels[k]->setCaption(trimStr(wert));
+}
 } // namespace
 
-void frmIni::spnFelder_SpinUp(int Index)
-{
-    auto& w = PW::regeln().SpezialFelder[Index];
-    const auto s = VORGABEN::Hoch(w, VORGABEN::FELDER_OBEN_TEST);
-    if (s.verweigert) spinMeldung(QStringLiteral("Mehr Felder sind nicht erlaubt"));
-    w = s.wert;
-    pnlFelder[Index]->setCaption(trimStr(w));
-}
-
-void frmIni::spnFelder_SpinDown(int Index)
-{
-    auto& w = PW::regeln().SpezialFelder[Index];
-    const auto s = VORGABEN::Runter(w);
-    if (s.verweigert) spinMeldung(QStringLiteral("Weniger als 0 Felder geht nicht"));
-    w = s.wert;
-    pnlFelder[Index]->setCaption(trimStr(w));
-}
-
-void frmIni::spnPunkteV_SpinUp(int Index)
-{
-    auto& w = PW::regeln().SpezialPunkteV[Index];
-    const auto s = VORGABEN::Hoch(w, VORGABEN::PUNKTE_OBEN_TEST);
-    if (s.verweigert) {
-        SHELL::Systemmeldung(QStringLiteral("Mehr geht nicht !"));
-        spinMeldung(QStringLiteral("Mehr Punkte sind nicht erlaubt"));
-    }
-    w = s.wert;
-    pnlPunkteV[Index]->setCaption(trimStr(w));
-}
-
-void frmIni::spnPunkteV_SpinDown(int Index)
-{
-    auto& w = PW::regeln().SpezialPunkteV[Index];
-    const auto s = VORGABEN::Runter(w);
-    if (s.verweigert) spinMeldung(QStringLiteral("Weniger als 0 Punkte geht nicht"));
-    w = s.wert;
-    pnlPunkteV[Index]->setCaption(trimStr(w));
-}
+void frmIni::spnFelder_SpinUp(int Index) { drehen(PW::regeln().SpezialFelder, pnlFelder, Index, FELDERGRENZE, true); }
+void frmIni::spnFelder_SpinDown(int Index) { drehen(PW::regeln().SpezialFelder, pnlFelder, Index, FELDERGRENZE, false); }
+void frmIni::spnPunkteV_SpinUp(int Index) { drehen(PW::regeln().SpezialPunkteV, pnlPunkteV, Index, PUNKTEGRENZE, true); }
+void frmIni::spnPunkteV_SpinDown(int Index) { drehen(PW::regeln().SpezialPunkteV, pnlPunkteV, Index, PUNKTEGRENZE, false); }
 
 void frmIni::cmdAbsolut_Click()
 {
     auto& R = PW::regeln();
-    for (int k = 0; k < PW::ARTEN; ++k) {
-        R.SpezialPunkteV[k] = VORGABEN::REGEL_PUNKTE[k];
-        pnlPunkteV[k]->setCaption(str(R.SpezialPunkteV[k]));
-        R.SpezialFelderV[k] = VORGABEN::REGEL_FELDER[k];
-        pnlFelderV[k]->setCaption(str(R.SpezialFelderV[k]));
-    }
+    setzen(R.SpezialPunkteV, VORGABEN::REGEL_PUNKTE, pnlPunkteV, str);
+    setzen(R.SpezialFelderV, VORGABEN::REGEL_FELDER, pnlFelderV, str);
 }
 
 void frmIni::cmdStandard_Click()
 {
     auto& R = PW::regeln();
-    for (int k = 0; k < PW::ARTEN; ++k) {
-        R.SpezialPunkte[k] = R.SpezialPunkteV[k];
-        pnlPunkte[k]->setCaption(trimStr(R.SpezialPunkte[k]));
-        R.SpezialFelder[k] = R.SpezialFelderV[k];
-        pnlFelder[k]->setCaption(trimStr(R.SpezialFelder[k]));
-    }
+    setzen(R.SpezialPunkte, R.SpezialPunkteV, pnlPunkte, trimStr);
+    setzen(R.SpezialFelder, R.SpezialFelderV, pnlFelder, trimStr);
     fraFelder[0]->setCaption(VORGABEN::FelderRahmenTitel(30));
 }
 
@@ -987,38 +990,24 @@ void frmIni::cmdStandard2_Click()
                        45, QStringLiteral("Das gebe ich schnell noch ein"));
         return;
     }
-    for (int k = 0; k < PW::ARTEN; ++k) {
-        R.SpezialFelder[k] = s->felder[k];
-        pnlFelder[k]->setCaption(trimStr(R.SpezialFelder[k]));
-    }
-    if (s->punkte) {
-        for (int k = 0; k < PW::ARTEN; ++k) {
-            R.SpezialPunkte[k] = (*s->punkte)[k];
-            pnlPunkte[k]->setCaption(trimStr(R.SpezialPunkte[k]));
-        }
-    }
+    setzen(R.SpezialFelder, s->felder, pnlFelder, trimStr);
+    if (s->punkte) setzen(R.SpezialPunkte, *s->punkte, pnlPunkte, trimStr);
     fraFelder[0]->setCaption(s->rahmenTitel);
 }
 
+// Sets the allowed fields (page " Spezialfelder") or the preset points (page
+// " Standardvorgaben") of every kind to 0, after a question.
 void frmIni::cmdNull_Click()
 {
     auto& R = PW::regeln();
     if (!pnlIni[0]->isHidden()) {
-        SHELL::Nachricht(7, QStringLiteral("Spezialfelder auf 0 setzen"),
-                         QStringLiteral("Ich setze die Anzahl aller Spezialfelder auf 0 !"), 3, 1111);
-        if (PW::shell().MeldungsErgebnis == 2) return;
-        for (int k = 0; k < PW::ARTEN; ++k) {
-            R.SpezialFelder[k] = 0;
-            pnlFelder[k]->setCaption(str(0));
-        }
+        if (zugestimmt(7, QStringLiteral("Spezialfelder auf 0 setzen"),
+                       QStringLiteral("Ich setze die Anzahl aller Spezialfelder auf 0 !")))
+            setzen(R.SpezialFelder, {}, pnlFelder, str);
     } else if (!pnlIni[3]->isHidden()) {
-        SHELL::Nachricht(7, QStringLiteral("Vorgaben auf 0 setzen"),
-                         QStringLiteral("Ich setze alle Vorgaben der Punkte für die Spezialfelder auf 0 !"), 3, 1111);
-        if (PW::shell().MeldungsErgebnis == 2) return;
-        for (int k = 0; k < PW::ARTEN; ++k) {
-            R.SpezialPunkteV[k] = 0;
-            pnlPunkteV[k]->setCaption(str(0));
-        }
+        if (zugestimmt(7, QStringLiteral("Vorgaben auf 0 setzen"),
+                       QStringLiteral("Ich setze alle Vorgaben der Punkte für die Spezialfelder auf 0 !")))
+            setzen(R.SpezialPunkteV, {}, pnlPunkteV, str);
     }
 }
 
@@ -1034,7 +1023,7 @@ bool ausfuehren(const VORGABEN::Zaehlschritt& s, int& zaehler)
     case Z::Grenze: SHELL::Meldung(0, 4, s.text, s.nr, s.knopf); return false;
     case Z::KeinLoeschen: SHELL::Meldung(0, 4, s.text, s.nr, s.knopf); return true;
     case Z::Frage:
-        if (SHELL::Nachricht(7, s.titel, s.text, 3, 1111) == 2) return false;
+        if (!zugestimmt(7, s.titel, s.text)) return false;
         zaehler = s.neu;
         return true;
     case Z::Direkt: zaehler = s.neu; return true;
@@ -1044,76 +1033,53 @@ bool ausfuehren(const VORGABEN::Zaehlschritt& s, int& zaehler)
 }
 } // namespace
 
-// After a change of either count: the questions in all, in the table and on the page.
-void frmIni::GesamtZeigen()
+// A count button: the step it decides for the counts as they stand, carried out; then the
+// count on its panel, and the questions in all in the table and on the page.
+void frmIni::zaehlen(Zaehlknopf Knopf)
 {
     auto& F = PW::form();
+    const auto& R = PW::regeln();
+    const bool fragen = Knopf == FragenMinus || Knopf == FragenPlus;
+    int& zaehler = fragen ? F.FragenProWissen : F.AnzahlWissen;
+    VORGABEN::Zaehlschritt schritt;
+    switch (Knopf) {
+    case FragenMinus: schritt = VORGABEN::FragenMinus(zaehler, R.RegelMaxFelder); break;
+    case FragenPlus: schritt = VORGABEN::FragenPlus(zaehler); break;
+    case WissenMinus: schritt = VORGABEN::WissenMinus(zaehler, R.RegelMaxWissen); break;
+    case WissenPlus: schritt = VORGABEN::WissenPlus(zaehler); break;
+    }
+    if (!ausfuehren(schritt, zaehler)) return;
+    (fragen ? pnlFragenPWF : pnlFragenPWW)->setCaption(trimStr(zaehler));
     F.FragenGesamt = F.AnzahlWissen * F.FragenProWissen;
     pnlFragenPW->setCaption(trimStr(F.FragenGesamt));
 }
 
-void frmIni::cmdFragenMinus_Click()
-{
-    auto& F = PW::form();
-    if (!ausfuehren(VORGABEN::FragenMinus(F.FragenProWissen, PW::regeln().RegelMaxFelder), F.FragenProWissen)) return;
-    pnlFragenPWF->setCaption(trimStr(F.FragenProWissen));
-    GesamtZeigen();
-}
+void frmIni::cmdFragenMinus_Click() { zaehlen(FragenMinus); }
+void frmIni::cmdFragenPlus_Click() { zaehlen(FragenPlus); }
+void frmIni::cmdWissenMinus_Click() { zaehlen(WissenMinus); }
+void frmIni::cmdWissenPlus_Click() { zaehlen(WissenPlus); }
 
-void frmIni::cmdFragenPlus_Click()
+// A rule switch on a count: off drops the rule; on keeps it, but below a full board (and not
+// while the dialog loads) only after a question, whose Abbrechen takes the tick away again.
+void frmIni::regelSchalten(Regelschalter Welcher)
 {
-    auto& F = PW::form();
-    if (!ausfuehren(VORGABEN::FragenPlus(F.FragenProWissen), F.FragenProWissen)) return;
-    pnlFragenPWF->setCaption(trimStr(F.FragenProWissen));
-    GesamtZeigen();
-}
-
-void frmIni::cmdWissenMinus_Click()
-{
-    auto& F = PW::form();
-    if (!ausfuehren(VORGABEN::WissenMinus(F.AnzahlWissen, PW::regeln().RegelMaxWissen), F.AnzahlWissen)) return;
-    pnlFragenPWW->setCaption(trimStr(F.AnzahlWissen));
-    GesamtZeigen();
-}
-
-void frmIni::cmdWissenPlus_Click()
-{
-    auto& F = PW::form();
-    if (!ausfuehren(VORGABEN::WissenPlus(F.AnzahlWissen), F.AnzahlWissen)) return;
-    pnlFragenPWW->setCaption(trimStr(F.AnzahlWissen));
-    GesamtZeigen();
-}
-
-void frmIni::chkMaxFelder_Click()
-{
-    auto& R = PW::regeln();
-    if (!chkMaxFelder->isChecked()) {
-        R.RegelMaxFelder = 0;
+    const bool felder = Welcher == MaxFelder;
+    SSCheck* schalter = felder ? chkMaxFelder : chkMaxWissen;
+    int& regel = felder ? PW::regeln().RegelMaxFelder : PW::regeln().RegelMaxWissen;
+    if (!schalter->isChecked()) {
+        regel = 0;
         return;
     }
-    R.RegelMaxFelder = 1;
-    const int n = PW::form().FragenProWissen;
-    if (PW::zieh().IniLaedt == 0 && n < 5) {
-        if (SHELL::Nachricht(7, QStringLiteral("Spielregeln einhalten"), VORGABEN::MaxFelderText(n), 3, 1111) == 2)
-            chkMaxFelder->setChecked(false);
-    }
+    regel = 1;
+    const auto& F = PW::form();
+    const int anzahl = felder ? F.FragenProWissen : F.AnzahlWissen;
+    if (PW::zieh().IniLaedt != 0 || anzahl >= (felder ? PW::ZEILEN : PW::WISSEN)) return;
+    const QString text = felder ? VORGABEN::MaxFelderText(anzahl) : VORGABEN::MaxWissenText(anzahl);
+    if (!zugestimmt(7, QStringLiteral("Spielregeln einhalten"), text)) schalter->setChecked(false);
 }
 
-void frmIni::chkMaxWissen_Click()
-{
-    auto& R = PW::regeln();
-    if (!chkMaxWissen->isChecked()) {
-        R.RegelMaxWissen = 0;
-        return;
-    }
-    R.RegelMaxWissen = 1;
-    const int n = PW::form().AnzahlWissen;
-    if (PW::zieh().IniLaedt == 0 && n < 6) {
-        if (SHELL::Nachricht(7, QStringLiteral("Spielregeln einhalten"), VORGABEN::MaxWissenText(n), 3, 1111) == 2)
-            chkMaxWissen->setChecked(false);
-    }
-}
-
+void frmIni::chkMaxFelder_Click() { regelSchalten(MaxFelder); }
+void frmIni::chkMaxWissen_Click() { regelSchalten(MaxWissen); }
 void frmIni::chkMaxSpezial_Click() { PW::regeln().RegelMaxSpezial = chkMaxSpezial->isChecked() ? 1 : 0; }
 
 // ---- Options -------------------------------------------------------------------------------
@@ -1152,9 +1118,9 @@ void frmIni::optDrucken_Click(int Index)
 
 void frmIni::cmdIniLaden_Click()
 {
-    SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen laden"),
-                     QStringLiteral("Ich lade die Standardeinstellungen für Pfiffwerk"), 3, 1111);
-    if (PW::shell().MeldungsErgebnis == 2) return;
+    if (!zugestimmt(10, QStringLiteral("Standardeinstellungen laden"),
+                    QStringLiteral("Ich lade die Standardeinstellungen für Pfiffwerk")))
+        return;
     // The user learns why a file could not be read whole. What a short or damaged file held
     // before the damage is set and shown; a file that could not be read at all changed nothing.
     if (const auto f = DATEI::Laden_Ini()) {
@@ -1171,9 +1137,9 @@ void frmIni::cmdIniLaden_Click()
 
 void frmIni::cmdIniSpeichern_Click()
 {
-    SHELL::Nachricht(10, QStringLiteral("Standardeinstellungen speichern"),
-                     QStringLiteral("Ich speichere die Standardeinstellungen für Pfiffwerk"), 3, 1111);
-    if (PW::shell().MeldungsErgebnis == 2) return;
+    if (!zugestimmt(10, QStringLiteral("Standardeinstellungen speichern"),
+                    QStringLiteral("Ich speichere die Standardeinstellungen für Pfiffwerk")))
+        return;
     Standardwerte_Sichern();
     if (const auto f = DATEI::Speichern_Ini()) SHELL::Fehlermeldung(QStringLiteral("frmIni : cmdIniSpeichern_Click"), f);
 }

@@ -145,7 +145,10 @@ protected:
     void reject() override;
 
 private:
-    void GesamtZeigen();
+    enum Zaehlknopf { FragenMinus, FragenPlus, WissenMinus, WissenPlus };
+    void zaehlen(Zaehlknopf Knopf);
+    enum Regelschalter { MaxFelder, MaxWissen };
+    void regelSchalten(Regelschalter Welcher);
     frmIni();
     void Entwurf();
     void Form_Load();

@@ -1,5 +1,6 @@
 #include "forms/frmPWFragen.h"
 #include "forms/frmIni.h"
+#include "forms/editormenue.h"
 #include "core/brett.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
@@ -9,12 +10,10 @@
 #include "forms/ziehen.h"
 #include "shell/fensterhilfen.h"
 #include "shell/menuwechsel.h"
-#include "shell/programmende.h"
 #include "platform/bildschirm.h"
 #include "platform/dateitext.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
-#include "printing/drucken.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
@@ -473,10 +472,10 @@ void frmPWFragen::closeEvent(QCloseEvent* e)
     if (!m_schliesst) {
         QPointer<frmPWFragen> selbst(this);
         m_schliesst = true;
-        const int abbruch = DATEI::Schliessen_PWFormular();
+        const PW::Nachfrage n = DATEI::Schliessen_PWFormular();
         if (!selbst) return;
         m_schliesst = false;
-        if (abbruch == 1) {
+        if (n == PW::Nachfrage::Abbruch) {
             e->ignore();
             return;
         }
@@ -770,132 +769,57 @@ bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
 
 // ---- Menus ---------------------------------------------------------------------------------
 
-QAction* frmPWFragen::menuPunkt(const QString& name) const
-{
-    for (QMenu* m : m_menus) {
-        if (m->menuAction()->objectName() == name) return m->menuAction();
-        for (QAction* a : m->findChildren<QAction*>(name)) return a;
-    }
-    return nullptr;
-}
+QAction* frmPWFragen::menuPunkt(const QString& name) const { return EDITORMENUE::Suchen(m_menus, name); }
 
 void frmPWFragen::MenuesAnlegen()
 {
-    auto menu = [this](QWidget* eltern, const QString& name, const QString& titel) {
-        auto* m = new QMenu(titel, eltern);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        return m;
-    };
-    auto punkt = [](QMenu* m, const QString& name, const QString& titel, const QKeySequence& taste,
-                    auto handler) {
-        QAction* a;
-        if (titel == QLatin1String("-")) {
-            a = m->addSeparator();
-        } else {
-            a = m->addAction(titel);
-            if (!taste.isEmpty()) a->setShortcut(taste);
-            QObject::connect(a, &QAction::triggered, m, handler);
-        }
-        a->setObjectName(name);
-        a->setParent(m);
-        return a;
-    };
-    auto keine = [] {};
+    using EDITORMENUE::Menue;
+    using EDITORMENUE::Punkt;
+    using EDITORMENUE::Untermenue;
 
-    QMenu* datei = menu(this, QStringLiteral("mDatei"), QStringLiteral("&Datei"));
-    struct Eintrag {
-        int nr;
-        const char* titel;
-        QKeySequence taste;
-    };
-    const Eintrag dateiPunkte[] = {
-        {1, "&Neues Formular", QKeySequence(Qt::Key_F2)},
-        {2, "-", {}},
-        {3, "Ö&ffnen", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {4, "-", {}},
-        {5, "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {6, "Speichern &unter", QKeySequence(Qt::CTRL | Qt::Key_U)},
-        {7, "-", {}},
-        {8, "Formular &drucken", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {9, "leeres Formular drucken", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {10, "Drucker &einrichten", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {11, "-", {}},
-        {12, "&Ende", {}},
-        {13, "-", {}},
-    };
-    for (const auto& e : dateiPunkte) {
-        const int nr = e.nr;
-        punkt(datei, QStringLiteral("mDateiPW(%1)").arg(nr), QString::fromUtf8(e.titel), e.taste,
-              [this, nr] { mDateiPW_Click(nr); });
-    }
-    for (int i = 0; i < 4; ++i) {
-        m_geoeffnet[i] = punkt(datei, QStringLiteral("mDateiGeoeffnet(%1)").arg(i), QString(), {}, keine);
-        m_geoeffnet[i]->setVisible(false);
-    }
+    QMenu* datei = EDITORMENUE::Dateimenue(this, true, [this](int nr) { mDateiPW_Click(nr); }, &m_geoeffnet);
 
-    QMenu* formular = menu(this, QStringLiteral("mFormularPW"), QStringLiteral("&Formular"));
-    punkt(formular, QStringLiteral("mPWFormular(1)"), QStringLiteral("&schließen"), QKeySequence(Qt::Key_F4),
+    QMenu* formular = Menue(this, QStringLiteral("mFormularPW"), QStringLiteral("&Formular"));
+    Punkt(formular, QStringLiteral("mPWFormular(1)"), QStringLiteral("&schließen"), QKeySequence(Qt::Key_F4),
           [this] { mPWFormular_Click(1); });
-    punkt(formular, QStringLiteral("mPWFormular(2)"), QStringLiteral("-"), {}, keine);
-    QMenu* fragen = menu(formular, QStringLiteral("mPWFormular(3)"), QStringLiteral("&Fragen"));
-    formular->addMenu(fragen);
-    punkt(fragen, QStringLiteral("mPWFragen(1)"), QStringLiteral("&Fragen entfernrn"), {}, [this] { mPWFragen_Click(1); });
-    punkt(fragen, QStringLiteral("mPWFragen(2)"), QStringLiteral("Fragen &einfügen"), {}, [this] { mPWFragen_Click(2); });
-    QMenu* spezial = menu(formular, QStringLiteral("mPWFormular(4)"), QStringLiteral("Spe&zialfelder"));
-    formular->addMenu(spezial);
-    punkt(spezial, QStringLiteral("mPWSpezial(1)"), QStringLiteral("&Spezialfelder entfernen"), {},
+    Punkt(formular, QStringLiteral("mPWFormular(2)"), QStringLiteral("-"));
+    QMenu* fragen = Untermenue(formular, QStringLiteral("mPWFormular(3)"), QStringLiteral("&Fragen"));
+    Punkt(fragen, QStringLiteral("mPWFragen(1)"), QStringLiteral("&Fragen entfernrn"), {}, [this] { mPWFragen_Click(1); });
+    Punkt(fragen, QStringLiteral("mPWFragen(2)"), QStringLiteral("Fragen &einfügen"), {}, [this] { mPWFragen_Click(2); });
+    QMenu* spezial = Untermenue(formular, QStringLiteral("mPWFormular(4)"), QStringLiteral("Spe&zialfelder"));
+    Punkt(spezial, QStringLiteral("mPWSpezial(1)"), QStringLiteral("&Spezialfelder entfernen"), {},
           [this] { mPWSpezial_Click(1); });
-    punkt(spezial, QStringLiteral("mPWSpezial(2)"), QStringLiteral("Spezialfelder &einfügen"), {},
+    Punkt(spezial, QStringLiteral("mPWSpezial(2)"), QStringLiteral("Spezialfelder &einfügen"), {},
           [this] { mPWSpezial_Click(2); });
 
-    QMenu* fragenMenu = menu(this, QStringLiteral("mFragen"), QStringLiteral("Fr&agen"));
-    QAction* themen = punkt(fragenMenu, QStringLiteral("mThemenWF"), QStringLiteral("Unterthemen aus WF"), {},
+    QMenu* fragenMenu = Menue(this, QStringLiteral("mFragen"), QStringLiteral("Fr&agen"));
+    QAction* themen = Punkt(fragenMenu, QStringLiteral("mThemenWF"), QStringLiteral("Unterthemen aus WF"), {},
                             [this] { mThemenWF_Click(); });
     themen->setCheckable(true);
     themen->setChecked(false);
-    punkt(fragenMenu, QStringLiteral("Strich"), QStringLiteral("-"), {}, keine);
-    punkt(fragenMenu, QStringLiteral("mPWFragenauswahl"), QStringLiteral("Fragen&auswahl"), QKeySequence(Qt::Key_F8),
+    Punkt(fragenMenu, QStringLiteral("Strich"), QStringLiteral("-"));
+    Punkt(fragenMenu, QStringLiteral("mPWFragenauswahl"), QStringLiteral("Fragen&auswahl"), QKeySequence(Qt::Key_F8),
           [this] { mPWFragenauswahl_Click(); });
 
-    QMenu* optionen = menu(this, QStringLiteral("mOptionen"), QStringLiteral("&Optionen"));
-    punkt(optionen, QStringLiteral("mVorgaben"), QStringLiteral("&Optionsbox"), {}, [this] { mVorgaben_Click(); });
+    QMenu* optionen = Menue(this, QStringLiteral("mOptionen"), QStringLiteral("&Optionen"));
+    Punkt(optionen, QStringLiteral("mVorgaben"), QStringLiteral("&Optionsbox"), {}, [this] { mVorgaben_Click(); });
 
-    QMenu* info = menu(this, QStringLiteral("mInfoPW"), QStringLiteral("&Info"));
-    punkt(info, QStringLiteral("mPWInfo(1)"), QStringLiteral("&Moran"), QKeySequence(Qt::Key_F5), [this] { mPWInfo_Click(1); });
-    punkt(info, QStringLiteral("mPWInfo(2)"), QStringLiteral("&Dalwick"), QKeySequence(Qt::Key_F6),
+    QMenu* info = Menue(this, QStringLiteral("mInfoPW"), QStringLiteral("&Info"));
+    Punkt(info, QStringLiteral("mPWInfo(1)"), QStringLiteral("&Moran"), QKeySequence(Qt::Key_F5), [this] { mPWInfo_Click(1); });
+    Punkt(info, QStringLiteral("mPWInfo(2)"), QStringLiteral("&Dalwick"), QKeySequence(Qt::Key_F6),
           [this] { mPWInfo_Click(2); });
 
-    QMenu* editor = menu(this, QStringLiteral("mEditor"), QStringLiteral("&Editor"));
-    punkt(editor, QStringLiteral("mEditorPW"), QStringLiteral("&Editor aufrufen"), QKeySequence(Qt::Key_F12),
+    QMenu* editor = Menue(this, QStringLiteral("mEditor"), QStringLiteral("&Editor"));
+    Punkt(editor, QStringLiteral("mEditorPW"), QStringLiteral("&Editor aufrufen"), QKeySequence(Qt::Key_F12),
           [this] { mEditorPW_Click(); });
 
-    QMenu* hilfe = menu(this, QStringLiteral("mPWHilfe"), QStringLiteral("&Hilfe"));
-    punkt(hilfe, QStringLiteral("mHilfePW"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), [this] { mHilfePW_Click(); });
+    QMenu* hilfe = Menue(this, QStringLiteral("mPWHilfe"), QStringLiteral("&Hilfe"));
+    Punkt(hilfe, QStringLiteral("mHilfePW"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), [this] { mHilfePW_Click(); });
 
     m_menus = {datei, formular, fragenMenu, optionen, info, editor, hilfe};
 }
 
-void frmPWFragen::mDateiPW_Click(int Index)
-{
-    switch (Index) {
-    case 1: PFIFFW::NeuesPWFormular(); break;
-    case 3: DATEI::Oeffnen_Formular(0); break;
-    case 5:
-        PFIFFW::PWFormularMerken();
-        DATEI::Speichern();
-        break;
-    case 6:
-        PFIFFW::PWFormularMerken();
-        DATEI::SpeichernUnter_Formular(0);
-        break;
-    case 8: DRUCK::Drucken_PWFormular(); break;
-    case 9: DRUCK::LeeresPWFormularDrucken(); break;
-    case 10: DRUCK::Drucker_Einrichten(); break;
-    case 12: SHELL::ProgrammBeenden(); break;
-    default: break;
-    }
-}
+void frmPWFragen::mDateiPW_Click(int Index) { EDITORMENUE::DateiBefehl(Index, true); }
 
 void frmPWFragen::mPWFormular_Click(int Index)
 {

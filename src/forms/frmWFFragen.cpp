@@ -1,4 +1,5 @@
 #include "forms/frmWFFragen.h"
+#include "forms/editormenue.h"
 #include "core/testblatt.h"
 #include "core/zustand.h"
 #include "files/wfthemen.h"
@@ -11,12 +12,10 @@
 #include "platform/steuerelemente.h"
 #include "platform/bildschirm.h"
 #include "platform/twips.h"
-#include "printing/drucken.h"
 #include "shell/fensterhilfen.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "shell/menuwechsel.h"
-#include "shell/programmende.h"
 #include "shell/status.h"
 #include <QAction>
 #include <QApplication>
@@ -431,7 +430,7 @@ void frmWFFragen::closeEvent(QCloseEvent* e)
 {
     if (!m_schliesst) {
         m_schliesst = true;
-        if (DATEI::Schliessen_WFFormular() == 1) {
+        if (DATEI::Schliessen_WFFormular() == PW::Nachfrage::Abbruch) {
             m_schliesst = false;
             e->ignore();
             return;
@@ -568,109 +567,54 @@ void frmWFFragen::txtFrage_DragDrop(int Index, QWidget* Source)
 
 // ---- Menus ---------------------------------------------------------------------------------
 
-QAction* frmWFFragen::menuPunkt(const QString& name) const
-{
-    for (QMenu* m : m_menus) {
-        if (m->menuAction()->objectName() == name) return m->menuAction();
-        for (QAction* a : m->findChildren<QAction*>(name)) return a;
-    }
-    return nullptr;
-}
+QAction* frmWFFragen::menuPunkt(const QString& name) const { return EDITORMENUE::Suchen(m_menus, name); }
 
 void frmWFFragen::MenuesAnlegen()
 {
-    auto menu = [](QWidget* eltern, const QString& name, const QString& titel) {
-        auto* m = new QMenu(titel, eltern);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        return m;
-    };
-    auto punkt = [](QMenu* m, const QString& name, const QString& titel, const QKeySequence& taste,
-                    std::function<void()> handler) {
-        QAction* a;
-        if (titel == QLatin1String("-")) {
-            a = m->addSeparator();
-        } else {
-            a = m->addAction(titel);
-            if (!taste.isEmpty()) a->setShortcut(taste);
-            if (handler) QObject::connect(a, &QAction::triggered, m, handler);
-        }
-        a->setObjectName(name);
-        a->setParent(m);
-        return a;
-    };
-    // A submenu that is also an item of its parent menu.
-    auto untermenu = [&](QMenu* eltern, const QString& name, const QString& titel) {
-        QMenu* u = menu(eltern, name, titel);
-        eltern->addMenu(u);
-        return u;
-    };
+    using EDITORMENUE::Menue;
+    using EDITORMENUE::Punkt;
+    using EDITORMENUE::Untermenue;
 
-    QMenu* datei = menu(this, QStringLiteral("mWFDatei"), QStringLiteral("&Datei"));
-    struct Eintrag {
-        int nr;
-        const char* titel;
-        QKeySequence taste;
-    };
-    const Eintrag dateiPunkte[] = {
-        {1, "&Neues Formular", QKeySequence(Qt::Key_F3)},
-        {2, "-", {}},
-        {3, "Ö&ffnen", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {4, "-", {}},
-        {5, "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {6, "Speichern &unter", QKeySequence(Qt::CTRL | Qt::Key_U)},
-        {7, "-", {}},
-        {8, "Formular &drucken", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {9, "-", {}},
-        {10, "&Ende", {}},
-        {11, "-", {}},
-    };
-    for (const auto& e : dateiPunkte) {
-        const int nr = e.nr;
-        punkt(datei, QStringLiteral("mDateiWF(%1)").arg(nr), QString::fromUtf8(e.titel), e.taste,
-              [this, nr] { mDateiWF_Click(nr); });
-    }
-    for (int i = 0; i < 4; ++i)
-        punkt(datei, QStringLiteral("mDateiGeoeffnet(%1)").arg(i), QString(), {}, nullptr)->setVisible(false);
+    QMenu* datei = EDITORMENUE::Dateimenue(this, false, [this](int nr) { mDateiWF_Click(nr); });
 
-    QMenu* formular = menu(this, QStringLiteral("mFormularWF"), QStringLiteral("&Formular"));
-    punkt(formular, QStringLiteral("mWFFormular(1)"), QStringLiteral("&schließen"), QKeySequence(Qt::Key_F4),
+    QMenu* formular = Menue(this, QStringLiteral("mFormularWF"), QStringLiteral("&Formular"));
+    Punkt(formular, QStringLiteral("mWFFormular(1)"), QStringLiteral("&schließen"), QKeySequence(Qt::Key_F4),
           [this] { mWFFormular_Click(1); });
-    punkt(formular, QStringLiteral("mWFFormular(2)"), QStringLiteral("-"), {}, nullptr);
-    QMenu* fragen = untermenu(formular, QStringLiteral("mWFFormular(3)"), QStringLiteral("&Fragen"));
-    punkt(fragen, QStringLiteral("mWFFragen(1)"), QStringLiteral("&Fragen entfernen"), {}, [this] { mWFFragen_Click(1); });
-    punkt(fragen, QStringLiteral("mWFFragen(2)"), QStringLiteral("Fragen &einfügen"), {}, [this] { mWFFragen_Click(2); });
-    QMenu* antworten = untermenu(formular, QStringLiteral("mWFFormular(4)"), QStringLiteral("&Antworten"));
-    punkt(antworten, QStringLiteral("mWFAntworten(1)"), QStringLiteral("&Antworten entfernen"), {},
+    Punkt(formular, QStringLiteral("mWFFormular(2)"), QStringLiteral("-"));
+    QMenu* fragen = Untermenue(formular, QStringLiteral("mWFFormular(3)"), QStringLiteral("&Fragen"));
+    Punkt(fragen, QStringLiteral("mWFFragen(1)"), QStringLiteral("&Fragen entfernen"), {}, [this] { mWFFragen_Click(1); });
+    Punkt(fragen, QStringLiteral("mWFFragen(2)"), QStringLiteral("Fragen &einfügen"), {}, [this] { mWFFragen_Click(2); });
+    QMenu* antworten = Untermenue(formular, QStringLiteral("mWFFormular(4)"), QStringLiteral("&Antworten"));
+    Punkt(antworten, QStringLiteral("mWFAntworten(1)"), QStringLiteral("&Antworten entfernen"), {},
           [this] { mWFAntworten_Click(1); });
-    punkt(antworten, QStringLiteral("mWFAntworten(2)"), QStringLiteral("Antworten &einfügen"), {},
+    Punkt(antworten, QStringLiteral("mWFAntworten(2)"), QStringLiteral("Antworten &einfügen"), {},
           [this] { mWFAntworten_Click(2); });
-    QMenu* punkte = untermenu(formular, QStringLiteral("mWFFormular(5)"), QStringLiteral("&Punkte"));
-    punkt(punkte, QStringLiteral("mWFPunkte(1)"), QStringLiteral("&Punkte entfernen"), {}, [this] { mWFPunkte_Click(1); });
-    punkt(punkte, QStringLiteral("mWFPunkte(2)"), QStringLiteral("&Punkte einfügen"), {}, [this] { mWFPunkte_Click(2); });
+    QMenu* punkte = Untermenue(formular, QStringLiteral("mWFFormular(5)"), QStringLiteral("&Punkte"));
+    Punkt(punkte, QStringLiteral("mWFPunkte(1)"), QStringLiteral("&Punkte entfernen"), {}, [this] { mWFPunkte_Click(1); });
+    Punkt(punkte, QStringLiteral("mWFPunkte(2)"), QStringLiteral("&Punkte einfügen"), {}, [this] { mWFPunkte_Click(2); });
 
-    QMenu* fragenMenu = menu(this, QStringLiteral("mFragenWF"), QStringLiteral("Fr&agen"));
-    punkt(fragenMenu, QStringLiteral("mWFFragenauswahl"), QStringLiteral("Fragen&auswahl"), QKeySequence(Qt::Key_F8),
+    QMenu* fragenMenu = Menue(this, QStringLiteral("mFragenWF"), QStringLiteral("Fr&agen"));
+    Punkt(fragenMenu, QStringLiteral("mWFFragenauswahl"), QStringLiteral("Fragen&auswahl"), QKeySequence(Qt::Key_F8),
           [this] { mWFFragenauswahl_Click(); });
 
-    QMenu* optionen = menu(this, QStringLiteral("mOptionen"), QStringLiteral("&Optionen"));
-    QAction* backUp = punkt(optionen, QStringLiteral("mBackUp"), QStringLiteral("Speichern mit &BackUp"), {},
+    QMenu* optionen = Menue(this, QStringLiteral("mOptionen"), QStringLiteral("&Optionen"));
+    QAction* backUp = Punkt(optionen, QStringLiteral("mBackUp"), QStringLiteral("Speichern mit &BackUp"), {},
                             [this] { mBackUp_Click(); });
     backUp->setCheckable(true);
     // The setting may have changed elsewhere (main window, file dialog) since the last look.
     connect(optionen, &QMenu::aboutToShow, this, &frmWFFragen::backUpHaken);
 
-    QMenu* info = menu(this, QStringLiteral("mInfoWF"), QStringLiteral("&Info"));
-    punkt(info, QStringLiteral("mWFInfo(1)"), QStringLiteral("&Moran"), QKeySequence(Qt::Key_F5), [this] { mWFInfo_Click(1); });
-    punkt(info, QStringLiteral("mWFInfo(2)"), QStringLiteral("&Dalwick"), QKeySequence(Qt::Key_F6),
+    QMenu* info = Menue(this, QStringLiteral("mInfoWF"), QStringLiteral("&Info"));
+    Punkt(info, QStringLiteral("mWFInfo(1)"), QStringLiteral("&Moran"), QKeySequence(Qt::Key_F5), [this] { mWFInfo_Click(1); });
+    Punkt(info, QStringLiteral("mWFInfo(2)"), QStringLiteral("&Dalwick"), QKeySequence(Qt::Key_F6),
           [this] { mWFInfo_Click(2); });
 
-    QMenu* editor = menu(this, QStringLiteral("mEditor"), QStringLiteral("&Editor"));
-    punkt(editor, QStringLiteral("mEditorWF"), QStringLiteral("&Editor aufrufen"), QKeySequence(Qt::Key_F12),
+    QMenu* editor = Menue(this, QStringLiteral("mEditor"), QStringLiteral("&Editor"));
+    Punkt(editor, QStringLiteral("mEditorWF"), QStringLiteral("&Editor aufrufen"), QKeySequence(Qt::Key_F12),
           [this] { mEditorWF_Click(); });
 
-    QMenu* hilfe = menu(this, QStringLiteral("mWFHilfe"), QStringLiteral("&Hilfe"));
-    punkt(hilfe, QStringLiteral("mHilfeWF"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), [this] { mHilfeWF_Click(); });
+    QMenu* hilfe = Menue(this, QStringLiteral("mWFHilfe"), QStringLiteral("&Hilfe"));
+    Punkt(hilfe, QStringLiteral("mHilfeWF"), QStringLiteral("&Hilfe"), QKeySequence(Qt::Key_F1), [this] { mHilfeWF_Click(); });
 
     m_menus = {datei, formular, fragenMenu, optionen, info, editor, hilfe};
 }
@@ -683,24 +627,7 @@ void frmWFFragen::backUpHaken()
         if (QAction* a = m->aktion(QStringLiteral("mBackUp"))) a->setChecked(an);
 }
 
-void frmWFFragen::mDateiWF_Click(int Index)
-{
-    switch (Index) {
-    case 1: PFIFFW::NeuesTestformular(); break;
-    case 3: DATEI::Oeffnen_Formular(0); break;
-    case 5:
-        PFIFFW::WFFormularMerken();
-        DATEI::Speichern();
-        break;
-    case 6:
-        PFIFFW::WFFormularMerken();
-        DATEI::SpeichernUnter_Formular(0);
-        break;
-    case 8: DRUCK::Drucken_WFFormular(); break;
-    case 10: SHELL::ProgrammBeenden(); break;
-    default: break;
-    }
-}
+void frmWFFragen::mDateiWF_Click(int Index) { EDITORMENUE::DateiBefehl(Index, false); }
 
 void frmWFFragen::mWFFormular_Click(int Index)
 {

@@ -164,8 +164,8 @@ void NeuesPWFormular()
     if (SHELL::Nachricht(6, titel,
                          QStringLiteral("Ich besorge dir ein neues Pfiffwerk-Formular !\r\n"
                                         "(Das kann einen kleinen Moment dauern.)"),
-                         4, 1111)
-        == 2)
+                         PW::Knopfsatz::JaAbbrechen, 1111)
+        == PW::Antwortcode::Abbrechen)
         return;
 
     // Only one form is open at a time: an open test form is closed first, through its own
@@ -173,15 +173,8 @@ void NeuesPWFormular()
     if (QMdiSubWindow* test = KindMitTag(QStringLiteral("WFFragen")))
         if (!test->close()) return;
 
-    if (PW::shell().FormularGeaendert == 1) {
-        const int a = SHELL::Nachricht(7, titel, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"),
-                                       2, 1111);
-        if (a == 2) return;
-        if (a == 6) {
-            PWFormularMerken();
-            if (!DATEI::Speichern()) return;   // a save that did not complete stops the command
-        }
-    }
+    // A save that did not complete stops the command.
+    if (PW::shell().FormularGeaendert == 1 && DATEI::VorherSpeichern(titel, true) == PW::Nachfrage::Abbruch) return;
 
     // The editor's own close routine asks again while the form is still unsaved; its
     // Abbrechen stops the command with the editor as it was.

@@ -72,6 +72,12 @@ void WFFormularMerken()
     f->GesamtpunkteRechnen();
 }
 
+void FormularMerken(bool Quiz)
+{
+    if (Quiz) PWFormularMerken();
+    else WFFormularMerken();
+}
+
 void WFFeldMerken()
 {
     auto& t = PW::form();
@@ -103,7 +109,9 @@ void TestModusZeigen()
 void NeuesTestformular()
 {
     const QString titel = QStringLiteral("Neues Test-Formular");
-    if (SHELL::Nachricht(6, titel, QStringLiteral("Ich besorge dir ein neues Test-Formular !"), 4, 1111) == 2)
+    if (SHELL::Nachricht(6, titel, QStringLiteral("Ich besorge dir ein neues Test-Formular !"),
+                         PW::Knopfsatz::JaAbbrechen, 1111)
+        == PW::Antwortcode::Abbrechen)
         return;
 
     // Only one form is open at a time: an open quiz form is closed first, through its own
@@ -111,16 +119,8 @@ void NeuesTestformular()
     if (QMdiSubWindow* quiz = KindMitTag(QStringLiteral("PWFragen")))
         if (!quiz->close()) return;
 
-    if (PW::shell().FormularGeaendert == 1) {
-        const int a = SHELL::Nachricht(7, titel, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"),
-                                       2, 1111);
-        if (a == 2) return;
-        if (a == 6) {
-            WFFormularMerken();
-            // Until form files are written, Speichern reports "not saved" and the command stops.
-            if (!DATEI::Speichern()) return;   // a save that did not complete stops the command
-        }
-    }
+    // A save that did not complete stops the command.
+    if (PW::shell().FormularGeaendert == 1 && DATEI::VorherSpeichern(titel, false) == PW::Nachfrage::Abbruch) return;
 
     // The editor's own close routine asks again while the form is still unsaved; its
     // Abbrechen stops the command with the editor as it was.

@@ -13,6 +13,7 @@ void WFFragenLoeschen();    // empties the question boxes; the tables keep their
 void WFAntwortenLoeschen(); // empties the answer boxes; the tables keep their texts
 void WFPunkteLoeschen();    // empties the point captions; the total follows
 void WFFormularMerken();    // the editor's subject and all ten rows into the tables
+void FormularMerken(bool Quiz);   // the quiz editor (Quiz) or the test editor into the tables
 void WFFeldMerken();        // row FeldNr (1..10) of the editor into the tables
 void WFFelderFaerben();     // rows with a question white, the others button face
 void NeuesTestformular();   // asks, offers to save, and opens an empty test editor

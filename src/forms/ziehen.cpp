@@ -306,9 +306,10 @@ bool Ersetzen(const QString& umbruch)
     const QString text = QStringLiteral("In diesem Feld gibt es schon eine Frage !") + umbruch
         + QStringLiteral("Soll ich diese Frage durch die neue Frage ersetzen ?");
     for (;;) {
-        const int a = SHELL::Nachricht(7, QStringLiteral("Fragenauswahl"), text, 4, 1111);
-        if (a == 6) return true;
-        if (a == 2) return false;
+        const PW::Antwortcode a =
+            SHELL::Nachricht(7, QStringLiteral("Fragenauswahl"), text, PW::Knopfsatz::JaAbbrechen, 1111);
+        if (a == PW::Antwortcode::Ja) return true;
+        if (a == PW::Antwortcode::Abbrechen) return false;
     }
 }
 

@@ -17,7 +17,6 @@ QString RichTextBox::text() const
 
 void RichTextBox::setText(const QString& t) { setPlainText(FRAGENDATEI::FuerTextfeld(t)); }
 
-int RichTextBox::selStart() const { return textCursor().selectionStart(); }
 
 int RichTextBox::selLength() const
 {

@@ -15,7 +15,6 @@ public:
     // Replaces the whole text (CR LF, CR or LF end a line); fires textChanged.
     void setText(const QString& t);
 
-    int selStart() const;
     int selLength() const;
     // The selected text, line breaks as CR LF.
     QString selText() const;

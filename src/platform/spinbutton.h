@@ -14,7 +14,6 @@ public:
 
     // Delay between repeated steps while a half is held, in milliseconds; the first
     // repeat comes after five times this delay.
-    void setDelay(int ms) { m_delay = ms; }
     int delay() const { return m_delay; }
 
     bool vertikal() const { return height() >= width(); }

@@ -22,7 +22,6 @@ public:
     void setCurrentIndex(int i);
 
     void setTabsPerRow(int n);
-    int tabsPerRow() const { return m_perRow; }
     // Where tab i is drawn (for tests and the mouse).
     QRect tabRect(int i) const;
     // Where the pages lie.

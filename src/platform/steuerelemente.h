@@ -42,14 +42,11 @@ public:
 
     void setBevelOuter(Bevel b) { m_outer = b; update(); }
     void setBevelInner(Bevel b) { m_inner = b; update(); }
-    void setBevelWidth(int px) { m_bevelWidth = px; update(); }
-    void setBorderWidth(int px) { m_borderWidth = px; update(); }
     Bevel bevelOuter() const { return m_outer; }
     Bevel bevelInner() const { return m_inner; }
 
     // Flood bar: fills from the left by percent in the flood colour, with "n%" text.
     void setFloodType(Flut f) { m_flood = f; update(); }
-    Flut floodType() const { return m_flood; }
     void setFloodPercent(int p);
     int floodPercent() const { return m_percent; }
     void setFloodColor(const QColor& c) { m_floodColor = c; update(); }

@@ -51,9 +51,8 @@ public:
     int tipFlags(QWidget* w) const;
     QWidget* owner() const { return m_owner; }
     bool isCreated() const { return m_erzeugt; }
-    // The tip window while it shows a tip, else nullptr; and the control it shows it for.
+    // The tip window while it shows a tip, else nullptr.
     QWidget* sichtbarerTip() const;
-    QWidget* tipSteuer() const { return m_aktiv; }
     // The tip text as it is shown (line breaks as '\n').
     static QString anzeigeText(const QString& text);
 

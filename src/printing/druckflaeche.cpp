@@ -35,12 +35,6 @@ void Druckflaeche::beenden()
     if (m_maler.isActive()) m_maler.end();
 }
 
-void Druckflaeche::abbrechen()
-{
-    if (m_drucker && m_maler.isActive()) m_drucker->abort();
-    if (m_maler.isActive()) m_maler.end();
-}
-
 void Druckflaeche::schrift(const QString& name, double punkte, bool fett)
 {
     m_schriftName = name;

@@ -24,8 +24,6 @@ public:
     bool aktiv() const { return m_maler.isActive(); }
     // Ends the document: the page goes to the printer.
     void beenden();
-    // Drops the job without sending the page (error path).
-    void abbrechen();
 
     double CurrentX = 0, CurrentY = 0;
 
@@ -45,8 +43,6 @@ public:
     // Prints t at the print position; afterwards the print position is at the left edge,
     // one text line lower. CR and LF draw nothing.
     void drucke(const QString& t);
-
-    double pixelProMm() const { return m_pxProMm; }
 
 private:
     void stiftSetzen();

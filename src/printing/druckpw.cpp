@@ -296,7 +296,8 @@ void Drucken_PWFormular(QWidget* ed)
     const QString text = QStringLiteral("Ich drucke das Formular für Pfiffwerk") + QChar(10)
         + (hochkant ? QStringLiteral("auf DIN A4 hochkant (oberer Bereich für A5 quer) aus !")
                     : QStringLiteral("auf DIN A4 quer (blattfüllend) aus !"));
-    if (SHELL::Nachricht(hochkant ? 9 : 8, QStringLiteral("Formular drucken"), text, 3, 1111) == 2) {
+    if (SHELL::Nachricht(hochkant ? 9 : 8, QStringLiteral("Formular drucken"), text, PW::Knopfsatz::OKAbbrechen, 1111)
+        == PW::Antwortcode::Abbrechen) {
         SHELL::Meldung(0, 11, QStringLiteral("Formularausdruck abgebrochen"), hochkant ? 10 : 11,
                        hochkant ? QStringLiteral("schön") : QStringLiteral("gut"));
         return;

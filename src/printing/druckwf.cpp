@@ -96,11 +96,12 @@ void Drucken_WFFormular(QWidget* ed)
     }
     for (int z = 1; z <= PW::WFZEILEN; ++z) {
         if (b.punkte[z].isEmpty() && !b.frage[z].isEmpty()) {
-            const int a = SHELL::Nachricht(7, QStringLiteral("Testformular ausdrucken"),
-                                           QStringLiteral("Für eine oder mehrere Fragen fehlt die Punktzahl.")
-                                               + QChar(10) + QStringLiteral("Soll ich das Formular trotzdem drucken ?"),
-                                           4, 1111);
-            if (a == 2) return;
+            const PW::Antwortcode a = SHELL::Nachricht(7, QStringLiteral("Testformular ausdrucken"),
+                                                       QStringLiteral("Für eine oder mehrere Fragen fehlt die Punktzahl.")
+                                                           + QChar(10)
+                                                           + QStringLiteral("Soll ich das Formular trotzdem drucken ?"),
+                                                       PW::Knopfsatz::JaAbbrechen, 1111);
+            if (a == PW::Antwortcode::Abbrechen) return;
             break;
         }
     }
@@ -123,14 +124,14 @@ void Drucken_WFFormular(QWidget* ed)
     const int N = letzte > 0 ? letzte : 1;
     Sanduhr(false);
 
-    const int antwort = n > 0
+    const PW::Antwortcode antwort = n > 0
         ? SHELL::Nachricht(6, QStringLiteral("Testformular ausdrucken"),
                            QStringLiteral("Ich drucke ein Testformular mit ") + mitVorzeichenstelle(n)
                                + QStringLiteral(" Fragen aus !"),
-                           3, 1111)
+                           PW::Knopfsatz::OKAbbrechen, 1111)
         : SHELL::Nachricht(7, QStringLiteral("Testformular ausdrucken"),
-                           QStringLiteral("Ich drucke ein leeres Testformular aus !"), 3, 1111);
-    if (antwort == 2) return;
+                           QStringLiteral("Ich drucke ein leeres Testformular aus !"), PW::Knopfsatz::OKAbbrechen, 1111);
+    if (antwort == PW::Antwortcode::Abbrechen) return;
 
     Sanduhr(true);
     SHELL::FortschrittPlus(2);
@@ -227,12 +228,12 @@ void Drucken_WFFormular(QWidget* ed)
         if (!b.antwort[z].isEmpty()) ++m;
     if (m > 0) {
         Sanduhr(false);
-        const int a = SHELL::Nachricht(3, QStringLiteral("Testformular ausdrucken"),
-                                       QStringLiteral("Das Testformular enthält auch Antworten.\r\n"
-                                                      "Soll ich die Antworten mit ausdrucken ?"),
-                                       1, 1111);
+        const PW::Antwortcode a = SHELL::Nachricht(3, QStringLiteral("Testformular ausdrucken"),
+                                                   QStringLiteral("Das Testformular enthält auch Antworten.\r\n"
+                                                                  "Soll ich die Antworten mit ausdrucken ?"),
+                                                   PW::Knopfsatz::JaNein, 1111);
         Sanduhr(true);
-        if (a == 6) {
+        if (a == PW::Antwortcode::Ja) {
             UmbruchPositionen pos;
             pos.schnitt = pos.leerUmbruch = pos.umbruch = pos.rest = L + t.NummernBreite + t.FormularLuecke;
             pos.restDrucken = false;

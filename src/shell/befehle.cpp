@@ -20,6 +20,9 @@
 
 namespace BEFEHLE {
 
+using PW::Antwortcode;
+using PW::Knopfsatz;
+
 namespace {
 
 const QString PWTag = QStringLiteral("PWFragen");
@@ -31,13 +34,6 @@ void hauptSichtbar(const char* name, bool an)
         if (QWidget* w = m->control(QLatin1String(name))) w->setVisible(an);
 }
 
-// Collects the open editor into the form tables, as a save needs.
-void merken(bool quiz)
-{
-    if (quiz) PFIFFW::PWFormularMerken();
-    else PFIFFW::WFFormularMerken();
-}
-
 // The close question of the close and back buttons, then the editor closed. false when the
 // flow stops: Abbrechen, a save that did not complete, or an editor that refused to close.
 bool schliessenNachFrage(bool quiz, QMdiSubWindow* editor)
@@ -46,17 +42,17 @@ bool schliessenNachFrage(bool quiz, QMdiSubWindow* editor)
     if (PW::shell().FormularGeaendert != 1) {
         const QString text = quiz ? QStringLiteral("Ich schließe das Pfiffwerk-Formular !")
                                   : QStringLiteral("Ich schließe das Test-Formular !");
-        if (SHELL::Nachricht(7, titel, text, 3, 1111) == 2) return false;
+        if (SHELL::Nachricht(7, titel, text, Knopfsatz::OKAbbrechen, 1111) == Antwortcode::Abbrechen) return false;
     } else {
-        const int a = SHELL::Nachricht(7, titel,
-                                       QStringLiteral("Das Formular wurde möglicherweise verändert\r\n"
-                                                      "Soll ich das Formular vorher speichern ?"),
-                                       2, 1111);
-        if (a == 6) {
-            merken(quiz);
+        const Antwortcode a = SHELL::Nachricht(7, titel,
+                                               QStringLiteral("Das Formular wurde möglicherweise verändert\r\n"
+                                                              "Soll ich das Formular vorher speichern ?"),
+                                               Knopfsatz::JaNeinAbbrechen, 1111);
+        if (a == Antwortcode::Ja) {
+            PFIFFW::FormularMerken(quiz);
             // A save that did not reach the disk keeps the form open and unsaved.
             if (!DATEI::Speichern()) return false;
-        } else if (a != 7) {
+        } else if (a != Antwortcode::Nein) {
             return false;
         }
         // The changes were saved or dropped: the editor's own close routine asks no more.
@@ -92,7 +88,7 @@ bool EditorOffen(const QString& tag) { return Editorfenster(tag) != nullptr; }
 
 bool LoeschenBestaetigt(const QString& Titel, const QString& Text)
 {
-    return SHELL::Nachricht(7, Titel, Text, 4, 1111) != 2;
+    return SHELL::Nachricht(7, Titel, Text, Knopfsatz::JaAbbrechen, 1111) != Antwortcode::Abbrechen;
 }
 
 void FormularSchliessen(bool quiz)

@@ -25,10 +25,15 @@ const char* artName(Art a)
 } // namespace
 
 void testbetrieb(bool an) { g_test = an; }
-bool imTestbetrieb() { return g_test; }
 
-void antworte(int ergebnis, const QString& text) { g_antworten.enqueue(Antwort{ergebnis, text, std::nullopt}); }
-void antworteAuf(Art art, int ergebnis, const QString& text) { g_antworten.enqueue(Antwort{ergebnis, text, art}); }
+void antworte(PW::Antwortcode ergebnis, const QString& text)
+{
+    g_antworten.enqueue(Antwort{ergebnis, text, std::nullopt});
+}
+void antworteAuf(Art art, PW::Antwortcode ergebnis, const QString& text)
+{
+    g_antworten.enqueue(Antwort{ergebnis, text, art});
+}
 const QList<Gezeigt>& gezeigt() { return g_gezeigt; }
 Gezeigt zuletzt() { return g_gezeigt.isEmpty() ? Gezeigt{} : g_gezeigt.last(); }
 int offeneAntworten() { return int(g_antworten.size()); }
@@ -53,7 +58,7 @@ std::optional<Antwort> vorbei(const Gezeigt& g)
             qFatal("Unerwartetes Fenster (%s): Titel \"%s\", Text \"%s\", Nr %s", artName(g.art),
                    qPrintable(g.titel), qPrintable(g.text), qPrintable(g.nr));
         }
-        return Antwort{2, QString(), std::nullopt};
+        return Antwort{PW::Antwortcode::Abbrechen, QString(), std::nullopt};
     }
     return g_antworten.dequeue();
 }

@@ -3,6 +3,7 @@
 // and file dialog is shown. In normal runs it shows the real window; in tests the answers
 // are queued beforehand and everything shown is recorded, and a window that no test
 // expected ends the test run.
+#include "core/dialogwerte.h"
 #include <QList>
 #include <QString>
 #include <functional>
@@ -19,15 +20,15 @@ struct Gezeigt {
     QString titel;
     QString text;
     QString nr;             // message number as text
-    int knoepfe = 0;        // button layout of a question
+    PW::Knopfsatz knoepfe = PW::Knopfsatz::OK;   // button layout of a question or system box
     QString knopf;          // button caption of a notice
     QString vorgabe;        // default text of an input box
 };
 
-// A queued answer: the button code (1 OK, 2 Abbrechen, 6 Ja, 7 Nein) and, for an input box
-// or the file dialog, the text (an empty optional text means "cancelled" for the file dialog).
+// A queued answer: the button and, for an input box or the file dialog, the text (an empty
+// optional text means "cancelled" for the file dialog).
 struct Antwort {
-    int ergebnis = 1;
+    PW::Antwortcode ergebnis = PW::Antwortcode::OK;
     QString text;
     std::optional<Art> erwartet;   // when set, the answer only fits a window of this kind
 };
@@ -35,10 +36,9 @@ struct Antwort {
 // ---- For tests --------------------------------------------------------------------------
 // Switch the layer into test mode: no real window is ever shown from now on.
 void testbetrieb(bool an = true);
-bool imTestbetrieb();
 // Queue the next answers.
-void antworte(int ergebnis, const QString& text = {});
-void antworteAuf(Art art, int ergebnis, const QString& text = {});
+void antworte(PW::Antwortcode ergebnis, const QString& text = {});
+void antworteAuf(Art art, PW::Antwortcode ergebnis, const QString& text = {});
 // What has been shown since the last clear, oldest first.
 const QList<Gezeigt>& gezeigt();
 // The most recent window shown (an empty record when none).

@@ -10,24 +10,31 @@
 #include <QTimer>
 
 namespace {
+using PW::Antwortcode;
+using PW::Knopfsatz;
+
 constexpr int Breite = 6585, Hoehe = 1950;
 QPointer<frmNachricht> g_instanz;
+
+// The indexes of the answer buttons cmdAntwort(0..4).
+enum Knopfindex { KnopfJa = 0, KnopfNein = 1, KnopfAbbrechen = 2, KnopfHilfe = 3, KnopfOK = 4 };
 
 struct Knopf {
     const char* wort;
     BILDER::Motiv bild;
-    int antwort;
+    Antwortcode antwort;
 };
 const Knopf Knoepfe[5] = {
-    {"&Ja", BILDER::Motiv::Haken, 6},
-    {"&Nein", BILDER::Motiv::Verbot, 7},
-    {"&Abbrechen", BILDER::Motiv::Kreuz, 2},
-    {"Hilfe", BILDER::Motiv::Fragezeichen, 0},
-    {"&OK", BILDER::Motiv::Haken, 1},
+    {"&Ja", BILDER::Motiv::Haken, Antwortcode::Ja},
+    {"&Nein", BILDER::Motiv::Verbot, Antwortcode::Nein},
+    {"&Abbrechen", BILDER::Motiv::Kreuz, Antwortcode::Abbrechen},
+    {"Hilfe", BILDER::Motiv::Fragezeichen, Antwortcode{}},   // gives no answer
+    {"&OK", BILDER::Motiv::Haken, Antwortcode::OK},
 };
 constexpr int LadeLinks[5] = {180, 1800, 3420, 5040, 2580};
 
-// Left of each shown button per layout; -1 = hidden. Index order Ja, Nein, Abbrechen, Hilfe, OK.
+// Left of each shown button per layout (Knopfsatz 0..4); -1 = hidden. Index order Ja, Nein,
+// Abbrechen, Hilfe, OK.
 constexpr int Layout[5][5] = {
     {-1, -1, -1, -1, 2565},
     {885, 2565, -1, 4245, -1},
@@ -96,7 +103,7 @@ void frmNachricht::Form_Load()
     for (auto* k : cmdAntwort) TW::bewegen(k, TW::left(k), m_hoehe - 1140);
 }
 
-void frmNachricht::vorbereiten(int Symbol, const QString& Titel, const QString& Text, int Knoepfe)
+void frmNachricht::vorbereiten(int Symbol, const QString& Titel, const QString& Text, Knopfsatz Knoepfe)
 {
     auto& s = PW::shell();
     lblNachrichtentext->setText(SHELL::Anzeigetext(Text));
@@ -105,7 +112,7 @@ void frmNachricht::vorbereiten(int Symbol, const QString& Titel, const QString& 
     setWindowTitle(QLatin1Char(' ') + Titel);
 }
 
-int frmNachricht::fragen()
+Antwortcode frmNachricht::fragen()
 {
     anAktivesFensterBinden();
     exec();
@@ -119,7 +126,7 @@ void frmNachricht::showEvent(QShowEvent* e)
     const int sym = PW::shell().MeldungsSymbol;
     for (int i = 0; i < 13; ++i) picSymbol[i]->setVisible(i == sym);
     knoepfeSetzen();
-    for (int i : {0, 4, 2, 1}) {
+    for (int i : {KnopfJa, KnopfOK, KnopfAbbrechen, KnopfNein}) {
         if (cmdAntwort[i]->isVisible()) {
             cmdAntwort[i]->setFocus();
             break;
@@ -130,8 +137,8 @@ void frmNachricht::showEvent(QShowEvent* e)
 
 void frmNachricht::knoepfeSetzen()
 {
-    const int satz = PW::shell().NachrichtKnoepfe;
-    if (satz < 0 || satz > 4) return;   // an unknown layout leaves the buttons where they are
+    const int satz = int(PW::shell().NachrichtKnoepfe);
+    if (satz < 0 || satz >= int(std::size(Layout))) return;   // an unknown layout leaves the buttons where they are
     for (int i = 0; i < 5; ++i) {
         auto* k = cmdAntwort[i];
         const int links = Layout[satz][i];
@@ -161,26 +168,26 @@ void frmNachricht::paintEvent(QPaintEvent* e)
 void frmNachricht::antworten(int Index)
 {
     auto& s = PW::shell();
-    if (Index == 2) DATEI::Klang(QStringLiteral("clack"));
+    if (Index == KnopfAbbrechen) DATEI::Klang(QStringLiteral("clack"));
     s.MeldungsErgebnis = Knoepfe[Index].antwort;
     if (s.MeldungsSymbol >= 0 && s.MeldungsSymbol < 13) picSymbol[s.MeldungsSymbol]->hide();
 }
 
 void frmNachricht::cmdAntwort_Click(int Index)
 {
-    if (Index < 0 || Index > 4 || Index == 3) return;   // Hilfe gives no answer
+    if (Index < KnopfJa || Index > KnopfOK || Index == KnopfHilfe) return;   // Hilfe gives no answer
     antworten(Index);
     hide();
 }
 
-int frmNachricht::Schliessknopf(int Knoepfe)
+int frmNachricht::Schliessknopf(Knopfsatz Knoepfe)
 {
     switch (Knoepfe) {
-    case 0: return 4;        // OK is the only answer
-    case 1: return 1;        // Nein where there is no Abbrechen
-    case 2:
-    case 3:
-    case 4: return 2;        // Abbrechen
+    case Knopfsatz::OK: return KnopfOK;          // the only answer
+    case Knopfsatz::JaNein: return KnopfNein;    // where there is no Abbrechen
+    case Knopfsatz::JaNeinAbbrechen:
+    case Knopfsatz::OKAbbrechen:
+    case Knopfsatz::JaAbbrechen: return KnopfAbbrechen;
     default: return -1;
     }
 }
@@ -193,7 +200,7 @@ void frmNachricht::closeEvent(QCloseEvent* e)
     if (k >= 0) {
         antworten(k);
     } else {
-        PW::shell().MeldungsErgebnis = 2;
+        PW::shell().MeldungsErgebnis = Antwortcode::Abbrechen;
     }
     hide();
     e->accept();

@@ -1,6 +1,7 @@
 #pragma once
 // The question window: a symbol, a title, a text and one of five sets of answer buttons.
 // It is made and loaded by the first question of a run and then only hidden and shown.
+#include "core/dialogwerte.h"
 #include "shell/meldungsfenster.h"
 #include <QLabel>
 
@@ -14,12 +15,12 @@ public:
 
     // Text, layout, symbol and caption of the next question (stored in NachrichtKnoepfe and
     // MeldungsSymbol); then show() or fragen().
-    void vorbereiten(int Symbol, const QString& Titel, const QString& Text, int Knoepfe);
+    void vorbereiten(int Symbol, const QString& Titel, const QString& Text, PW::Knopfsatz Knoepfe);
     // Shows the window modally until an answer hides it; returns MeldungsErgebnis.
-    int fragen();
+    PW::Antwortcode fragen();
 
-    // The button that closing the window stands for in the current layout (-1: none).
-    static int Schliessknopf(int Knoepfe);
+    // The index of the button that closing the window stands for in a layout (-1: none).
+    static int Schliessknopf(PW::Knopfsatz Knoepfe);
 
     QLabel* lblNachrichtentext = nullptr;
     QLabel* picSymbol[13] = {};

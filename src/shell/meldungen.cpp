@@ -13,6 +13,9 @@
 
 namespace SHELL {
 
+using PW::Antwortcode;
+using PW::Knopfsatz;
+
 namespace {
 
 QString Programmtitel()
@@ -28,31 +31,32 @@ QWidget* aktivesFenster()
 
 // The system's own message box above the window that asked: the text, a title (the
 // program's unless given), and OK alone, OK and Abbrechen, or Wiederholen and Abbrechen.
-// Returns 1 OK, 4 Wiederholen or 2 Abbrechen.
-int Systembox(const QString& Titel, const QString& Text, int Knoepfe, QMessageBox::Icon Symbol = QMessageBox::NoIcon)
+Antwortcode Systembox(const QString& Titel, const QString& Text, Knopfsatz Knoepfe,
+                      QMessageBox::Icon Symbol = QMessageBox::NoIcon)
 {
     QMessageBox box(Symbol, Titel, Anzeigetext(Text), QMessageBox::NoButton, aktivesFenster());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
     QPushButton* erster = nullptr;
     QPushButton* abbrechen = nullptr;
-    if (Knoepfe == SystemWiederholenAbbrechen) {
+    if (Knoepfe == Knopfsatz::WiederholenAbbrechen) {
         erster = box.addButton(QStringLiteral("&Wiederholen"), QMessageBox::AcceptRole);
     } else {
         erster = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     }
-    if (Knoepfe != SystemOK) abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    if (Knoepfe != Knopfsatz::OK) abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(erster);
     box.setEscapeButton(abbrechen ? static_cast<QAbstractButton*>(abbrechen) : erster);
     box.exec();
-    if (abbrechen && box.clickedButton() != erster) return 2;
-    return Knoepfe == SystemWiederholenAbbrechen ? 4 : 1;
+    if (abbrechen && box.clickedButton() != erster) return Antwortcode::Abbrechen;
+    return Knoepfe == Knopfsatz::WiederholenAbbrechen ? Antwortcode::Wiederholen : Antwortcode::OK;
 }
 
-int Systemfenster(const QString& Titel, const QString& Text, int Knoepfe, QMessageBox::Icon Symbol = QMessageBox::NoIcon)
+Antwortcode Systemfenster(const QString& Titel, const QString& Text, Knopfsatz Knoepfe,
+                          QMessageBox::Icon Symbol = QMessageBox::NoIcon)
 {
     DIALOG::Gezeigt g{DIALOG::Art::System, 0, Titel, Text, QString(), Knoepfe, QString(), QString()};
-    if (auto a = DIALOG::vorbei(g)) return Knoepfe == SystemOK ? 1 : a->ergebnis;
+    if (auto a = DIALOG::vorbei(g)) return Knoepfe == Knopfsatz::OK ? Antwortcode::OK : a->ergebnis;
     return Systembox(Titel, Text, Knoepfe, Symbol);
 }
 
@@ -65,14 +69,14 @@ void Meldung(int, int Bild, const QString& Text, const QString& Nr, const QStrin
     s.MeldungBild = Bild;
     s.MeldungText = Text;
     s.MeldungKnopf = Knopf;
-    DIALOG::Gezeigt g{DIALOG::Art::Meldung, Bild, QString(), Text, Nr, 0, Knopf, QString()};
+    DIALOG::Gezeigt g{DIALOG::Art::Meldung, Bild, QString(), Text, Nr, {}, Knopf, QString()};
     if (DIALOG::vorbei(g)) return;
     QPointer<frmMeldung> f = frmMeldung::erstellen(Text, Knopf);
     f->exec();
     delete f.data();
 }
 
-int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe, const QString& Nr)
+Antwortcode Nachricht(int Symbol, const QString& Titel, const QString& Text, Knopfsatz Knoepfe, const QString& Nr)
 {
     auto& s = PW::shell();
     s.MeldungsSymbol = Symbol;
@@ -101,9 +105,9 @@ QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, con
     s.EingabeText = Vorgabe;
     s.EingabeVorgabe = Vorgabe;
     s.MeldungsSymbol = Symbol;
-    DIALOG::Gezeigt g{DIALOG::Art::Eingabe, Symbol, Titel, Text, Nr, 0, QString(), Vorgabe};
+    DIALOG::Gezeigt g{DIALOG::Art::Eingabe, Symbol, Titel, Text, Nr, {}, QString(), Vorgabe};
     if (auto a = DIALOG::vorbei(g)) {
-        s.EingabeText = a->ergebnis == 1 ? a->text : Vorgabe;
+        s.EingabeText = a->ergebnis == Antwortcode::OK ? a->text : Vorgabe;
         return s.EingabeText;
     }
     frmInput* f = frmInput::holen();
@@ -112,13 +116,16 @@ QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Text, con
     return f->fragen();
 }
 
-void Systemmeldung(const QString& Text) { Systemfenster(Programmtitel(), Text, SystemOK); }
+void Systemmeldung(const QString& Text) { Systemfenster(Programmtitel(), Text, Knopfsatz::OK); }
 
-void Systemmeldung(const QString& Text, const QString& Titel) { Systemfenster(Titel, Text, SystemOK); }
+void Systemmeldung(const QString& Text, const QString& Titel) { Systemfenster(Titel, Text, Knopfsatz::OK); }
 
-int SystemmeldungOkAbbrechen(const QString& Text) { return Systemfenster(Programmtitel(), Text, SystemOKAbbrechen); }
+Antwortcode SystemmeldungOkAbbrechen(const QString& Text)
+{
+    return Systemfenster(Programmtitel(), Text, Knopfsatz::OKAbbrechen);
+}
 
-int SystemWarnung(const QString& Titel, const QString& Text, int Knoepfe)
+Antwortcode SystemWarnung(const QString& Titel, const QString& Text, Knopfsatz Knoepfe)
 {
     return Systemfenster(Titel, Text, Knoepfe, QMessageBox::Warning);
 }
@@ -141,7 +148,7 @@ void InfoProgrammierer()
                              "Pfiffwerk-Team der RUVA-Jugendgruppen\r\n"
                              "E-Mail: pfiffwerk@example.org\r\n"
                              "Homepage: https://pfiffwerk.example.org/"),
-              0, 1001);
+              Knopfsatz::OK, 1001);
 }
 
 void InfoInitiator()
@@ -150,7 +157,7 @@ void InfoInitiator()
               QStringLiteral("Idee und Fragensammlung: ehemalige Gruppenleitung Pfiffwerk\r\n"
                              "Pfiffwerk-Team der RUVA-Jugendgruppen\r\n"
                              "E-Mail: pfiffwerk@example.org"),
-              0, 1001);
+              Knopfsatz::OK, 1001);
 }
 
 } // namespace SHELL

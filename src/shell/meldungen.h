@@ -1,6 +1,7 @@
 #pragma once
 // The program's own notice, question and input windows, the plain system message box and
 // the run-time error reporter. Every word the program says to its user goes through here.
+#include "core/dialogwerte.h"
 #include "core/fehler.h"
 #include <QString>
 
@@ -13,11 +14,11 @@ inline void Meldung(int Art, int Bild, const QString& Text, int Nr, const QStrin
     Meldung(Art, Bild, Text, QString::number(Nr), Knopf);
 }
 
-// Question with symbol, title, text and button layout Knoepfe (0 OK; 1 Ja, Nein;
-// 2 Ja, Nein, Abbrechen; 3 OK, Abbrechen; 4 Ja, Abbrechen). The answer (1 OK, 2 Abbrechen,
-// 6 Ja, 7 Nein) is left in MeldungsErgebnis and also returned.
-int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe, const QString& Nr);
-inline int Nachricht(int Symbol, const QString& Titel, const QString& Text, int Knoepfe, int Nr)
+// Question with symbol, title, text and button layout Knoepfe. The answer is left in
+// MeldungsErgebnis and also returned.
+PW::Antwortcode Nachricht(int Symbol, const QString& Titel, const QString& Text, PW::Knopfsatz Knoepfe,
+                          const QString& Nr);
+inline PW::Antwortcode Nachricht(int Symbol, const QString& Titel, const QString& Text, PW::Knopfsatz Knoepfe, int Nr)
 {
     return Nachricht(Symbol, Titel, Text, Knoepfe, QString::number(Nr));
 }
@@ -30,20 +31,14 @@ inline QString EingabeZeigen(int Symbol, const QString& Titel, const QString& Te
     return EingabeZeigen(Symbol, Titel, Text, Vorgabe, QString::number(Nr));
 }
 
-// Button sets of the plain system message boxes, as the dialog layer records them: OK
-// alone and OK with Abbrechen like the question window's layouts 0 and 3.
-constexpr int SystemOK = 0;
-constexpr int SystemOKAbbrechen = 3;
-constexpr int SystemWiederholenAbbrechen = 5;
-
 // Plain system message box: the text, an OK button, the program's title (or the one given).
 void Systemmeldung(const QString& Text);
 void Systemmeldung(const QString& Text, const QString& Titel);
-// Plain system message box with OK and Cancel; returns 1 OK or 2 Cancel.
-int SystemmeldungOkAbbrechen(const QString& Text);
-// Plain system message box with the exclamation icon, a title of its own and one of the
-// button sets above; returns 1 OK, 4 Wiederholen or 2 Abbrechen.
-int SystemWarnung(const QString& Titel, const QString& Text, int Knoepfe);
+// Plain system message box with OK and Abbrechen.
+PW::Antwortcode SystemmeldungOkAbbrechen(const QString& Text);
+// Plain system message box with the exclamation icon, a title of its own and OK alone, OK
+// and Abbrechen, or Wiederholen and Abbrechen.
+PW::Antwortcode SystemWarnung(const QString& Titel, const QString& Text, PW::Knopfsatz Knoepfe);
 
 // Reports a run-time error (number and the system's description) with its location text
 // "MODUL : Prozedur" through a notice with picture 1 and number 1.

@@ -10,6 +10,10 @@
 
 namespace SHELL {
 
+using PW::Antwortcode;
+using PW::Knopfsatz;
+using PW::Nachfrage;
+
 namespace {
 bool g_endet = false;
 std::function<void()> g_beendenTest;
@@ -26,15 +30,16 @@ void ProgrammBeenden()
 {
     auto& s = PW::shell();
     // Unsaved text of the question-collection editor first; Abbrechen or a failed save stops.
-    if (DATEI::Notiz_Nachfragen() == 1) return;
+    if (DATEI::Notiz_Nachfragen() == Nachfrage::Abbruch) return;
     // A changed form next; a cancelled or failed save keeps the program running.
-    if (s.FormularGeaendert == 1 && DATEI::Speichern_Nachfragen() == 1) return;
+    if (s.FormularGeaendert == 1 && DATEI::Speichern_Nachfragen() == Nachfrage::Abbruch) return;
 
     for (;;) {
-        const int a = Nachricht(1, QStringLiteral("Pfiffwerk! beenden - Ini-Datei speichern !"),
-                                QStringLiteral("Sollen die aktuellen Einstellungen\r\ngespeichert werden ?"), 2, 7900);
-        if (a == 2) return;
-        if (a == 6) {
+        const Antwortcode a = Nachricht(1, QStringLiteral("Pfiffwerk! beenden - Ini-Datei speichern !"),
+                                        QStringLiteral("Sollen die aktuellen Einstellungen\r\ngespeichert werden ?"),
+                                        Knopfsatz::JaNeinAbbrechen, 7900);
+        if (a == Antwortcode::Abbrechen) return;
+        if (a == Antwortcode::Ja) {
             if (const auto f = DATEI::Speichern_Ini()) {
                 // The user asked for the settings to be kept: do not end with them lost.
                 Fehlermeldung(QStringLiteral("DATEI : Speichern_Ini"), f.nummer, f.text);
@@ -42,16 +47,18 @@ void ProgrammBeenden()
             }
             break;
         }
-        if (a == 7) {
+        if (a == Antwortcode::Nein) {
             Meldung(0, 4, QStringLiteral("Pfiffwerk.INI nicht gespeichert !"), 987, QStringLiteral("Das ist nicht so schlimm"));
             break;
         }
     }
 
     for (;;) {
-        const int a = Nachricht(1, QStringLiteral("ENDE"), QStringLiteral("PFIFFWERK! beendet hiermit seine\r\nTätigkeit !  -  OK ?"), 1, 7910);
-        if (a == 7 || a == 2) return;
-        if (a == 6) break;
+        const Antwortcode a = Nachricht(1, QStringLiteral("ENDE"),
+                                        QStringLiteral("PFIFFWERK! beendet hiermit seine\r\nTätigkeit !  -  OK ?"),
+                                        Knopfsatz::JaNein, 7910);
+        if (a == Antwortcode::Nein || a == Antwortcode::Abbrechen) return;
+        if (a == Antwortcode::Ja) break;
     }
 
     DATEI::Klang(QStringLiteral("trompete"));

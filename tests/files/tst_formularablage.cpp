@@ -32,15 +32,13 @@ namespace {
 using TESTHILFEN::fixture;
 using TESTHILFEN::schreibe;
 using TESTHILFEN::inhalt;
-
-
-constexpr int OK = 1, Abbrechen = 2, Ja = 6, Nein = 7;
+using enum PW::Antwortcode;
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Answers for the file dialog: a chosen path, or a cancel.
-void datei(const QString& pfad) { DIALOG::antworteAuf(Art::Datei, 1, pfad); }
-void dateiAbbrechen() { DIALOG::antworteAuf(Art::Datei, 2); }
+void datei(const QString& pfad) { DIALOG::antworteAuf(Art::Datei, OK, pfad); }
+void dateiAbbrechen() { DIALOG::antworteAuf(Art::Datei, Abbrechen); }
 
 QStringList texte()
 {
@@ -203,7 +201,7 @@ private slots:
 
         // Close it, find it in the picker tomorrow, open it with a double click.
         const int gesamt = PW::form().FragenGesamt, proWissen = PW::form().FragenProWissen;
-        QCOMPARE(DATEI::Schliessen_PWFormular(), 0);
+        QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Weiter);
         aufraeumen();
         QVERIFY(!frmPWFragen::instanz());
         PW::resetAll();
@@ -273,7 +271,7 @@ private slots:
         const QByteArray erstes = inhalt(datei1);
         QVERIFY(erstes.startsWith("\"Pfiffwerk\"\r\n\"Test\"\r\n"));
 
-        QCOMPARE(DATEI::Schliessen_WFFormular(), 0);
+        QCOMPARE(DATEI::Schliessen_WFFormular(), PW::Nachfrage::Weiter);
         aufraeumen();
         QVERIFY(!frmWFFragen::instanz());
         PW::resetAll();
@@ -330,13 +328,13 @@ private slots:
 
     void speichernUnterUeberschreiben_data()
     {
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::newRow("Abbrechen") << Abbrechen;
         QTest::newRow("Ja") << Ja;
     }
     void speichernUnterUeberschreiben()
     {
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         const QString vorhanden = pfiff(QStringLiteral("ALT.PWK"));
         schreibe(vorhanden, "vorher");
         auto* f = quizMitFragen();
@@ -351,7 +349,7 @@ private slots:
         QCOMPARE(frage.titel, QStringLiteral(" Speichern unter ..."));
         QCOMPARE(frage.text, QStringLiteral("Die Auswertung\r\n[ ") + vorhanden
                                  + QStringLiteral(" ]\r\nist bereits vorhanden !\r\nSoll ich diese Datei überschreiben ?"));
-        QCOMPARE(frage.knoepfe, 4);
+        QCOMPARE(frage.knoepfe, PW::Knopfsatz::JaAbbrechen);
         QCOMPARE(frage.nr, QStringLiteral("1111"));
         QCOMPARE(KLANG::aufrufe().last(), QStringLiteral("freiz_2"));
         if (antwort == Abbrechen) {
@@ -416,7 +414,7 @@ private slots:
         DIALOG::antworte(weg == QLatin1String("frage") ? Abbrechen : Ja);
         if (weg == QLatin1String("name")) dateiAbbrechen();
         if (weg == QLatin1String("schreiben")) DIALOG::antworte(OK);
-        QCOMPARE(DATEI::Schliessen_PWFormular(), 1);
+        QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Abbruch);
         aufraeumen();
         QCOMPARE(frmPWFragen::instanz(), f);
         QCOMPARE(PW::shell().FormularGeaendert, 1);
@@ -455,7 +453,7 @@ private slots:
         DIALOG::antworte(Abbrechen);   // do not overwrite
         DIALOG::antworte(OK);          // "Speichern unter... abgebrochen"
         DIALOG::antworte(Abbrechen);   // the save question again
-        QCOMPARE(DATEI::Speichern_Nachfragen(), 1);
+        QCOMPARE(DATEI::Speichern_Nachfragen(), PW::Nachfrage::Abbruch);
         const QStringList t = texte();
         QCOMPARE(t.size(), 5);
         QCOMPARE(t.at(3), QStringLiteral("Speichern unter... abgebrochen"));
@@ -531,13 +529,13 @@ private slots:
     // Opening a form of the other kind closes the open one first, through its close routine.
     void andereArtSchliesstZuerst_data()
     {
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::newRow("Abbrechen") << Abbrechen;
         QTest::newRow("Nein") << Nein;
     }
     void andereArtSchliesstZuerst()
     {
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         const QString t = test(QStringLiteral("T1.PWK"));
         schreibe(t, fixture("TEST01.PWK"));
         auto* quiz = quizMitFragen();

@@ -12,6 +12,9 @@
 #include <QtTest>
 #include <unistd.h>
 
+using enum PW::Antwortcode;
+constexpr PW::Antwortcode keine{};   // no window comes, no answer is queued
+
 using DIALOG::Art;
 
 namespace {
@@ -70,7 +73,7 @@ private slots:
 
         PW::shell().FormularGeaendert = 1;
         const QString ziel = pfad(QStringLiteral("ZIEL.PWK"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(art, ziel));
         QCOMPARE(inhalt(ziel), datei);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
@@ -89,7 +92,7 @@ private slots:
         schreibe(quelle, fixture("RUNDE07.PWK"));
         QCOMPARE(DATEI::Laden_Formulardatei(quelle), DATEI::Geladen);
         PW::form().FormularTyp = FORMULARDATEI::ArtTest;   // whatever it says
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, quelle));
         QCOMPARE(inhalt(quelle), fixture("RUNDE07.PWK"));
         // No form kind: nothing is written over the file.
@@ -109,7 +112,7 @@ private slots:
             t->setText(QLatin1String(name) + QStringLiteral(" „neu“"));
         }
         const QString ziel = pfad(QStringLiteral("KOPF.PWK"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, ziel));
         QVERIFY(inhalt(ziel).contains("\"[ALLGEMEINES]\"\r\n\"txtNr \x84neu\x93\"\r\n\"txtDatum \x84neu\x93\"\r\n"
                                       "\"txtZeit \x84neu\x93\"\r\n"));
@@ -117,7 +120,7 @@ private slots:
 
     void leererNameSpeichertNicht()
     {
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         PW::einst().SpeichernMitBackUp = 1;
         QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, QString()));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("234"));
@@ -161,7 +164,7 @@ private slots:
 
         const QString kaputt = pfad(QStringLiteral("KAPUTT.PWK"));
         schreibe(kaputt, datei);
-        for (int i = 0; i < meldungen.size(); ++i) DIALOG::antworte(1);
+        for (int i = 0; i < meldungen.size(); ++i) DIALOG::antworte(OK);
         int nummer = -1;
         QCOMPARE(int(DATEI::Laden_Formulardatei(kaputt, &nummer)), ergebnis);
         QCOMPARE(texte(), meldungen);
@@ -172,8 +175,8 @@ private slots:
     void fehlendeDatei()
     {
         const QByteArray vorher = schnappschuss();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         int nummer = 0;
         QCOMPARE(DATEI::Laden_Formulardatei(pfad(QStringLiteral("GIBTSNICHT.PWK")), &nummer), DATEI::LadenFehlgeschlagen);
         QCOMPARE(nummer, 53);
@@ -217,7 +220,7 @@ private slots:
         PW::form().FormularTyp = offen;
         const QByteArray vorher = schnappschuss();
         schreibe(pfad(QStringLiteral("ANDERS.PWK")), datei);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QCOMPARE(DATEI::Laden_Formulardatei(pfad(QStringLiteral("ANDERS.PWK"))), DATEI::AndereArt);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("32"));
         QCOMPARE(DIALOG::zuletzt().symbol, 5);
@@ -252,8 +255,8 @@ private slots:
         PW::form().PWFrage[1] = QStringLiteral("erste Fassung");
 
         // First save: no file yet, message 1, no backup, the form is saved all the same.
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei));
         QCOMPARE(DIALOG::gezeigt().at(0).nr, QStringLiteral("1"));
         QCOMPARE(DIALOG::gezeigt().at(0).text,
@@ -267,8 +270,8 @@ private slots:
         // Second save: the old file becomes QUIZ.BAK beside it (not in the folder above).
         DIALOG::leeren();
         PW::form().PWFrage[1] = QStringLiteral("zweite Fassung");
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei));
         QCOMPARE(DIALOG::gezeigt().at(0).nr, QStringLiteral("994"));
         QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("BackUp angelegt :   [ QUIZ.BAK ]"));
@@ -280,8 +283,8 @@ private slots:
         DIALOG::leeren();
         const QString ohne = pfad(QStringLiteral("A.B/RUNDE"));
         schreibe(ohne, "alt");
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, ohne));
         QCOMPARE(inhalt(pfad(QStringLiteral("A.B/RUNDE.BAK"))), QByteArray("alt"));
 
@@ -289,7 +292,7 @@ private slots:
         DIALOG::leeren();
         PW::einst().SpeichernMitBackUp = 0;
         QFile::remove(pfad(QStringLiteral("A.B/RUNDE.BAK")));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, ohne));
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QVERIFY(!QFile::exists(pfad(QStringLiteral("A.B/RUNDE.BAK"))));
@@ -303,7 +306,7 @@ private slots:
         schreibe(datei, "alt");
         QDir(m_dir.path()).mkdir(QStringLiteral("SPERRE.BAK"));   // a folder where the backup should go
         PW::shell().FormularGeaendert = 1;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
         QVERIFY(DIALOG::zuletzt().text.startsWith(QStringLiteral("DATEI : Speichern_Formular :")));
@@ -327,7 +330,7 @@ private slots:
         schreibe(pfad(QStringLiteral("DATEI.TXT")), "x");
         PW::shell().FormularGeaendert = 1;
         PW::datei().FormularDatei = QStringLiteral("/alt.PWK");
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, pfad(ziel)));
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
         QCOMPARE(DIALOG::zuletzt().text, text);
@@ -363,7 +366,7 @@ private slots:
             const QString datei = pfad(QStringLiteral("GRENZE.PWK"));
             schreibe(datei, "alt");
             PW::shell().FormularGeaendert = 1;
-            DIALOG::antworte(1);
+            DIALOG::antworte(OK);
             bool ok = true;
             {
                 TESTHILFEN::Dateigrenze grenze(2);
@@ -380,7 +383,7 @@ private slots:
         schreibe(datei, "alt");
         QFile::setPermissions(pfad(QStringLiteral("NUR_LESEN")), QFile::ReadOwner | QFile::ExeOwner);
         PW::shell().FormularGeaendert = 1;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         const bool ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
         QFile::setPermissions(pfad(QStringLiteral("NUR_LESEN")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!ok);
@@ -410,7 +413,7 @@ private slots:
         QCOMPARE(DATEI::Laden_Formulardatei(datei), DATEI::Geladen);
         PW::form().PWFrage[1] = QStringLiteral("noch nicht gespeichert");
         PW::shell().FormularGeaendert = 1;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         bool ok = true;
         {
             TESTHILFEN::Dateigrenze grenze(64);
@@ -436,7 +439,7 @@ private slots:
         DATEI::LesenBeobachten([&](const QString& p, QByteArray& b) {
             if (p == datei) b.replace("Pfiffwerk", "Pfiffwerx");
         });
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         const bool ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
         DATEI::LesenBeobachten({});
         QVERIFY(!ok);
@@ -457,7 +460,7 @@ private slots:
         const QString datei = mp.filePath(QStringLiteral("VOLL.PWK"));
         schreibe(datei, "alt");
         PW::form().PWFrage[1] = QString(30000, u'x');
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         const bool ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
         const auto letzte = DIALOG::zuletzt();
         const QByteArray danach = inhalt(datei);
@@ -471,27 +474,33 @@ private slots:
 
     void dateifehler_data()
     {
+        using DATEI::Dateifehlerwahl;
+        using PW::Knopfsatz;
         QTest::addColumn<int>("nummer");
-        QTest::addColumn<int>("antwort");
-        QTest::addColumn<int>("ergebnis");
-        QTest::addColumn<int>("knoepfe");
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::addColumn<Dateifehlerwahl>("ergebnis");
+        QTest::addColumn<Knopfsatz>("knoepfe");
         QTest::addColumn<QString>("text");
-        QTest::newRow("61") << 61 << 1 << 2 << 0 << "Diskette oder\r\nFestplatte voll !";
-        QTest::newRow("52") << 52 << 1 << 2 << 0 << "Dieser Dateiname\r\nist nicht zulässig !";
-        QTest::newRow("68 retry") << 68 << 4 << 0 << 5 << "Dieses Gerät scheint nicht verfügbar zu sein !";
-        QTest::newRow("68 cancel") << 68 << 2 << 2 << 5 << "Dieses Gerät scheint nicht verfügbar zu sein !";
-        QTest::newRow("53") << 53 << 0 << 3 << 0 << "";
-        QTest::newRow("70") << 70 << 0 << 3 << 0 << "";
-        QTest::newRow("0") << 0 << 0 << 3 << 0 << "";
+        QTest::newRow("61") << 61 << OK << Dateifehlerwahl::Geschlossen << Knopfsatz::OK
+                            << "Diskette oder\r\nFestplatte voll !";
+        QTest::newRow("52") << 52 << OK << Dateifehlerwahl::Geschlossen << Knopfsatz::OK
+                            << "Dieser Dateiname\r\nist nicht zulässig !";
+        QTest::newRow("68 retry") << 68 << Wiederholen << Dateifehlerwahl::Nochmal << Knopfsatz::WiederholenAbbrechen
+                                  << "Dieses Gerät scheint nicht verfügbar zu sein !";
+        QTest::newRow("68 cancel") << 68 << Abbrechen << Dateifehlerwahl::Geschlossen
+                                   << Knopfsatz::WiederholenAbbrechen << "Dieses Gerät scheint nicht verfügbar zu sein !";
+        QTest::newRow("53") << 53 << keine << Dateifehlerwahl::OhneText << Knopfsatz::OK << "";
+        QTest::newRow("70") << 70 << keine << Dateifehlerwahl::OhneText << Knopfsatz::OK << "";
+        QTest::newRow("0") << 0 << keine << Dateifehlerwahl::OhneText << Knopfsatz::OK << "";
     }
     void dateifehler()
     {
         QFETCH(int, nummer);
-        QFETCH(int, antwort);
-        QFETCH(int, ergebnis);
-        QFETCH(int, knoepfe);
+        QFETCH(PW::Antwortcode, antwort);
+        QFETCH(DATEI::Dateifehlerwahl, ergebnis);
+        QFETCH(PW::Knopfsatz, knoepfe);
         QFETCH(QString, text);
-        if (antwort) DIALOG::antworte(antwort);
+        if (antwort != keine) DIALOG::antworte(antwort);
         QCOMPARE(DATEI::Dateifehler(nummer), ergebnis);
         if (text.isEmpty()) {
             QVERIFY(DIALOG::gezeigt().isEmpty());
@@ -506,13 +515,13 @@ private slots:
     {
         PW::einst().SpeichernMitBackUp = 1;
         const QString datei = pfad(QStringLiteral("FRAGEN.TXT"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(!DATEI::BackUp_Fragen(datei));
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte kein BackUp anlegen von : \r\n[ ")
                                              + QDir::toNativeSeparators(datei) + QStringLiteral(" ]"));
         schreibe(datei, "Fragen");
         DIALOG::leeren();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(!DATEI::BackUp_Fragen(datei));
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("BackUp angelegt : \r\n[ ")

@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 using FRAGENBANK::Fragenlisten;
 
 namespace {
@@ -65,7 +67,7 @@ private slots:
         auto& l = PW::datei().Wissensliste;
         const QString wissen = QDir::toNativeSeparators(m_dir.path() + "/WISSEN");
         mitAlt(l);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DATEI::Laden_Wissen();   // missing: an empty list, and the user learns why
         QCOMPARE(notiz(), FRAGENBANK::GebietslisteProblem(wissen));
         QCOMPARE(l[1], QString());
@@ -141,7 +143,7 @@ private slots:
         }
         auto& l = PW::datei().Unterthemenliste;
         mitAlt(l);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DATEI::Laden_Unterthemen(thema);
         QCOMPARE(notiz(), FRAGENBANK::IndexProblem(thema, QDir::toNativeSeparators(m_dir.path() + "/WISSEN")));
         for (int n = 1; n <= 20; ++n)
@@ -187,7 +189,7 @@ private slots:
         QDir().mkpath(m_dir.path() + "/WISSEN/A-Z");
         schreiben(QStringLiteral("WISSEN/A-Z/A_KFZ.TXT"), "K\r\n1\r\nF\r\nA\r\n1\r\n");
         Fragenlisten z;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Laden_Unterthema(thema, unterthema, z));
         const QString erwartet = ordner.isEmpty()
             ? FRAGENBANK::UnterthemaProblem(unterthema)
@@ -207,7 +209,7 @@ private slots:
             return FEHLER::KeineTextdateiText(QDir::toNativeSeparators(m_dir.path() + "/WISSEN/" + relativ));
         };
         Fragenlisten z;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         QVERIFY(DATEI::Laden_Unterthema(QStringLiteral("Natur"), QStringLiteral("Himmel"), z));
         QCOMPARE(notiz(), name(QStringLiteral("NATUR/NA_HIMM.TXT")));
         QVERIFY(z.istLeer());
@@ -215,13 +217,13 @@ private slots:
         auto& l = PW::datei().Unterthemenliste;
         mitAlt(l);
         DIALOG::leeren();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DATEI::Laden_Unterthemen(QStringLiteral("Natur"));
         QCOMPARE(notiz(), name(QStringLiteral("NATUR/W_NATUR.TXT")));
         QCOMPARE(l[1], QString());
 
         DIALOG::leeren();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DATEI::Laden_Wissen();
         QCOMPARE(notiz(), name(QStringLiteral("WISSEN.TXT")));
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Ja = 6, Abbrechen = 2;
+using enum PW::Antwortcode;
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(DIALOG::gezeigt().isEmpty());
 
         // A blank sub-topic entry: the loader's notice, nothing listed.
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         waehle(w->cmbUnter, 19);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich habe Probleme mit den Unterthemen zu\r\n[  ] !"));
         QCOMPARE(w->cmbFrage->count(), 0);
@@ -236,7 +236,7 @@ private slots:
 
         // An area the bank does not know: its index is missing (notice), and choosing a
         // sub-topic under it loads nothing and says nothing.
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         waehle(w->cmbThemen, QStringLiteral("Basteln"));
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         waehle(w->cmbUnter, 0);
@@ -312,7 +312,7 @@ private slots:
     {
         auto* w = offen();
         w->Blattzaehler = 7;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         PW::zieh().ZiehFormular = QStringLiteral("Auswahl");
         w->fraMuell_DragDrop();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
@@ -340,7 +340,7 @@ private slots:
     void muellAusDenEditoren_data()
     {
         QTest::addColumn<QString>("quelle");
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::newRow("Quiz Ja") << QStringLiteral("PWFragen") << Ja;
         QTest::newRow("Quiz Abbrechen") << QStringLiteral("PWFragen") << Abbrechen;
         QTest::newRow("Test Ja") << QStringLiteral("WFFragen") << Ja;
@@ -351,7 +351,7 @@ private slots:
     void muellAusDenEditoren()
     {
         QFETCH(QString, quelle);
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         const bool loeschen = antwort != Abbrechen;
         PW::shell().ProgrammPfad = m_dir.path();
         QDir().mkpath(m_dir.path() + "/WISSEN/WF");
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(g.symbol, 1);
         QCOMPARE(g.titel, QStringLiteral("Frage und Antwort löschen"));
         QCOMPARE(g.text, QStringLiteral("Soll ich die Frage und Antwort wirklich löschen ?"));
-        QCOMPARE(g.knoepfe, 4);
+        QCOMPARE(g.knoepfe, PW::Knopfsatz::JaAbbrechen);
         QCOMPARE(g.nr, QStringLiteral("1111"));
 
         QCOMPARE(w->Blattzaehler, loeschen ? 0 : 7);

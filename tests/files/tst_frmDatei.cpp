@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 using DATEI::Dateianfrage;
 using DIALOG::Art;
 
@@ -332,13 +334,13 @@ private slots:
 
     void dialogSchicht()
     {
-        DIALOG::antworteAuf(Art::Datei, 2);
+        DIALOG::antworteAuf(Art::Datei, Abbrechen);
         auto a = DATEI::DateiDialog(Dateianfrage::FormularOeffnen);
         QVERIFY(a.abgebrochen);
         QCOMPARE(PW::datei().DateiAbbruch, 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Öffnen"));
         // The next request starts without the earlier cancel mark.
-        DIALOG::antworteAuf(Art::Datei, 1, d + "/Neu");
+        DIALOG::antworteAuf(Art::Datei, OK, d + "/Neu");
         a = DATEI::DateiDialog(Dateianfrage::FormularSpeichernUnter);
         QVERIFY(!a.abgebrochen);
         QCOMPARE(a.pfad, d + "/Neu");
@@ -380,7 +382,7 @@ private slots:
         for (int i = 0; i < dir->count(); ++i)
             if (dir->eintragPfad(i) == d + "/weg") dir->setCurrentRow(i);
         QDir().rmdir(d + "/weg");
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         QTest::keyClick(dir, Qt::Key_Enter);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
@@ -408,7 +410,7 @@ private slots:
         // Each drive comes back to the folder it showed last.
         f.cmdLaufwerk_Click(2);
         QCOMPARE(dir->pfad(), b + "/tief");
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdLaufwerk_Click(3);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("68"));
         QCOMPARE(dir->pfad(), b + "/tief");
@@ -467,16 +469,16 @@ private slots:
         f.filDateiliste_Click("QUIZ1.PWK");
 
         // Wrong names bring their messages (blank, dot, length in this order) and the question again.
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "QU Z.PWK1");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "../QUIZ2");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ2");
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "QU Z.PWK1");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "../QUIZ2");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "QUIZ2");
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdDatei_Click(0);
         QCOMPARE(texte(), (QStringList{QDir::toNativeSeparators(d + "/QUIZ1.PWK"), "Wie soll die neue Datei\r\n( Auswertung, etc. )\r\nheißen ?",
                                        "Der Name darf kein Leerzeichen enthalten !", "Der Name darf keinen Punkt enthalten !",
@@ -493,44 +495,44 @@ private slots:
         // An existing target is overwritten only after Ja.
         schreiben(d + "/QUIZ3.PWK", "drei");
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ3");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Nachricht, 7);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "QUIZ3");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Nachricht, Nein);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdDatei_Click(0);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei kopiert !"));
         QCOMPARE(lesen(d + "/QUIZ3.PWK"), QByteArray("drei"));
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ3");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Nachricht, 6);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "QUIZ3");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
         f.cmdDatei_Click(0);
         QCOMPARE(lesen(d + "/QUIZ3.PWK"), QByteArray("quiz eins"));
 
         // Never onto itself.
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "QUIZ1");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "QUIZ1");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdDatei_Click(0);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte keine neue Datei anlegen"));
         QCOMPARE(lesen(d + "/QUIZ1.PWK"), QByteArray("quiz eins"));
 
         // A cancelled name question.
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 2);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, Abbrechen);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdDatei_Click(0);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte keine neue Datei anlegen"));
 
         // A file without extension gives a copy without extension.
         schreiben(d + "/LIESMICH", "lies");
         f.filDateiliste_Click("LIESMICH");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "KOPIE");
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "KOPIE");
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdDatei_Click(0);
         QCOMPARE(lesen(d + "/KOPIE"), QByteArray("lies"));
     }
@@ -549,11 +551,11 @@ private slots:
         f.filDateiliste_Click("QUIZ1.PWK");
         for (const char* name : {"QUIZ3", "QUIZ4"}) {
             DIALOG::leeren();
-            DIALOG::antworteAuf(Art::Meldung, 1);
-            DIALOG::antworteAuf(Art::Eingabe, 1, QLatin1String(name));
-            DIALOG::antworteAuf(Art::Meldung, 1);
-            if (QFileInfo::exists(d + "/" + name + ".PWK")) DIALOG::antworteAuf(Art::Nachricht, 6);
-            DIALOG::antworteAuf(Art::System, 1);   // the file-error box
+            DIALOG::antworteAuf(Art::Meldung, OK);
+            DIALOG::antworteAuf(Art::Eingabe, OK, QLatin1String(name));
+            DIALOG::antworteAuf(Art::Meldung, OK);
+            if (QFileInfo::exists(d + "/" + name + ".PWK")) DIALOG::antworteAuf(Art::Nachricht, Ja);
+            DIALOG::antworteAuf(Art::System, OK);   // the file-error box
             {
                 TESTHILFEN::Dateigrenze grenze(16);
                 QTest::mouseClick(c<SSCommand>(f, "cmdDatei(0)"), Qt::LeftButton);
@@ -577,7 +579,7 @@ private slots:
                                  QStringLiteral("gibtsnicht.PWK"), QStringLiteral("?.PWK")}) {
             DIALOG::leeren();
             name->setText(n);
-            DIALOG::antworteAuf(Art::Meldung, 1);
+            DIALOG::antworteAuf(Art::Meldung, OK);
             f.cmdDatei_Click(1);
             QCOMPARE(DIALOG::gezeigt().size(), 1);
             QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Die Datei  [ ") + n + QStringLiteral(" ]  kann ich nicht löschen !"));
@@ -589,9 +591,9 @@ private slots:
         f.filDateiliste_Click("A.PWK");
         for (int nein = 0; nein < 2; ++nein) {
             DIALOG::leeren();
-            if (nein == 1) DIALOG::antworteAuf(Art::Nachricht, 6);
-            DIALOG::antworteAuf(Art::Nachricht, 7);
-            DIALOG::antworteAuf(Art::Meldung, 1);
+            if (nein == 1) DIALOG::antworteAuf(Art::Nachricht, Ja);
+            DIALOG::antworteAuf(Art::Nachricht, Nein);
+            DIALOG::antworteAuf(Art::Meldung, OK);
             f.cmdDatei_Click(1);
             QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei gelöscht !"));
             QVERIFY(QFileInfo::exists(d + "/A.PWK"));
@@ -601,9 +603,9 @@ private slots:
         QCOMPARE(DIALOG::gezeigt().at(1).nr, QStringLiteral("1111"));
 
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdDatei_Click(1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("A.PWK gelöscht !"));
         QVERIFY(!QFileInfo::exists(d + "/A.PWK"));
@@ -618,14 +620,14 @@ private slots:
         knoepfeFrei(f);
         auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
 
-        DIALOG::antworteAuf(Art::Eingabe, 2);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, Abbrechen);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdOrdner_Click(0);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich konnte keinen Ordner anlegen"));
 
         for (const QString& schlecht : {QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("../raus")}) {
-            DIALOG::antworteAuf(Art::Eingabe, 1, schlecht);
-            DIALOG::antworteAuf(Art::Meldung, 1);
+            DIALOG::antworteAuf(Art::Eingabe, OK, schlecht);
+            DIALOG::antworteAuf(Art::Meldung, OK);
             f.cmdOrdner_Click(0);
             QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
         }
@@ -634,12 +636,12 @@ private slots:
 
         // An existing name (folder or file) asks again.
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Eingabe, 1, "Unterordner");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "A.PWK");
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworteAuf(Art::Eingabe, 1, "Neu");
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "Unterordner");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "A.PWK");
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworteAuf(Art::Eingabe, OK, "Neu");
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdOrdner_Click(0);
         QCOMPARE(DIALOG::gezeigt().at(1).text, QStringLiteral("Ordner  'Unterordner'  ist schon vorhanden, bitte neuen Namen wählen !"));
         QCOMPARE(DIALOG::zuletzt().text,
@@ -661,9 +663,9 @@ private slots:
         // A folder with contents stays; the current folder is then its parent.
         schreiben(d + "/Unterordner/drin.txt", "x");
         QVERIFY(dir->setzePfad(d + "/Unterordner"));
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdOrdner_Click(1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
         QCOMPARE(lesen(d + "/Unterordner/drin.txt"), QByteArray("x"));
@@ -672,9 +674,9 @@ private slots:
         // Nein keeps it.
         QDir().mkdir(d + "/Leer");
         QVERIFY(dir->setzePfad(d + "/Leer"));
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Nachricht, 7);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Nachricht, Nein);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdOrdner_Click(1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keinen Ordner gelöscht !"));
         QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("In Ordnung"));
@@ -682,9 +684,9 @@ private slots:
 
         // An empty folder goes, and the list shows its parent.
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Nachricht, 6);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Nachricht, Ja);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f.cmdOrdner_Click(1);
         const QString p = QDir::toNativeSeparators(d + "/Leer");
         QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("Ich lösche den Ordner ") + p + QStringLiteral(" !"));
@@ -698,7 +700,7 @@ private slots:
         for (const QString& geschuetzt : {d + "/Prog/PFIFF", d + "/Prog", QStringLiteral("/")}) {
             DIALOG::leeren();
             QVERIFY(dir->setzePfad(geschuetzt));
-            DIALOG::antworteAuf(Art::Meldung, 1);
+            DIALOG::antworteAuf(Art::Meldung, OK);
             f.cmdOrdner_Click(1);
             QCOMPARE(DIALOG::gezeigt().size(), 1);
             QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
@@ -788,7 +790,7 @@ private slots:
         frmDatei f;
         f.anfrageEinrichten(Dateianfrage::FragenOeffnen);
         knoepfeFrei(f);
-        DIALOG::antworteAuf(Art::System, 1);
+        DIALOG::antworteAuf(Art::System, OK);
         f.cmdDatei_Click(3);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei selektiert!"));
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Hinweis"));

@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+using Antworten = QList<PW::Antwortcode>;
+
 using DIALOG::Art;
 
 namespace {
@@ -99,8 +102,8 @@ class TestEditor : public QObject {
     // Loads a file through the load button and the file dialog; `meldungen` notices follow.
     void laden(frmEditor* f, const QString& datei, int meldungen = 0)
     {
-        DIALOG::antworteAuf(Art::Datei, 1, datei);
-        for (int i = 0; i < meldungen; ++i) DIALOG::antworte(1);
+        DIALOG::antworteAuf(Art::Datei, OK, datei);
+        for (int i = 0; i < meldungen; ++i) DIALOG::antworte(OK);
         f->cmdDatei_Click(1);
     }
 
@@ -193,8 +196,8 @@ private slots:
         f->txtNotiz->setText(QStringLiteral("vorher"));
         QVERIFY(rot());
         // A changed text is asked about before it is replaced.
-        DIALOG::antworte(7);   // Nein
-        DIALOG::antworte(1);   // "Text nicht gespeichert !"
+        DIALOG::antworte(Nein);   // Nein
+        DIALOG::antworte(OK);   // "Text nicht gespeichert !"
         laden(f, datei);
         QCOMPARE(f->pnlLaufname->caption(), QStringLiteral(" Runde 3, \"Wald\" €"));
         QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" WALD.TXT"));
@@ -203,7 +206,7 @@ private slots:
         QCOMPARE(PW::datei().LadeDatei, QString());
 
         // Saved without a change: the same bytes.
-        DIALOG::antworte(1);   // 157
+        DIALOG::antworte(OK);   // 157
         f->cmdDatei_Click(0);
         QCOMPARE(inhalt(datei), kDatei);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("157"));
@@ -215,7 +218,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, f->txtNotiz, Qt::Key_unknown, QStringLiteral("€"), Qt::NoModifier);
         QVERIFY(rot());
         QVERIFY(f->cmdCopy[7]->isEnabled());
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         f->cmdDatei_Click(0);
         QVERIFY(gruen());
         QCOMPARE(inhalt(datei), kDatei.left(kDatei.size() - 2) + QByteArray("Neu \x80\r\n"));
@@ -234,8 +237,8 @@ private slots:
     {
         frmEditor* f = oeffnen();
         PW::datei().Laufname = QStringLiteral("T");
-        DIALOG::antworteAuf(Art::Datei, 2);
-        DIALOG::antworte(1);
+        DIALOG::antworteAuf(Art::Datei, Abbrechen);
+        DIALOG::antworte(OK);
         f->cmdDatei_Click(1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei ausgewählt !"));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("4"));
@@ -282,9 +285,9 @@ private slots:
 
         // No file yet: the plain save asks for a name; ".TXT" is added and the existing file
         // is asked about; Nein leaves it untouched and the text unsaved.
-        DIALOG::antworteAuf(Art::Datei, 1, pfad(QStringLiteral("FRAGEN")));
-        DIALOG::antworte(7);
-        DIALOG::antworte(1);
+        DIALOG::antworteAuf(Art::Datei, OK, pfad(QStringLiteral("FRAGEN")));
+        DIALOG::antworte(Nein);
+        DIALOG::antworte(OK);
         f->cmdDatei_Click(0);
         QCOMPARE(nummern(), (QStringList{QString(), "1111", "0"}));
         QCOMPARE(DIALOG::gezeigt()[1].text, QStringLiteral("Die Datei\r\n") + QDir::toNativeSeparators(vorhanden)
@@ -296,10 +299,10 @@ private slots:
         // Ja with backups on: the old file goes to FRAGEN.BAK first.
         PW::einst().SpeichernMitBackUp = 1;
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Datei, 1, pfad(QStringLiteral("FRAGEN")));
-        DIALOG::antworte(6);
-        DIALOG::antworte(1);   // backup made
-        DIALOG::antworte(1);   // 157
+        DIALOG::antworteAuf(Art::Datei, OK, pfad(QStringLiteral("FRAGEN")));
+        DIALOG::antworte(Ja);
+        DIALOG::antworte(OK);   // backup made
+        DIALOG::antworte(OK);   // 157
         f->cmdDatei_Click(2);
         QCOMPARE(inhalt(pfad(QStringLiteral("FRAGEN.BAK"))), QByteArray("alt\r\n"));
         QCOMPARE(inhalt(vorhanden), QByteArray("Titel\r\nText\r\n"));
@@ -310,13 +313,13 @@ private slots:
         // A cancelled request writes nothing and is no cancel of the next one.
         f->txtNotiz->setText(QStringLiteral("Text 2"));
         DIALOG::leeren();
-        DIALOG::antworteAuf(Art::Datei, 2);
+        DIALOG::antworteAuf(Art::Datei, Abbrechen);
         f->cmdDatei_Click(2);
         QCOMPARE(nummern(), QStringList{QString()});
         QVERIFY(rot());
-        DIALOG::antworteAuf(Art::Datei, 1, pfad(QStringLiteral("NEU.txt")));
-        DIALOG::antworte(1);   // no backup of a new file
-        DIALOG::antworte(1);
+        DIALOG::antworteAuf(Art::Datei, OK, pfad(QStringLiteral("NEU.txt")));
+        DIALOG::antworte(OK);   // no backup of a new file
+        DIALOG::antworte(OK);
         f->cmdDatei_Click(2);
         QCOMPARE(inhalt(pfad(QStringLiteral("NEU.txt"))), QByteArray("Titel\r\nText 2\r\n"));
         QVERIFY(!QFile::exists(pfad(QStringLiteral("NEU.txt.TXT"))));
@@ -335,7 +338,7 @@ private slots:
         frmEditor* f = oeffnen();
         QCOMPARE(f->pnlDatei->caption(), QStringLiteral(" "));
         f->txtNotiz->setText(QStringLiteral("Notiz"));
-        DIALOG::antworteAuf(Art::Datei, 2);
+        DIALOG::antworteAuf(Art::Datei, Abbrechen);
         f->cmdDatei_Click(0);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().art, Art::Datei);
@@ -349,7 +352,7 @@ private slots:
         frmEditor* f = oeffnen();
         f->txtNotiz->setText(QStringLiteral("Text"));
         PW::datei().NotizDatei = pfad(QStringLiteral("GIBTESNICHT/FRAGEN.TXT"));
-        DIALOG::antworte(1);   // the file-error box
+        DIALOG::antworte(OK);   // the file-error box
         f->cmdDatei_Click(0);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diesen Pfad kenne ich nicht !"));
@@ -358,8 +361,8 @@ private slots:
 
         // The end button's Ja with a failed save keeps the window open.
         DIALOG::leeren();
-        DIALOG::antworte(6);
-        DIALOG::antworte(1);
+        DIALOG::antworte(Ja);
+        DIALOG::antworte(OK);
         f->cmdEnde_Click();
         QCOMPARE(frmEditor::instanz(), f);
         QVERIFY(rot());
@@ -388,7 +391,7 @@ private slots:
         PW::datei().NotizDatei = datei;
         f->txtNotiz->setText(QStringLiteral("Neuer Text, der nicht mehr auf die Platte passt"));
         QVERIFY(rot());
-        DIALOG::antworte(1);   // the file-error box
+        DIALOG::antworte(OK);   // the file-error box
         {
             TESTHILFEN::Dateigrenze grenze(16);
             QTest::mouseClick(f->cmdDatei[0], Qt::LeftButton);
@@ -434,7 +437,7 @@ private slots:
 
         const QString datei = pfad(QStringLiteral("ZEICHEN.TXT"));
         PW::datei().NotizDatei = datei;
-        DIALOG::antworte(1);   // 157
+        DIALOG::antworte(OK);   // 157
         QTest::mouseClick(f->cmdDatei[0], Qt::LeftButton);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("157"));
         QCOMPARE(inhalt(datei), QByteArray("T\r\nA?B \x80\r\n"));
@@ -445,17 +448,17 @@ private slots:
 
     void endeFragt_data()
     {
-        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<Antworten>("antworten");
         QTest::addColumn<bool>("offen");
         QTest::addColumn<QStringList>("gezeigt");
-        QTest::newRow("Abbrechen") << QList<int>{2} << true << QStringList{"1111"};
-        QTest::newRow("Nein") << QList<int>{7, 1} << false << QStringList{"1111", "0"};
-        QTest::newRow("OK fragt noch einmal") << QList<int>{1, 7, 1} << false << QStringList{"1111", "1111", "0"};
-        QTest::newRow("Ja") << QList<int>{6, 1} << false << QStringList{"1111", "157"};
+        QTest::newRow("Abbrechen") << Antworten{Abbrechen} << true << QStringList{"1111"};
+        QTest::newRow("Nein") << Antworten{Nein, OK} << false << QStringList{"1111", "0"};
+        QTest::newRow("OK fragt noch einmal") << Antworten{OK, Nein, OK} << false << QStringList{"1111", "1111", "0"};
+        QTest::newRow("Ja") << Antworten{Ja, OK} << false << QStringList{"1111", "157"};
     }
     void endeFragt()
     {
-        QFETCH(QList<int>, antworten);
+        QFETCH(Antworten, antworten);
         QFETCH(bool, offen);
         QFETCH(QStringList, gezeigt);
         const QString datei = pfad(QStringLiteral("E.TXT"));
@@ -463,14 +466,14 @@ private slots:
         PW::datei().Notiztext = QStringLiteral("gespeichert");
         frmEditor* f = oeffnen();
         f->txtNotiz->setText(QStringLiteral("geändert"));
-        for (int a : antworten) DIALOG::antworte(a);
+        for (PW::Antwortcode a : antworten) DIALOG::antworte(a);
         f->cmdEnde_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(frmEditor::instanz() != nullptr, offen);
         QCOMPARE(nummern(), gezeigt);
         QCOMPARE(PW::shell().NotizGeaendert, offen ? 1 : 0);
-        QCOMPARE(QFile::exists(datei), antworten.first() == 6);
-        if (antworten.first() == 7) QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Text nicht gespeichert !"));
+        QCOMPARE(QFile::exists(datei), antworten.first() == Ja);
+        if (antworten.first() == Nein) QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Text nicht gespeichert !"));
         if (offen) QCOMPARE(f->text(), QStringLiteral("geändert"));
     }
 
@@ -491,18 +494,18 @@ private slots:
         QVERIFY(f);
         f->txtNotiz->setText(QStringLiteral("ungespeichert"));
         // The editor's close box.
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         QVERIFY(!f->unterfenster()->close());
         QCOMPARE(frmEditor::instanz(), f);
         // The main window's close box.
         DIALOG::leeren();
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         QVERIFY(!m_mdi->close());
         QCOMPARE(nummern(), QStringList{"1111"});
         QCOMPARE(frmEditor::instanz(), f);
         // The program end asks before anything else; Abbrechen stops it.
         DIALOG::leeren();
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         SHELL::ProgrammBeenden();
         QCOMPARE(nummern(), QStringList{"1111"});
         QVERIFY(!SHELL::ProgrammEndet());
@@ -557,10 +560,10 @@ private slots:
         f->cmdNichtSchreiben_Click();
         QVERIFY(t->isEnabled());
 
-        DIALOG::antworte(7);
+        DIALOG::antworte(Nein);
         f->cmdCopy_Click(6);
         QCOMPARE(cb->text(), QStringLiteral("drei"));
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         f->cmdCopy_Click(6);
         QCOMPARE(cb->text(), QString());
         QVERIFY(!f->cmdCopy[4]->isEnabled() && !f->cmdCopy[6]->isEnabled());
@@ -568,11 +571,11 @@ private slots:
 
         PW::shell().NotizGeaendert = 0;
         SHELL::NotizFlag(0);
-        DIALOG::antworte(7);
+        DIALOG::antworte(Nein);
         f->cmdCopy_Click(7);   // clear text, Nein: unchanged but red
         QCOMPARE(f->text(), QStringLiteral("drei drei"));
         QVERIFY(rot());
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         f->cmdCopy_Click(7);
         QCOMPARE(f->text(), QString());
         QVERIFY(!f->cmdCopy[7]->isEnabled());
@@ -657,7 +660,7 @@ private slots:
     void hilfe()
     {
         frmEditor* f = oeffnen();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         f->cmdHilfe_Click();
         QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Ich glaube, das ist nicht nötig"));
         QCOMPARE(DIALOG::zuletzt().symbol, 5);

@@ -3,6 +3,8 @@
 #include "shell/dialogschicht.h"
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 namespace {
 QByteArray ansi(const QString& s)
 {
@@ -83,7 +85,7 @@ private slots:
             schreiben(b);
         }
         for (int k = 1; k <= 20; ++k) PW::datei().Unterthemenliste[k] = QStringLiteral("Alt%1").arg(k);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DATEI::Laden_WFThemen();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         const auto g = DIALOG::zuletzt();
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("bleibt"));
 
         QFile::remove(m_dir.path() + "/WISSEN/WF/W_WF.TXT");
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DATEI::Laden_WFThemenliste();
         QVERIFY(DIALOG::zuletzt().text.startsWith(
             QStringLiteral("Ich habe Probleme mit den Unterthemen zu Wegfibel !\r\n\n( Wahrscheinlich fehlt")));

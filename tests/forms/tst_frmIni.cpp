@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 using Arten = std::array<int, PW::ARTEN>;
 
 namespace {
@@ -226,7 +228,7 @@ private slots:
         QVERIFY(d->cmdStandard->isEnabled());
         QVERIFY(!d->cmdAbsolut->isEnabled());
         QVERIFY(!d->lblFragenPW->isHidden());
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdNull_Click();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spezialfelder auf 0 setzen"));
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{0, 0, 0, 0, 0}));
@@ -234,7 +236,7 @@ private slots:
         QCOMPARE(PW::regeln().SpezialPunkteV, (Arten{5, 10, 10, 5, 0}));
 
         d->tabIni->setCurrentIndex(3);
-        DIALOG::antworte(2);   // Abbrechen changes nothing
+        DIALOG::antworte(Abbrechen);   // Abbrechen changes nothing
         d->cmdNull_Click();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Vorgaben auf 0 setzen"));
         QCOMPARE(PW::regeln().SpezialPunkteV, (Arten{5, 10, 10, 5, 0}));
@@ -274,7 +276,7 @@ private slots:
         d->spnPunkteV_SpinUp(0);
         d->optZwischen[2]->click();
         d->optFarbe[2]->click();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenMinus_Click();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Fragen pro Wissensgebiet"));
         QCOMPARE(PW::form().FragenProWissen, 2);
@@ -283,8 +285,8 @@ private slots:
 
         switch (weg) {
         case 0: d->cmdEinOK_Click(); break;
-        case 1: DIALOG::antworte(6); d->cmdAbbrechen_Click(); break;
-        case 2: DIALOG::antworte(2); d->cmdAbbrechen_Click(); break;
+        case 1: DIALOG::antworte(Ja); d->cmdAbbrechen_Click(); break;
+        case 2: DIALOG::antworte(Abbrechen); d->cmdAbbrechen_Click(); break;
         default: d->close(); break;
         }
         aufraeumen();
@@ -319,12 +321,12 @@ private slots:
         regelnSetzen();
         editorOeffnen();
         auto* d = dialog();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenPlus_Click();
         d->chkMaxSpezial->click();
         d->Form_Paint();
         QCOMPARE(PW::form().FragenProWissen, 4);
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         d->cmdAbbrechen_Click();
         QCOMPARE(PW::form().FragenProWissen, 3);
         QCOMPARE(PW::form().AnzahlWissen, 6);
@@ -396,7 +398,7 @@ private slots:
         editorOeffnen();
         auto* d = dialog();
         QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral(" 3"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenMinus_Click();   // 3 → 2 on the old form
 
         // another quiz form opens behind the dialog (the editor is rebuilt)
@@ -409,9 +411,9 @@ private slots:
         // Cancel now belongs to the new form: it brings back its counts, not the old form's
         QEvent aktiv(QEvent::WindowActivate);
         QApplication::sendEvent(d, &aktiv);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdFragenMinus_Click();   // 5 → 4
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         d->cmdAbbrechen_Click();
         aufraeumen();
         QCOMPARE(PW::form().FragenProWissen, 5);
@@ -437,7 +439,7 @@ private slots:
         editorOeffnen();
         auto* d = dialog();
         PW::regeln().SpezialFelder[3] = 5;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->spnFelder_SpinUp(3);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mehr Felder sind nicht erlaubt"));
@@ -447,8 +449,8 @@ private slots:
 
         DIALOG::leeren();
         PW::regeln().SpezialPunkteV[1] = 20;
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         d->spnPunkteV_SpinUp(1);
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::gezeigt()[0].art, DIALOG::Art::System);
@@ -471,7 +473,7 @@ private slots:
 
         DIALOG::leeren();
         PW::form().FragenGesamt = 0;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdStandard2_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("45"));
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
@@ -508,7 +510,7 @@ private slots:
         auto* spin = d->findChild<SpinButton*>(knopf);
         QVERIFY(spin && spin->isVisible());
 
-        for (int i = 0; i < fenster.size(); ++i) DIALOG::antworte(1);
+        for (int i = 0; i < fenster.size(); ++i) DIALOG::antworte(OK);
         int zuviel = 0;
         DIALOG::beiUnerwartet([&zuviel](const DIALOG::Gezeigt&) { ++zuviel; });
         const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
@@ -542,7 +544,7 @@ private slots:
         QCOMPARE(PW::regeln().RegelMaxFelder, 0);
 
         PW::form().FragenProWissen = 4;
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         d->chkMaxFelder->click();
         QVERIFY(DIALOG::zuletzt().text.startsWith(QLatin1String("Du hast die Anzahl der Fragen pro Wissensgebiet auf  [ 4 ]")));
         QVERIFY(!d->chkMaxFelder->isChecked());
@@ -551,15 +553,110 @@ private slots:
         // areas may not be reduced with the rule off; the total is still shown afresh
         PW::regeln().RegelMaxWissen = 0;
         d->pnlFragenPW->setCaption(QString());
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdWissenMinus_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("22"));
         QCOMPARE(PW::form().AnzahlWissen, 6);
         QCOMPARE(d->pnlFragenPW->caption(), QStringLiteral("24"));
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdWissenPlus_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("23"));
         QCOMPARE(PW::form().AnzahlWissen, 6);
+    }
+
+    // Each count button steps its own count, after its question, and the three count
+    // panels show the counts and the questions in all.
+    void zaehlknoepfe_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("fragenVorher");
+        QTest::addColumn<int>("wissenVorher");
+        QTest::addColumn<int>("fragen");
+        QTest::addColumn<int>("wissen");
+        QTest::newRow("Fragen +") << "cmdFragenPlus" << 3 << 5 << 4 << 5;
+        QTest::newRow("Fragen -") << "cmdFragenMinus" << 3 << 5 << 2 << 5;
+        QTest::newRow("Wissen +") << "cmdWissenPlus" << 3 << 5 << 3 << 6;
+        QTest::newRow("Wissen -") << "cmdWissenMinus" << 3 << 5 << 3 << 4;
+    }
+    void zaehlknoepfe()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(int, fragenVorher);
+        QFETCH(int, wissenVorher);
+        QFETCH(int, fragen);
+        QFETCH(int, wissen);
+        regelnSetzen();
+        auto& F = PW::form();
+        F.FragenProWissen = fragenVorher, F.AnzahlWissen = wissenVorher;
+        F.FragenGesamt = fragenVorher * wissenVorher;
+        PW::regeln().RegelMaxFelder = PW::regeln().RegelMaxWissen = 1;
+        editorOeffnen();
+        auto* d = dialog();
+        auto* k = d->findChild<SSCommand*>(knopf);
+        QVERIFY(k && k->isVisible() && k->isEnabled());
+
+        DIALOG::antworte(OK);
+        QTest::mouseClick(k, Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Nachricht);
+        QCOMPARE(F.FragenProWissen, fragen);
+        QCOMPARE(F.AnzahlWissen, wissen);
+        QCOMPARE(F.FragenGesamt, fragen * wissen);
+        QCOMPARE(d->pnlFragenPWF->caption(), QString::number(fragen));
+        QCOMPARE(d->pnlFragenPWW->caption(), QString::number(wissen));
+        QCOMPARE(d->pnlFragenPW->caption(), QString::number(fragen * wissen));
+    }
+
+    // Switching either count rule on below a full board asks first; Abbrechen takes the tick
+    // and the rule away again, OK keeps both. At a full board nothing is asked.
+    void regelschalterFragen_data()
+    {
+        QTest::addColumn<QString>("schalter");
+        QTest::addColumn<int>("anzahl");                  // questions per area or areas
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::addColumn<QString>("text");                // start of the question, empty: none
+        QTest::addColumn<int>("regel");
+        const QString fragen = QStringLiteral("Du hast die Anzahl der Fragen pro Wissensgebiet auf  [ 4 ]");
+        const QString wissen = QStringLiteral("Du hast die Anzahl der Wissensgebiete auf  [ 5 ]");
+        QTest::newRow("Fragen, Abbrechen") << "chkMaxFelder" << 4 << Abbrechen << fragen << 0;
+        QTest::newRow("Fragen, OK") << "chkMaxFelder" << 4 << OK << fragen << 1;
+        QTest::newRow("Fragen, volles Brett") << "chkMaxFelder" << 5 << OK << QString() << 1;
+        QTest::newRow("Wissen, Abbrechen") << "chkMaxWissen" << 5 << Abbrechen << wissen << 0;
+        QTest::newRow("Wissen, OK") << "chkMaxWissen" << 5 << OK << wissen << 1;
+        QTest::newRow("Wissen, volles Brett") << "chkMaxWissen" << 6 << OK << QString() << 1;
+    }
+    void regelschalterFragen()
+    {
+        QFETCH(QString, schalter);
+        QFETCH(int, anzahl);
+        QFETCH(PW::Antwortcode, antwort);
+        QFETCH(QString, text);
+        QFETCH(int, regel);
+        const bool felder = schalter == QLatin1String("chkMaxFelder");
+        regelnSetzen();
+        auto& F = PW::form();
+        auto& R = PW::regeln();
+        F.FragenProWissen = felder ? anzahl : 5;
+        F.AnzahlWissen = felder ? 6 : anzahl;
+        F.FragenGesamt = F.FragenProWissen * F.AnzahlWissen;
+        R.RegelMaxFelder = R.RegelMaxWissen = 0;
+        editorOeffnen();
+        auto* d = dialog();
+        d->tabIni->setCurrentIndex(5);   // " Spielregeln"
+        SSCheck* c = felder ? d->chkMaxFelder : d->chkMaxWissen;
+        QVERIFY(c->isVisible() && !c->isChecked());
+
+        if (!text.isEmpty()) DIALOG::antworte(antwort);
+        QTest::mouseClick(c, Qt::LeftButton);
+        if (text.isEmpty()) {
+            QCOMPARE(DIALOG::gezeigt().size(), 0);
+        } else {
+            QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spielregeln einhalten"));
+            QVERIFY2(DIALOG::zuletzt().text.startsWith(text), qPrintable(DIALOG::zuletzt().text));
+            QCOMPARE(DIALOG::zuletzt().knoepfe, PW::Knopfsatz::OKAbbrechen);
+        }
+        QCOMPARE(c->isChecked(), regel == 1);
+        QCOMPARE(felder ? R.RegelMaxFelder : R.RegelMaxWissen, regel);
+        QCOMPARE(felder ? R.RegelMaxWissen : R.RegelMaxFelder, 0);
     }
 
     // ---- Options ---------------------------------------------------------------------------
@@ -591,7 +688,7 @@ private slots:
         QCOMPARE(editor->palette().color(QPalette::Window), QColor(188, 184, 176));
         PW::einst().FormularFarbe = 3;
         d->optFarbe[1]->click();
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
         d->cmdAbbrechen_Click();
         aufraeumen();
         QCOMPARE(editor->palette().color(QPalette::Window), QColor(0, 0, 128));   // the paint stays
@@ -611,8 +708,8 @@ private slots:
         auto* d = dialog();
 
         // missing file: reported, nothing changes
-        DIALOG::antworte(1);   // load?
-        DIALOG::antworte(1);   // the error notice
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(OK);   // the error notice
         d->cmdIniLaden_Click();
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
         QVERIFY(DIALOG::zuletzt().text.contains(QLatin1String("frmIni : cmdIniLaden_Click")));
@@ -624,7 +721,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
         PW::regeln().FelderRisikoV = 9;
         DIALOG::leeren();
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         d->cmdIniLaden_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(PW::regeln().FelderRisikoV, 9);
@@ -634,8 +731,8 @@ private slots:
         PW::regeln().RegelMaxFelder = 0;
         d->chkMaxFelder->setChecked(false);
         DIALOG::leeren();
-        DIALOG::antworte(1);   // load?
-        DIALOG::antworte(2);   // keep 3 per area? no
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(Abbrechen);   // keep 3 per area? no
         d->cmdIniLaden_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Spielregeln einhalten"));
@@ -667,8 +764,8 @@ private slots:
         QVERIFY(quelle.open(QIODevice::ReadOnly));
         const QByteArray ini = quelle.readAll();
         schreibe(iniPfad(), ini.left(ini.size() - 12));   // three reserved items short
-        DIALOG::antworte(1);   // load?
-        DIALOG::antworte(1);   // the notice
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(OK);   // the notice
         QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniLaden_Click :\r\n"
                                                         "Ich müsste noch Daten einlesen, aber die Datei ist zu Ende !?"));
@@ -681,15 +778,15 @@ private slots:
         schreibe(iniPfad(), gross);
         PW::regeln().FelderRisikoV = 9;
         DIALOG::leeren();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniLaden_Click :\r\n")
                                              + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(iniPfad())));
         QCOMPARE(PW::regeln().FelderRisikoV, 9);
 
         DIALOG::leeren();
-        DIALOG::antworte(1);   // save?
+        DIALOG::antworte(OK);   // save?
         QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QFile bak(m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.BAK"));
@@ -705,8 +802,8 @@ private slots:
         QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
         PW::regeln().PunkteRisikoV = 7;
-        DIALOG::antworte(1);   // save?
-        DIALOG::antworte(1);   // the error
+        DIALOG::antworte(OK);   // save?
+        DIALOG::antworte(OK);   // the error
         {
             TESTHILFEN::Dateigrenze grenze(32);
             QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
@@ -727,15 +824,15 @@ private slots:
         d->spnFelder_SpinDown(3);    // current Joker count 3 → 2, not yet OK'd
 
         // the folder is missing: reported, no crash
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         d->cmdIniSpeichern_Click();
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);
         QVERIFY(DIALOG::zuletzt().text.contains(QLatin1String("frmIni : cmdIniSpeichern_Click")));
 
         QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
         DIALOG::leeren();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         d->cmdIniSpeichern_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         PW::regeln().reset();
@@ -748,8 +845,8 @@ private slots:
         QFile::remove(iniPfad());
         QDir().mkpath(iniPfad());
         DIALOG::leeren();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         d->cmdIniSpeichern_Click();
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Meldung);

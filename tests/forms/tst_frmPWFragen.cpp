@@ -24,6 +24,8 @@
 #include <QtTest>
 #include <set>
 
+using enum PW::Antwortcode;
+
 using BRETT::RGB;
 using PFIFFW::Farbe;
 
@@ -234,8 +236,8 @@ private slots:
         QFile::remove(m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT"));
         PW::datei().Wissensliste[3] = QStringLiteral("vorher");
         PW::einst().FormularFarbe = 23;
-        DIALOG::antworteAuf(DIALOG::Art::System, 1);
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::System, OK);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
         auto* f = oeffnen();
         QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("Evtl. Fehler aufgetreten"));
         // The missing list is reported, and no name of an earlier list is offered.
@@ -267,7 +269,7 @@ private slots:
 
         PFIFFW::PWFormularMerken();
         const QString datei = m_ordner.path() + QStringLiteral("/ZEICHEN.PWK");
-        DIALOG::antworte(1);   // 998
+        DIALOG::antworte(OK);   // 998
         QVERIFY(DATEI::Speichern_Formular(QStringLiteral("PW"), datei));
         QFile gespeichert(datei);
         QVERIFY(gespeichert.open(QIODevice::ReadOnly));
@@ -321,7 +323,7 @@ private slots:
         auto* f = oeffnen();
         PW::form().FormularTyp = QStringLiteral("PW");
         PW::shell().FormularGeaendert = 1;
-        DIALOG::antworte(7);   // Nein: close without saving
+        DIALOG::antworte(Nein);   // Nein: close without saving
         f->cmdPWSchliessen->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?"));

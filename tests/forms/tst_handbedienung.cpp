@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int OK = 1, Abbrechen = 2, Ja = 6;
+using enum PW::Antwortcode;
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -249,7 +249,7 @@ private slots:
         if (weg == 2) {
             const QString datei = pfiff(QStringLiteral("GELESEN.PWK"));
             TESTHILFEN::schreibe(datei, TESTHILFEN::fixture(quiz ? "RUNDE07.PWK" : "TEST01.PWK"));
-            DIALOG::antworte(7);    // the typed text is not saved
+            DIALOG::antworte(Nein);    // the typed text is not saved
             DIALOG::antworte(OK);   // "Formular wird nicht gespeichert !"
             DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
             klicken(haupt(knopf.arg(2)));

@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int Ja = 6, Nein = 7, Abbrechen = 2, OK = 1;
+using enum PW::Antwortcode;
+using Antworten = QList<PW::Antwortcode>;
 
 // A stand-in for the test editor: a child window with the test tag whose close routine
 // may refuse.
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(f);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Neues Pfiffwerk-Formular"));
-        QCOMPARE(DIALOG::zuletzt().knoepfe, 4);
+        QCOMPARE(DIALOG::zuletzt().knoepfe, PW::Knopfsatz::JaAbbrechen);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1111"));
 
         const auto& F = PW::form();
@@ -199,16 +200,16 @@ private slots:
 
     void neuesFormularAbbruch_data()
     {
-        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<Antworten>("antworten");
         QTest::addColumn<int>("fragen");
-        QTest::newRow("Abbrechen an der ersten Frage") << QList<int>{Abbrechen} << 1;
-        QTest::newRow("Abbrechen an der Speicherfrage") << QList<int>{Ja, Abbrechen} << 2;
-        QTest::newRow("Ja, aber Namensdialog abgebrochen") << QList<int>{Ja, Ja, Abbrechen} << 3;
-        QTest::newRow("Nein, dann Abbrechen beim Schliessen") << QList<int>{Ja, Nein, Abbrechen} << 3;
+        QTest::newRow("Abbrechen an der ersten Frage") << Antworten{Abbrechen} << 1;
+        QTest::newRow("Abbrechen an der Speicherfrage") << Antworten{Ja, Abbrechen} << 2;
+        QTest::newRow("Ja, aber Namensdialog abgebrochen") << Antworten{Ja, Ja, Abbrechen} << 3;
+        QTest::newRow("Nein, dann Abbrechen beim Schliessen") << Antworten{Ja, Nein, Abbrechen} << 3;
     }
     void neuesFormularAbbruch()
     {
-        QFETCH(QList<int>, antworten);
+        QFETCH(Antworten, antworten);
         QFETCH(int, fragen);
         auto* f = neu();
         tippen(f->txtFrage(2), QStringLiteral("Getippt"));
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         DIALOG::leeren();
 
-        for (int a : antworten) DIALOG::antworte(a);
+        for (PW::Antwortcode a : antworten) DIALOG::antworte(a);
         PFIFFW::NeuesPWFormular();
         aufraeumen();
         QCOMPARE(DIALOG::gezeigt().size(), fragen);
@@ -240,7 +241,7 @@ private slots:
         tippen(alt->txtFrage(1), QStringLiteral("Weg damit"));
         DIALOG::leeren();
         // Ja: new form; Nein: don't save; Nein again at the editor's own close question
-        for (int a : {Ja, Nein, Nein}) DIALOG::antworte(a);
+        for (PW::Antwortcode a : {Ja, Nein, Nein}) DIALOG::antworte(a);
         PFIFFW::NeuesPWFormular();
         aufraeumen();
         QCOMPARE(DIALOG::gezeigt().size(), 3);
@@ -608,7 +609,7 @@ private slots:
 
     void schliessen_data()
     {
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::addColumn<bool>("offen");
         QTest::newRow("Abbrechen") << Abbrechen << true;
         QTest::newRow("Ja, Speichern scheitert") << Ja << true;
@@ -616,21 +617,21 @@ private slots:
     }
     void schliessen()
     {
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         QFETCH(bool, offen);
         const auto eigene = m_mdi->menuBar()->actions();
         auto* f = neu();
         waehlen(f, 4, QStringLiteral("J"));
         QCOMPARE(PFIFFW::Hintergrund(PFIFFW::MiniFeld(4)), QColor(255, 255, 0));
         DIALOG::antworte(antwort);
-        if (antwort == Ja) DIALOG::antworteAuf(DIALOG::Art::Datei, 2);   // the form has no name: cancel the name
-        const int r = DATEI::Schliessen_PWFormular();
+        if (antwort == Ja) DIALOG::antworteAuf(DIALOG::Art::Datei, Abbrechen);   // the form has no name: cancel the name
+        const PW::Nachfrage r = DATEI::Schliessen_PWFormular();
         aufraeumen();
         QString frage;
         for (const auto& g : DIALOG::gezeigt())
             if (g.art == DIALOG::Art::Nachricht) frage = g.titel;
         QCOMPARE(frage, QStringLiteral("Neues Test-Formular"));
-        QCOMPARE(r, offen ? 1 : 0);
+        QCOMPARE(r, offen ? PW::Nachfrage::Abbruch : PW::Nachfrage::Weiter);
         QCOMPARE(frmPWFragen::instanz() != nullptr, offen);
         QCOMPARE(PW::shell().FormularGeaendert, offen ? 1 : 0);
         QCOMPARE(haupt("cmdPWFLaden")->isEnabled(), offen);
@@ -704,7 +705,7 @@ private slots:
             QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mir fehlt die Angabe der Papiergröße."));
         }
         QCOMPARE(PW::einst().LeerDrucken, 0);
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         f->menuPunkt(QStringLiteral("mDateiPW(10)"))->trigger();
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
         // Opening a submenu closes nothing.

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int Ja = 6, Nein = 7, Abbrechen = 2;
+using enum PW::Antwortcode;
+using Antworten = QList<PW::Antwortcode>;
 
 // A stand-in for the quiz editor: a child window with the quiz tag whose close routine
 // may refuse.
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(q.symbol, 6);
         QCOMPARE(q.titel, QStringLiteral("Neues Test-Formular"));
         QCOMPARE(q.text, QStringLiteral("Ich besorge dir ein neues Test-Formular !"));
-        QCOMPARE(q.knoepfe, 4);
+        QCOMPARE(q.knoepfe, PW::Knopfsatz::JaAbbrechen);
         QCOMPARE(q.nr, QStringLiteral("1111"));
 
         QCOMPARE(f->objectName(), QStringLiteral("frmWFFragen"));
@@ -340,16 +341,16 @@ private slots:
     // Every way out of the new-form command before the new sheet leaves everything as it was.
     void neuesFormularAbbruch_data()
     {
-        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<Antworten>("antworten");
         QTest::addColumn<int>("fragen");
-        QTest::newRow("Abbrechen an der ersten Frage") << QList<int>{Abbrechen} << 1;
-        QTest::newRow("Abbrechen an der Speicherfrage") << QList<int>{Ja, Abbrechen} << 2;
-        QTest::newRow("Ja, aber Namensdialog abgebrochen") << QList<int>{Ja, Ja, Abbrechen} << 3;
-        QTest::newRow("Nein, dann Abbrechen beim Schliessen") << QList<int>{Ja, Nein, Abbrechen} << 3;
+        QTest::newRow("Abbrechen an der ersten Frage") << Antworten{Abbrechen} << 1;
+        QTest::newRow("Abbrechen an der Speicherfrage") << Antworten{Ja, Abbrechen} << 2;
+        QTest::newRow("Ja, aber Namensdialog abgebrochen") << Antworten{Ja, Ja, Abbrechen} << 3;
+        QTest::newRow("Nein, dann Abbrechen beim Schliessen") << Antworten{Ja, Nein, Abbrechen} << 3;
     }
     void neuesFormularAbbruch()
     {
-        QFETCH(QList<int>, antworten);
+        QFETCH(Antworten, antworten);
         QFETCH(int, fragen);
         auto* f = neu();
         f->txtFrage[2]->setPlainText(QStringLiteral("Getippt"));
@@ -359,7 +360,7 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         DIALOG::leeren();
 
-        for (int a : antworten) DIALOG::antworte(a);
+        for (PW::Antwortcode a : antworten) DIALOG::antworte(a);
         PFIFFW::NeuesTestformular();
         aufraeumen();
         QCOMPARE(DIALOG::gezeigt().size(), fragen);
@@ -453,7 +454,7 @@ private slots:
     {
         QVERIFY(QFile::rename(m_dir.path() + "/WISSEN/WF/W_WF.TXT", m_dir.path() + "/WISSEN/WF/weg.TXT"));
         DIALOG::antworte(Ja);
-        DIALOG::antworte(1);   // the notice about the handbook topics
+        DIALOG::antworte(OK);   // the notice about the handbook topics
         PFIFFW::NeuesTestformular();
         aufraeumen();
         QVERIFY(QFile::rename(m_dir.path() + "/WISSEN/WF/weg.TXT", m_dir.path() + "/WISSEN/WF/W_WF.TXT"));

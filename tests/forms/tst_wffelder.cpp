@@ -2,6 +2,7 @@
 #include "forms/frmWFFragen.h"
 #include "forms/testformular.h"
 #include "platform/steuerelemente.h"
+#include "printing/drucken.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int OK = 1;
+using enum PW::Antwortcode;
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -215,6 +216,40 @@ private slots:
         QVERIFY(!frmWFFragen::instanz());
         QVERIFY(m_mdi->menuBar()->actions().isEmpty()
                 || m_mdi->menuBar()->actions().at(0)->menu() != editorMenu);
+    }
+
+    // The file menu's commands are those of the test form: its new form, its save (the editor
+    // collected first), its print.
+    void dateimenue()
+    {
+        auto* f = oeffnen();
+        PW::form().FormularTyp = QStringLiteral("Test");
+
+        DIALOG::antworte(Abbrechen);
+        f->menuPunkt(QStringLiteral("mDateiWF(1)"))->trigger();
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Neues Test-Formular"));
+        QCOMPARE(frmWFFragen::instanz(), f);
+
+        const QString datei = m_ordner.path() + QStringLiteral("/menue.PWK");
+        PW::datei().FormularDatei = datei;
+        f->txtFrage[2]->setPlainText(QStringLiteral("gesammelt"));
+        DIALOG::antworte(OK);   // "Datei gespeichert unter ..."
+        f->menuPunkt(QStringLiteral("mDateiWF(5)"))->trigger();
+        QCOMPARE(PW::form().WFFrage[2], QStringLiteral("gesammelt"));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        QFile geschrieben(datei);
+        QVERIFY(geschrieben.open(QIODevice::ReadOnly));
+        QVERIFY(geschrieben.readAll().startsWith("\"Pfiffwerk\"\r\n\"Test\"\r\n"));
+
+        // Without a printer the test print says so (a quiz print would find no quiz editor).
+        DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        DIALOG::leeren();
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        f->menuPunkt(QStringLiteral("mDateiWF(8)"))->trigger();
+        DRUCK::setzeDruckerQuelle({});
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt().at(0).text, QStringLiteral("68"));
     }
 
     void backUpHaken()

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int OK = 1, Abbrechen = 2, Ja = 6;
+using enum PW::Antwortcode;
+constexpr PW::Antwortcode keine{};   // no window comes, no answer is queued
 constexpr int SHIFT = int(Qt::ShiftModifier), CTRL = int(Qt::ControlModifier), ALT = int(Qt::AltModifier);
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -126,7 +127,7 @@ private slots:
         QTest::addColumn<int>("tasten");
         QTest::addColumn<QString>("ziel");        // quiz (field 14), test (row 5), ablage, hilfe, selbst
         QTest::addColumn<QString>("inhalt");      // the target's question before; "J"/"E": a special field
-        QTest::addColumn<int>("antwort");         // answer queued for the window that comes, 0 none
+        QTest::addColumn<PW::Antwortcode>("antwort");   // answer queued for the window that comes
         QTest::addColumn<QString>("nr");          // number of that window
         QTest::addColumn<QString>("frage");       // the target's question after
         QTest::addColumn<QString>("antwortText"); // the target's answer after
@@ -135,26 +136,26 @@ private slots:
 
         const QString Q = "Hauptstadt?", QA = "Berlin", T = "Zwei?", TA = "Zwo", S = "Ablagefrage", SA = "Ablageantwort";
         const QString Aus = "Auswahlfrage", Alt = "Alt", AltA = "AltA";
-        QTest::newRow("Quizfeld schieben auf leeres Quizfeld") << "quiz" << SHIFT << "quiz" << "" << 0 << "" << Q << QA << true << 1;
-        QTest::newRow("Quizfeld kopieren auf leeres Quizfeld") << "quiz" << CTRL << "quiz" << "" << 0 << "" << Q << QA << false << 1;
+        QTest::newRow("Quizfeld schieben auf leeres Quizfeld") << "quiz" << SHIFT << "quiz" << "" << keine << "" << Q << QA << true << 1;
+        QTest::newRow("Quizfeld kopieren auf leeres Quizfeld") << "quiz" << CTRL << "quiz" << "" << keine << "" << Q << QA << false << 1;
         QTest::newRow("belegtes Quizfeld, Ja") << "quiz" << SHIFT << "quiz" << Alt << Ja << "1111" << Q << QA << true << 1;
         QTest::newRow("belegtes Quizfeld, Abbrechen") << "quiz" << SHIFT << "quiz" << Alt << Abbrechen << "1111" << Alt << AltA << false << 0;
         QTest::newRow("Joker nimmt keine Frage") << "quiz" << SHIFT << "quiz" << "J" << OK << "99" << Alt << AltA << false << 0;
         QTest::newRow("Ereignis nimmt keine Frage") << "quiz" << CTRL << "quiz" << "E" << OK << "109" << Alt << AltA << false << 0;
         QTest::newRow("Quizfeld auf sich selbst, Ja") << "quiz" << SHIFT << "selbst" << "" << Ja << "1111" << Q << QA << false << 1;
-        QTest::newRow("Testzeile schieben auf Quizfeld") << "test" << SHIFT << "quiz" << "" << 0 << "" << T << TA << true << 1;
-        QTest::newRow("Testzeile kopieren auf Testzeile") << "test" << CTRL << "test" << "" << 0 << "" << T << TA << false << 1;
-        QTest::newRow("Testzeile 'Frage' wird ohne Frage ersetzt") << "test" << SHIFT << "test" << "Frage" << 0 << "" << T << TA << true << 1;
+        QTest::newRow("Testzeile schieben auf Quizfeld") << "test" << SHIFT << "quiz" << "" << keine << "" << T << TA << true << 1;
+        QTest::newRow("Testzeile kopieren auf Testzeile") << "test" << CTRL << "test" << "" << keine << "" << T << TA << false << 1;
+        QTest::newRow("Testzeile 'Frage' wird ohne Frage ersetzt") << "test" << SHIFT << "test" << "Frage" << keine << "" << T << TA << true << 1;
         QTest::newRow("belegte Testzeile, Abbrechen") << "test" << SHIFT << "test" << Alt << Abbrechen << "1111" << Alt << AltA << false << 0;
         QTest::newRow("Testzeile auf sich selbst, Ja") << "test" << SHIFT << "selbst" << "" << Ja << "1111" << T << TA << false << 1;
-        QTest::newRow("Ablage schieben auf Quizfeld") << "ablage" << SHIFT << "quiz" << "" << 0 << "" << S << SA << true << 1;
-        QTest::newRow("Ablage kopieren auf Testzeile") << "ablage" << CTRL << "test" << "" << 0 << "" << S << SA << false << 1;
+        QTest::newRow("Ablage schieben auf Quizfeld") << "ablage" << SHIFT << "quiz" << "" << keine << "" << S << SA << true << 1;
+        QTest::newRow("Ablage kopieren auf Testzeile") << "ablage" << CTRL << "test" << "" << keine << "" << S << SA << false << 1;
         QTest::newRow("Ablage schieben auf Ablage, Ja") << "ablage" << SHIFT << "selbst" << "" << Ja << "1111" << S << SA << false << 1;
-        QTest::newRow("Auswahl auf Quizfeld") << "auswahl" << 0 << "quiz" << "" << 0 << "" << Aus << AUSWAHL << false << 1;
+        QTest::newRow("Auswahl auf Quizfeld") << "auswahl" << 0 << "quiz" << "" << keine << "" << Aus << AUSWAHL << false << 1;
         QTest::newRow("Auswahl auf belegte Testzeile, Ja") << "auswahl" << 0 << "test" << Alt << Ja << "1111" << Aus << AUSWAHL << false << 1;
-        QTest::newRow("Auswahl auf leere Ablage") << "auswahl" << 0 << "ablage" << "" << 0 << "" << Aus << AUSWAHL << false << 1;
+        QTest::newRow("Auswahl auf leere Ablage") << "auswahl" << 0 << "ablage" << "" << keine << "" << Aus << AUSWAHL << false << 1;
         QTest::newRow("Quizfeld schieben auf volle Ablage, Ja") << "quiz" << SHIFT << "ablage" << Alt << Ja << "1111" << Q << QA << true << 1;
-        QTest::newRow("Testzeile schieben auf Hilfezeile") << "test" << SHIFT << "hilfe" << "" << 0 << "" << T << TA << true << 1;
+        QTest::newRow("Testzeile schieben auf Hilfezeile") << "test" << SHIFT << "hilfe" << "" << keine << "" << T << TA << true << 1;
         QTest::newRow("Quizfeld kopieren auf Hilfezeile, Abbrechen") << "quiz" << CTRL << "hilfe" << Alt << Abbrechen << "1111" << Alt << AltA << false << 0;
     }
 
@@ -164,7 +165,7 @@ private slots:
         QFETCH(int, tasten);
         QFETCH(QString, ziel);
         QFETCH(QString, inhalt);
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         QFETCH(QString, nr);
         QFETCH(QString, frage);
         QFETCH(QString, antwortText);
@@ -245,7 +246,7 @@ private slots:
 
         PW::shell().FormularGeaendert = 0;
         DIALOG::leeren();
-        if (antwort) DIALOG::antworte(antwort);
+        if (antwort != keine) DIALOG::antworte(antwort);
         ablegen(m_gezogen);
 
         QCOMPARE(DIALOG::gezeigt().size(), nr.isEmpty() ? 0 : 1);
@@ -423,7 +424,7 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Fragenauswahl"));
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("In diesem Feld gibt es schon eine Frage !\r\n"
                                                         "Soll ich diese Frage durch die neue Frage ersetzen ?"));
-        QCOMPARE(DIALOG::zuletzt().knoepfe, 4);
+        QCOMPARE(DIALOG::zuletzt().knoepfe, PW::Knopfsatz::JaAbbrechen);
         QCOMPARE(copyF()->caption(), QStringLiteral("Hauptstadt?"));
         QCOMPARE(copyA()->caption(), QStringLiteral("Berlin"));
         QCOMPARE(copyF()->backColor(), rosa);   // the help line leaves the colours

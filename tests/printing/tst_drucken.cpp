@@ -20,6 +20,10 @@
 #include <algorithm>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+using Antworten = QList<PW::Antwortcode>;
+constexpr PW::Antwortcode keine{};   // no question comes, no answer is queued
+
 using namespace Hilfe;
 
 namespace {
@@ -111,7 +115,7 @@ private slots:
         r.PunkteEreignis = 0;
         r.PunkteRisiko = 0;
         r.PunkteGlueck = 10;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular(ed.get());
 
         QCOMPARE(DIALOG::gezeigt().size(), 1);
@@ -119,7 +123,7 @@ private slots:
         QCOMPARE(frage.symbol, 8);
         QCOMPARE(frage.titel, QStringLiteral("Formular drucken"));
         QCOMPARE(frage.text, QStringLiteral("Ich drucke das Formular für Pfiffwerk\nauf DIN A4 quer (blattfüllend) aus !"));
-        QCOMPARE(frage.knoepfe, 3);
+        QCOMPARE(frage.knoepfe, PW::Knopfsatz::OKAbbrechen);
         QCOMPARE(frage.nr, QStringLiteral("1111"));
         QCOMPARE(PW::druck().DruckAusrichtung, 2);
         QCOMPARE(PW::druck().DruckerRandLinks, 4L);
@@ -174,7 +178,7 @@ private slots:
         fuelleQuiz(ed.get());
         PW::einst().Papierformat = QStringLiteral("A5 quer");
         PW::einst().FeldAbstand = 2.5f;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular(ed.get());
 
         QCOMPARE(DIALOG::zuletzt().symbol, 9);
@@ -205,7 +209,7 @@ private slots:
         setze(ed.get(), name("txtAntwort", 1), QStringLiteral("Oben\nUnten"));
         setze(ed.get(), name("txtFrage", 6), QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen"));
         PW::einst().Papierformat = QStringLiteral("A4 quer");
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular(ed.get());
 
         const Seite s = lesePdf(m_pdf);
@@ -235,7 +239,7 @@ private slots:
         setze(ed.get(), name("pnlSpezial", 4), QStringLiteral("j"));
         PW::einst().Papierformat = QStringLiteral("A4 quer");
         PW::einst().FeldAbstand = 1;
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular(ed.get());
 
         const Seite s = lesePdf(m_pdf);
@@ -267,7 +271,7 @@ private slots:
         QCOMPARE(DRUCK::OffenerEditor(QStringLiteral("PWFragen")), ed);
         QVERIFY(!DRUCK::OffenerEditor(QStringLiteral("WFFragen")));
         PW::einst().Papierformat = QStringLiteral("A4 quer");
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DRUCK::LeeresPWFormularDrucken();
         QCOMPARE(PW::einst().LeerDrucken, 0);
 
@@ -291,7 +295,7 @@ private slots:
         PW::einst().Papierformat = QStringLiteral("A4 quer");
         PW::einst().FeldAbstand = 1;
         DIALOG::leeren();
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular();
 
         const Seite s = lesePdf(m_pdf);
@@ -310,31 +314,32 @@ private slots:
     {
         QTest::addColumn<QString>("papier");
         QTest::addColumn<bool>("drucker");
-        QTest::addColumn<int>("antwort");     // 0: no question expected
+        QTest::addColumn<PW::Antwortcode>("antwort");   // keine: no question expected
         QTest::addColumn<QStringList>("erwartet");   // texts shown, in order
 
         const QString fehlt = QStringLiteral("Mir fehlt die Angabe der Papiergröße.");
-        QTest::newRow("leere Papierangabe") << QString() << true << 0 << QStringList{fehlt};
-        QTest::newRow("unbekannte Papierangabe") << QStringLiteral("a4 quer") << true << 0 << QStringList{fehlt};
-        QTest::newRow("kein Drucker") << QStringLiteral("A4 quer") << false << 0
+        QTest::newRow("leere Papierangabe") << QString() << true << keine << QStringList{fehlt};
+        QTest::newRow("unbekannte Papierangabe") << QStringLiteral("a4 quer") << true << keine << QStringList{fehlt};
+        QTest::newRow("kein Drucker") << QStringLiteral("A4 quer") << false << keine
                                       << QStringList{QStringLiteral("68"), QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.")};
         const QString ab = QStringLiteral("Formularausdruck abgebrochen");
-        QTest::newRow("abgebrochen hochkant") << QStringLiteral("A5 quer") << true << 2 << QStringList{QString(), ab};
-        QTest::newRow("abgebrochen quer") << QStringLiteral("A4 quer") << true << 2 << QStringList{QString(), ab};
+        QTest::newRow("abgebrochen hochkant") << QStringLiteral("A5 quer") << true << Abbrechen << QStringList{QString(), ab};
+        QTest::newRow("abgebrochen quer") << QStringLiteral("A4 quer") << true << Abbrechen << QStringList{QString(), ab};
     }
 
     void quizVerweigert()
     {
         QFETCH(QString, papier);
         QFETCH(bool, drucker);
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         QFETCH(QStringList, erwartet);
         if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
         auto ed = quizEditor();
         fuelleQuiz(ed.get());
         PW::einst().Papierformat = papier;
-        if (antwort) DIALOG::antworte(antwort);
-        for (int i = antwort ? 1 : 0; i < erwartet.size(); ++i) DIALOG::antworte(1);
+        const bool frage = antwort != keine;
+        if (frage) DIALOG::antworte(antwort);
+        for (int i = frage ? 1 : 0; i < erwartet.size(); ++i) DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular(ed.get());
 
         QCOMPARE(DIALOG::gezeigt().size(), erwartet.size());
@@ -369,8 +374,8 @@ private slots:
                       QMarginsF(0, 0, 0, 0));
         auto ed = quizEditor();
         PW::einst().Papierformat = QStringLiteral("A5 quer");
-        DIALOG::antworte(2);
-        DIALOG::antworte(1);
+        DIALOG::antworte(Abbrechen);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_PWFormular(ed.get());
         QCOMPARE(DIALOG::gezeigt().first().symbol, symbol);
     }
@@ -384,9 +389,9 @@ private slots:
         PW::form().WFGesamtpunkte = 25;
         PW::datei().FormularDatei = QStringLiteral("/tmp/TEST/Knoten.PWK");
         PW::datei().Dateiname = QStringLiteral("/tmp/anders/Falsch.PWK");
-        DIALOG::antworte(1);   // confirmation
-        DIALOG::antworte(1);   // page metrics
-        DIALOG::antworte(6);   // answers too
+        DIALOG::antworte(OK);   // confirmation
+        DIALOG::antworte(OK);   // page metrics
+        DIALOG::antworte(Ja);   // answers too
         DRUCK::Drucken_WFFormular(ed.get());
 
         const auto& g = DIALOG::gezeigt();
@@ -397,7 +402,7 @@ private slots:
         QCOMPARE(g[1].text, QStringLiteral("Papiergröße: 210 x 297mm\r\nLinker Rand: 4mm\r\nRechter Rand: 6mm\r\n"
                                            "Oberer Rand: 5mm\r\nUnterer Rand: 7mm"));
         QCOMPARE(g[2].symbol, 3);
-        QCOMPARE(g[2].knoepfe, 1);
+        QCOMPARE(g[2].knoepfe, PW::Knopfsatz::JaNein);
         QCOMPARE(g[2].text, QStringLiteral("Das Testformular enthält auch Antworten.\r\nSoll ich die Antworten mit ausdrucken ?"));
 
         // On the paper: form at 15 mm from the left, 10 mm from the top; rows from 46 mm,
@@ -431,9 +436,9 @@ private slots:
         setze(ed.get(), name("txtFrage", 2), QString());
         setze(ed.get(), name("pnlPunkte", 2), QString());
         setze(ed.get(), name("pnlPunkte", 3), QStringLiteral(" 7 "));
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
-        DIALOG::antworte(7);   // no answers
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(Nein);   // no answers
         DRUCK::Drucken_WFFormular(ed.get());
 
         QCOMPARE(DIALOG::gezeigt().first().text, QStringLiteral("Ich drucke ein Testformular mit  2 Fragen aus !"));
@@ -450,8 +455,8 @@ private slots:
     void leeresTestformular()
     {
         auto ed = testEditor();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
         DRUCK::Drucken_WFFormular(ed.get());
         QCOMPARE(DIALOG::gezeigt().first().symbol, 7);
         QCOMPARE(DIALOG::gezeigt().first().text, QStringLiteral("Ich drucke ein leeres Testformular aus !"));
@@ -478,9 +483,9 @@ private slots:
         setze(ed, QStringLiteral("lblGruppe"), QStringLiteral(" Biber"));
         fuelleTest(ed, 2);
         DIALOG::leeren();
-        DIALOG::antworte(1);
-        DIALOG::antworte(1);
-        DIALOG::antworte(7);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(Nein);
         DRUCK::Drucken_WFFormular();
         const Seite s = lesePdf(m_pdf);
         QVERIFY(s.hat(QStringLiteral("Wegetest")) && s.hat(QStringLiteral("Biber")));
@@ -496,20 +501,20 @@ private slots:
         QTest::addColumn<QString>("gruppe");
         QTest::addColumn<int>("ohnePunkte");   // rows with a question but no points
         QTest::addColumn<bool>("drucker");
-        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<Antworten>("antworten");
         QTest::addColumn<QStringList>("erwartet");
 
         QTest::newRow("Fach fehlt, Gruppe auch") << QStringLiteral(" Fach") << QStringLiteral(" Gruppe :") << 0 << true
-                                                  << QList<int>{1} << QStringList{QStringLiteral("Fachangabe fehlt !")};
+                                                  << Antworten{OK} << QStringList{QStringLiteral("Fachangabe fehlt !")};
         QTest::newRow("Gruppe fehlt") << QStringLiteral(" Knoten") << QStringLiteral("Gruppe :") << 0 << true
-                                      << QList<int>{1} << QStringList{QStringLiteral("Gruppenangabe fehlt !")};
+                                      << Antworten{OK} << QStringList{QStringLiteral("Gruppenangabe fehlt !")};
         QTest::newRow("Punkte fehlen in drei Zeilen, abgebrochen")
-            << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 3 << true << QList<int>{2}
+            << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 3 << true << Antworten{Abbrechen}
             << QStringList{QStringLiteral("Für eine oder mehrere Fragen fehlt die Punktzahl.\nSoll ich das Formular trotzdem drucken ?")};
         QTest::newRow("Bestaetigung abgebrochen") << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 0 << true
-                                                   << QList<int>{2} << QStringList{QStringLiteral("Ich drucke ein Testformular mit  4 Fragen aus !")};
+                                                   << Antworten{Abbrechen} << QStringList{QStringLiteral("Ich drucke ein Testformular mit  4 Fragen aus !")};
         QTest::newRow("kein Drucker") << QStringLiteral(" Knoten") << QStringLiteral(" Biber") << 0 << false
-                                      << QList<int>{1, 1} << QStringList{QStringLiteral("68"), QString()};
+                                      << Antworten{OK, OK} << QStringList{QStringLiteral("68"), QString()};
     }
 
     void testVerweigert()
@@ -518,7 +523,7 @@ private slots:
         QFETCH(QString, gruppe);
         QFETCH(int, ohnePunkte);
         QFETCH(bool, drucker);
-        QFETCH(QList<int>, antworten);
+        QFETCH(Antworten, antworten);
         QFETCH(QStringList, erwartet);
         if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
         auto ed = testEditor();
@@ -526,7 +531,7 @@ private slots:
         setze(ed.get(), QStringLiteral("pnlFach"), fach);
         setze(ed.get(), QStringLiteral("lblGruppe"), gruppe);
         for (int r = 1; r <= ohnePunkte; ++r) setze(ed.get(), name("pnlPunkte", r), QString());
-        for (int a : antworten) DIALOG::antworte(a);
+        for (PW::Antwortcode a : antworten) DIALOG::antworte(a);
         DRUCK::Drucken_WFFormular(ed.get());
 
         QCOMPARE(DIALOG::gezeigt().size(), erwartet.size());
@@ -575,14 +580,14 @@ private slots:
             auto ed = quizEditor();
             fuelleQuiz(ed.get());
             PW::einst().Papierformat = QStringLiteral("A4 quer");
-            DIALOG::antworte(1);
+            DIALOG::antworte(OK);
             DRUCK::Drucken_PWFormular(ed.get());
         } else {
             auto ed = testEditor();
             fuelleTest(ed.get(), 10);
-            DIALOG::antworte(1);
-            DIALOG::antworte(1);
-            DIALOG::antworte(6);
+            DIALOG::antworte(OK);
+            DIALOG::antworte(OK);
+            DIALOG::antworte(Ja);
             DRUCK::Drucken_WFFormular(ed.get());
         }
         QProcess p;
@@ -647,7 +652,7 @@ private slots:
     {
         QPrinter* p = DRUCK::ProgrammDrucker();
         const auto vorher = p->pageLayout();
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         DRUCK::Drucker_Einrichten();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int OK = 1, Abbrechen = 2, Ja = 6, Nein = 7;
+using enum PW::Antwortcode;
 
 void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<QString>("einfuegen");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<int>("teil");   // 0 questions, 1 answers, 2 points
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::newRow("Fragen, Ja") << "cmdWFFLoeschen" << "cmdWFFLaden" << "Fragen löschen" << 0 << Ja;
         QTest::newRow("Fragen, Abbrechen") << "cmdWFFLoeschen" << "cmdWFFLaden" << "Fragen löschen" << 0 << Abbrechen;
         QTest::newRow("Antworten, Ja") << "cmdWFALoeschen" << "cmdWFALaden" << "Antworten löschen" << 1 << Ja;
@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, einfuegen);
         QFETCH(QString, titel);
         QFETCH(int, teil);
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         auto* f = neuerTest();
         QVERIFY(f);
         auto& F = PW::form();
@@ -168,7 +168,7 @@ private slots:
         const auto q = DIALOG::zuletzt();
         QCOMPARE(q.titel, titel);
         QCOMPARE(q.symbol, 7);
-        QCOMPARE(q.knoepfe, 4);
+        QCOMPARE(q.knoepfe, PW::Knopfsatz::JaAbbrechen);
         QCOMPARE(q.nr, QStringLiteral("1111"));
         QCOMPARE(text().isEmpty(), antwort == Ja);
         // The tables keep what was collected, so inserting brings it back.
@@ -184,7 +184,7 @@ private slots:
     void quizLoeschenUndEinfuegen_data()
     {
         QTest::addColumn<bool>("spezial");
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::newRow("Fragen, Ja") << false << Ja;
         QTest::newRow("Fragen, Abbrechen") << false << Abbrechen;
         QTest::newRow("Spezialfelder, Ja") << true << Ja;
@@ -193,7 +193,7 @@ private slots:
     void quizLoeschenUndEinfuegen()
     {
         QFETCH(bool, spezial);
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         auto* f = neuesQuiz();
         QVERIFY(f);
         auto& F = PW::form();
@@ -214,7 +214,7 @@ private slots:
                                   : QStringLiteral("Soll ich die Fragen und Antworten aus dem Formular löschen ?"))
                              + QStringLiteral("\r\n(Können anschließend - wenn nichts verändert wurde -\r\n"
                                               "auch wieder eingefügt werden.)"));
-        QCOMPARE(q.knoepfe, 4);
+        QCOMPARE(q.knoepfe, PW::Knopfsatz::JaAbbrechen);
         const bool leer = antwort == Ja;
         if (spezial) {
             QCOMPARE(f->pnlSpezial(7)->caption().isEmpty(), leer);
@@ -240,7 +240,7 @@ private slots:
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<bool>("quiz");
         QTest::addColumn<bool>("geaendert");
-        QTest::addColumn<int>("antwort");
+        QTest::addColumn<PW::Antwortcode>("antwort");
         QTest::addColumn<bool>("bleibtOffen");
         QTest::addColumn<bool>("startansicht");
         QTest::newRow("Test schließen, unverändert, OK") << "cmdWFSchliessen" << false << false << OK << false << false;
@@ -261,7 +261,7 @@ private slots:
         QFETCH(QString, knopf);
         QFETCH(bool, quiz);
         QFETCH(bool, geaendert);
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         QFETCH(bool, bleibtOffen);
         QFETCH(bool, startansicht);
         QVERIFY(quiz ? static_cast<QWidget*>(neuesQuiz()) : neuerTest());
@@ -278,11 +278,11 @@ private slots:
         QCOMPARE(q.nr, QStringLiteral("1111"));
         if (geaendert) {
             QCOMPARE(q.text, QStringLiteral("Das Formular wurde möglicherweise verändert\r\nSoll ich das Formular vorher speichern ?"));
-            QCOMPARE(q.knoepfe, 2);
+            QCOMPARE(q.knoepfe, PW::Knopfsatz::JaNeinAbbrechen);
         } else {
             QCOMPARE(q.text, quiz ? QStringLiteral("Ich schließe das Pfiffwerk-Formular !")
                                   : QStringLiteral("Ich schließe das Test-Formular !"));
-            QCOMPARE(q.knoepfe, 3);
+            QCOMPARE(q.knoepfe, PW::Knopfsatz::OKAbbrechen);
         }
         const bool offen = quiz ? frmPWFragen::instanz() != nullptr : frmWFFragen::instanz() != nullptr;
         QCOMPARE(offen, bleibtOffen);
@@ -563,14 +563,14 @@ private slots:
 
     void schliessfeld_data()
     {
-        QTest::addColumn<int>("antwort");   // at the test editor's own save question
+        QTest::addColumn<PW::Antwortcode>("antwort");   // at the test editor's own save question
         QTest::addColumn<bool>("schliesst");
         QTest::newRow("Abbrechen hält das Hauptfenster offen") << Abbrechen << false;
         QTest::newRow("Nein schließt alles") << Nein << true;
     }
     void schliessfeld()
     {
-        QFETCH(int, antwort);
+        QFETCH(PW::Antwortcode, antwort);
         QFETCH(bool, schliesst);
         QVERIFY(neuerTest());
         auto* anderes = m_mdi->mdiArea()->addSubWindow(new QWidget);

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 class TestFrmStart : public QObject {
     Q_OBJECT
 private:
@@ -108,7 +110,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, knopf);
         if (vorhanden) bildAblegen("kein Bild");
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
         auto* f = new frmStart();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         const auto g = DIALOG::zuletzt();
@@ -153,7 +155,7 @@ private slots:
     void spielregelnZeigen()
     {
         PW::shell().ProgrammPfad = PW::Programmordner();
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
         DATEI::Spielregeln_Zeigen();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         const auto g = DIALOG::zuletzt();

@@ -13,7 +13,12 @@
 #include <QWindow>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+using Antworten = QList<PW::Antwortcode>;
+constexpr PW::Antwortcode keine{};   // a button that gives no answer
 using DIALOG::Art;
+using PW::Antwortcode;
+using PW::Knopfsatz;
 
 class TestMeldungen : public QObject {
     Q_OBJECT
@@ -86,24 +91,26 @@ private slots:
 
     void schichtZeichnetAufUndGibtAntworten()
     {
-        DIALOG::antworte(6);
-        DIALOG::antworteAuf(Art::Meldung, 1);
-        DIALOG::antworte(1, QStringLiteral("Ordner 2"));
-        DIALOG::antworte(2);
+        DIALOG::antworte(Ja);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        DIALOG::antworte(OK, QStringLiteral("Ordner 2"));
+        DIALOG::antworte(Abbrechen);
 
-        QCOMPARE(SHELL::Nachricht(7, QStringLiteral("Fragen löschen"), QStringLiteral("Weg damit ?"), 4, 1111), 6);
-        QCOMPARE(PW::shell().MeldungsErgebnis, 6);
+        QCOMPARE(SHELL::Nachricht(7, QStringLiteral("Fragen löschen"), QStringLiteral("Weg damit ?"),
+                                  Knopfsatz::JaAbbrechen, 1111),
+                 Ja);
+        QCOMPARE(PW::shell().MeldungsErgebnis, Ja);
         SHELL::Meldung(0, 5, QStringLiteral("Hallo"), 987, QStringLiteral("Aha"));
         QCOMPARE(SHELL::EingabeZeigen(3, QStringLiteral("Neuer Ordner"), QStringLiteral("Name ?"), QString(), 1111),
                  QStringLiteral("Ordner 2"));
-        QCOMPARE(SHELL::SystemmeldungOkAbbrechen(QStringLiteral("Drucker ?")), 2);
+        QCOMPARE(SHELL::SystemmeldungOkAbbrechen(QStringLiteral("Drucker ?")), Abbrechen);
 
         const auto& g = DIALOG::gezeigt();
         QCOMPARE(g.size(), 4);
         QCOMPARE(g[0].art, Art::Nachricht);
         QCOMPARE(g[0].symbol, 7);
         QCOMPARE(g[0].titel, QStringLiteral("Fragen löschen"));
-        QCOMPARE(g[0].knoepfe, 4);
+        QCOMPARE(g[0].knoepfe, Knopfsatz::JaAbbrechen);
         QCOMPARE(g[0].nr, QStringLiteral("1111"));
         QCOMPARE(g[1].art, Art::Meldung);
         QCOMPARE(g[1].symbol, 5);
@@ -114,24 +121,24 @@ private slots:
         QCOMPARE(g[2].titel, QStringLiteral("Neuer Ordner"));
         QCOMPARE(g[3].art, Art::System);
         QCOMPARE(g[3].titel, QStringLiteral("Pfiffwerk"));
-        QCOMPARE(g[3].knoepfe, 3);
+        QCOMPARE(g[3].knoepfe, Knopfsatz::OKAbbrechen);
     }
 
     void unerwartetesFensterWirdGemeldet()
     {
         QList<DIALOG::Gezeigt> unerwartet;
         DIALOG::beiUnerwartet([&](const DIALOG::Gezeigt& g) { unerwartet << g; });
-        PW::shell().MeldungsErgebnis = 6;
+        PW::shell().MeldungsErgebnis = Ja;
 
         // Nothing queued at all.
-        SHELL::Nachricht(1, QStringLiteral("Löschen"), QStringLiteral("Sicher ?"), 1, 1111);
+        SHELL::Nachricht(1, QStringLiteral("Löschen"), QStringLiteral("Sicher ?"), Knopfsatz::JaNein, 1111);
         QCOMPARE(unerwartet.size(), 1);
         QCOMPARE(unerwartet[0].art, Art::Nachricht);
         QCOMPARE(unerwartet[0].titel, QStringLiteral("Löschen"));
-        QVERIFY(PW::shell().MeldungsErgebnis != 6);   // no stale Ja
+        QVERIFY(PW::shell().MeldungsErgebnis != Ja);   // no stale Ja
 
         // An answer meant for another kind of window does not fit and stays queued.
-        DIALOG::antworteAuf(Art::Eingabe, 1, QStringLiteral("x"));
+        DIALOG::antworteAuf(Art::Eingabe, OK, QStringLiteral("x"));
         SHELL::Meldung(0, 1, QStringLiteral("Text"), 1, QStringLiteral("OK"));
         QCOMPARE(unerwartet.size(), 2);
         QCOMPARE(unerwartet[1].art, Art::Meldung);
@@ -142,19 +149,19 @@ private slots:
 
     void eingabeMitLeererAntwort_data()
     {
-        QTest::addColumn<int>("knopf");
+        QTest::addColumn<Antwortcode>("knopf");
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("vorgabe");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("OK, box emptied") << 1 << QString() << QStringLiteral("Runde 1") << QString();
-        QTest::newRow("OK, empty default kept") << 1 << QString() << QString() << QString();
-        QTest::newRow("cancel returns the default") << 2 << QStringLiteral("neu") << QStringLiteral("Runde 1")
+        QTest::newRow("OK, box emptied") << OK << QString() << QStringLiteral("Runde 1") << QString();
+        QTest::newRow("OK, empty default kept") << OK << QString() << QString() << QString();
+        QTest::newRow("cancel returns the default") << Abbrechen << QStringLiteral("neu") << QStringLiteral("Runde 1")
                                                     << QStringLiteral("Runde 1");
-        QTest::newRow("cancel with empty default") << 2 << QStringLiteral("neu") << QString() << QString();
+        QTest::newRow("cancel with empty default") << Abbrechen << QStringLiteral("neu") << QString() << QString();
     }
     void eingabeMitLeererAntwort()
     {
-        QFETCH(int, knopf);
+        QFETCH(Antwortcode, knopf);
         QFETCH(QString, getippt);
         QFETCH(QString, vorgabe);
         QFETCH(QString, erwartet);
@@ -167,7 +174,7 @@ private slots:
 
     void fehlermeldungAlsMeldung()
     {
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         SHELL::Fehlermeldung(QStringLiteral("PW : cmdAuswahl_Click"), 9);
         auto g = DIALOG::zuletzt();
         QCOMPARE(g.art, Art::Meldung);
@@ -176,7 +183,7 @@ private slots:
         QCOMPARE(g.text, QStringLiteral("PW : cmdAuswahl_Click :\r\nZu wenig Gefaacher (Arrays) !?"));
         QCOMPARE(g.knopf, QStringLiteral("Das verstehe ich aber nicht"));
 
-        DIALOG::antworte(1);
+        DIALOG::antworte(OK);
         SHELL::Fehlermeldung(QStringLiteral("DATEI : Oeffnen_Fragen"), FEHLER::Fehler{76, QStringLiteral("Pfad fehlt")});
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Oeffnen_Fragen :\r\n 76 : Pfad fehlt"));
         QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Grrr.. *~§§°"));
@@ -186,34 +193,39 @@ private slots:
 
     void knopfsaetze_data()
     {
-        QTest::addColumn<int>("satz");
+        QTest::addColumn<Knopfsatz>("satz");
         QTest::addColumn<QStringList>("knoepfe");
-        QTest::addColumn<QList<int>>("links");        // twips, in the order of `knoepfe`
-        QTest::addColumn<QList<int>>("antworten");    // per button, 0 = no answer (Hilfe)
-        QTest::addColumn<int>("schliessen");          // answer of the close box
-        QTest::newRow("0 OK") << 0 << QStringList{"OK"} << QList<int>{2565} << QList<int>{1} << 1;
-        QTest::newRow("1 Ja Nein") << 1 << QStringList{"Ja", "Nein", "Hilfe"} << QList<int>{885, 2565, 4245}
-                                   << QList<int>{6, 7, 0} << 7;
-        QTest::newRow("2 Ja Nein Abbrechen") << 2 << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"}
-                                             << QList<int>{120, 1740, 3360, 4980} << QList<int>{6, 7, 2, 0} << 2;
-        QTest::newRow("3 OK Abbrechen") << 3 << QStringList{"Abbrechen", "Hilfe", "OK"} << QList<int>{2565, 4245, 885}
-                                        << QList<int>{2, 0, 1} << 2;
-        QTest::newRow("4 Ja Abbrechen") << 4 << QStringList{"Ja", "Abbrechen", "Hilfe"} << QList<int>{885, 2565, 4245}
-                                        << QList<int>{6, 2, 0} << 2;
+        QTest::addColumn<QList<int>>("links");          // twips, in the order of `knoepfe`
+        QTest::addColumn<Antworten>("antworten");       // per button, keine for Hilfe
+        QTest::addColumn<Antwortcode>("schliessen");    // answer of the close box
+        QTest::newRow("0 OK") << Knopfsatz::OK << QStringList{"OK"} << QList<int>{2565} << Antworten{OK} << OK;
+        QTest::newRow("1 Ja Nein") << Knopfsatz::JaNein << QStringList{"Ja", "Nein", "Hilfe"}
+                                   << QList<int>{885, 2565, 4245} << Antworten{Ja, Nein, keine} << Nein;
+        QTest::newRow("2 Ja Nein Abbrechen") << Knopfsatz::JaNeinAbbrechen << QStringList{"Ja", "Nein", "Abbrechen", "Hilfe"}
+                                             << QList<int>{120, 1740, 3360, 4980}
+                                             << Antworten{Ja, Nein, Abbrechen, keine} << Abbrechen;
+        QTest::newRow("3 OK Abbrechen") << Knopfsatz::OKAbbrechen << QStringList{"Abbrechen", "Hilfe", "OK"}
+                                        << QList<int>{2565, 4245, 885} << Antworten{Abbrechen, keine, OK}
+                                        << Abbrechen;
+        QTest::newRow("4 Ja Abbrechen") << Knopfsatz::JaAbbrechen << QStringList{"Ja", "Abbrechen", "Hilfe"}
+                                        << QList<int>{885, 2565, 4245} << Antworten{Ja, Abbrechen, keine}
+                                        << Abbrechen;
     }
     void knopfsaetze()
     {
-        QFETCH(int, satz);
+        // A value no button gives, to see that a button left it alone.
+        constexpr Antwortcode unberuehrt{99};
+        QFETCH(Knopfsatz, satz);
         QFETCH(QStringList, knoepfe);
         QFETCH(QList<int>, links);
-        QFETCH(QList<int>, antworten);
-        QFETCH(int, schliessen);
+        QFETCH(Antworten, antworten);
+        QFETCH(Antwortcode, schliessen);
 
         frmNachricht* f = frmNachricht::holen();
         const double hoehe = 19 * 15 + 1950;   // caption height + client height, fixed at load
         for (int i = 0; i < knoepfe.size(); ++i) {
             f->vorbereiten(7, QStringLiteral("Fragen löschen"), QStringLiteral("Frage"), satz);
-            PW::shell().MeldungsErgebnis = 99;
+            PW::shell().MeldungsErgebnis = unberuehrt;
             zeigen(f);
             QCOMPARE(sichtbareKnoepfe(f), knoepfe);
             SSCommand* k = nullptr;
@@ -223,9 +235,9 @@ private slots:
             QCOMPARE(TW::left(k), double(links[i]));
             QCOMPARE(TW::top(k), double(TW::px(hoehe - 930) * 15));
             QTest::mouseClick(k, Qt::LeftButton);
-            if (antworten[i] == 0) {
+            if (antworten[i] == keine) {
                 QVERIFY(f->isVisible());              // Hilfe answers nothing
-                QCOMPARE(PW::shell().MeldungsErgebnis, 99);
+                QCOMPARE(PW::shell().MeldungsErgebnis, unberuehrt);
                 f->hide();
             } else {
                 QVERIFY(!f->isVisible());
@@ -234,13 +246,13 @@ private slots:
         }
         // The close box never leaves the previous answer.
         f->vorbereiten(7, QStringLiteral("Fragen löschen"), QStringLiteral("Frage"), satz);
-        PW::shell().MeldungsErgebnis = satz == 0 ? 6 : 1;
+        PW::shell().MeldungsErgebnis = satz == Knopfsatz::OK ? Ja : OK;
         zeigen(f);
         f->close();
         QVERIFY(!f->isVisible());
         QCOMPARE(PW::shell().MeldungsErgebnis, schliessen);
         // Escape does the same.
-        PW::shell().MeldungsErgebnis = 99;
+        PW::shell().MeldungsErgebnis = unberuehrt;
         zeigen(f);
         QTest::keyClick(f, Qt::Key_Escape);
         QCOMPARE(PW::shell().MeldungsErgebnis, schliessen);
@@ -250,7 +262,7 @@ private slots:
     void nachrichtFensterBleibtUndZeigtNurSeinSymbol()
     {
         frmNachricht* f = frmNachricht::holen();
-        f->vorbereiten(7, QStringLiteral("Fragen löschen"), QStringLiteral("a\r\nb"), 1);
+        f->vorbereiten(7, QStringLiteral("Fragen löschen"), QStringLiteral("a\r\nb"), Knopfsatz::JaNein);
         zeigen(f);
         QCOMPARE(f->windowTitle(), QStringLiteral(" Fragen löschen"));
         QCOMPARE(f->lblNachrichtentext->text(), QStringLiteral("a\nb"));
@@ -260,14 +272,14 @@ private slots:
         const QRect geo = f->geometry();
         QTest::mouseClick(f->cmdAntwort[0], Qt::LeftButton);
 
-        f->vorbereiten(1, QStringLiteral("Zweite"), QStringLiteral("c"), 2);
+        f->vorbereiten(1, QStringLiteral("Zweite"), QStringLiteral("c"), Knopfsatz::JaNeinAbbrechen);
         zeigen(f);
         QCOMPARE(frmNachricht::holen(), f);
         QCOMPARE(f->geometry(), geo);
         QCOMPARE(sichtbareBilder(f->picSymbol, 13), QList<int>{1});
         f->cmdAntwort[1]->setFocus();
         QTest::keyClick(f->cmdAntwort[1], Qt::Key_Return);   // Enter presses the focused button
-        QCOMPARE(PW::shell().MeldungsErgebnis, 7);
+        QCOMPARE(PW::shell().MeldungsErgebnis, Nein);
 
         // Asked from another window, after a notice: the window belongs to the asking window
         // but stays a window of its own, with its size and place.
@@ -276,9 +288,9 @@ private slots:
         zeigen(&anderes);
         PW::shell().MeldungNr = QStringLiteral("1");
         delete frmMeldung::erstellen(QStringLiteral("dazwischen"), QStringLiteral("Aha"));
-        f->vorbereiten(3, QStringLiteral("Dritte"), QStringLiteral("d"), 1);
+        f->vorbereiten(3, QStringLiteral("Dritte"), QStringLiteral("d"), Knopfsatz::JaNein);
         QTimer::singleShot(0, f, [f] { QTest::mouseClick(f->cmdAntwort[0], Qt::LeftButton); });
-        QCOMPARE(f->fragen(), 6);
+        QCOMPARE(f->fragen(), Ja);
         QVERIFY(!f->parentWidget());
         QCOMPARE(f->geometry(), geo);
         QVERIFY(f->windowHandle() && f->windowHandle()->transientParent() == anderes.windowHandle());
@@ -376,7 +388,7 @@ private slots:
         const QString weg = pfad + QStringLiteral(".weg");
         QVERIFY(QFile::rename(pfad, weg));
         QVERIFY(!frmInput::instanz());
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         frmInput* f = frmInput::holen();
         QVERIFY(QFile::rename(weg, pfad));
         auto g = DIALOG::zuletzt();
@@ -397,7 +409,7 @@ private slots:
         kaputt.write("kein Bild");
         kaputt.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DIALOG::antworteAuf(Art::Meldung, 1);
+        DIALOG::antworteAuf(Art::Meldung, OK);
         f = frmInput::holen();
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ich habe Probleme !"));
         QCOMPARE(DIALOG::zuletzt().knopf, QStringLiteral("Das ist ja ganz ungewohnt"));

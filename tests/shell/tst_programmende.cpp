@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+using Antworten = QList<PW::Antwortcode>;
+
 class TestProgrammende : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
@@ -28,25 +31,25 @@ private slots:
         SHELL::setzeBeendenFuerTests([this] { m_beendet = true; });
     }
 
-    // The end's questions in order, answered from a table; 0 in the list stands for the
+    // The end's questions in order, answered from a table; OK in the list stands for the
     // acknowledgement of a notice.
     void fragenfolge_data()
     {
-        QTest::addColumn<QList<int>>("antworten");
+        QTest::addColumn<Antworten>("antworten");
         QTest::addColumn<QStringList>("nummern");
         QTest::addColumn<bool>("endet");
-        QTest::newRow("Ja, Ja") << QList<int>{6, 6} << QStringList{"7900", "7910"} << true;
-        QTest::newRow("Abbrechen bei den Einstellungen") << QList<int>{2} << QStringList{"7900"} << false;
-        QTest::newRow("Nein, dann Nein") << QList<int>{7, 1, 7} << QStringList{"7900", "987", "7910"} << false;
-        QTest::newRow("Nein, dann Ja") << QList<int>{7, 1, 6} << QStringList{"7900", "987", "7910"} << true;
-        QTest::newRow("OK wird wiederholt gefragt") << QList<int>{1, 6, 6} << QStringList{"7900", "7900", "7910"} << true;
+        QTest::newRow("Ja, Ja") << Antworten{Ja, Ja} << QStringList{"7900", "7910"} << true;
+        QTest::newRow("Abbrechen bei den Einstellungen") << Antworten{Abbrechen} << QStringList{"7900"} << false;
+        QTest::newRow("Nein, dann Nein") << Antworten{Nein, OK, Nein} << QStringList{"7900", "987", "7910"} << false;
+        QTest::newRow("Nein, dann Ja") << Antworten{Nein, OK, Ja} << QStringList{"7900", "987", "7910"} << true;
+        QTest::newRow("OK wird wiederholt gefragt") << Antworten{OK, Ja, Ja} << QStringList{"7900", "7900", "7910"} << true;
     }
     void fragenfolge()
     {
-        QFETCH(QList<int>, antworten);
+        QFETCH(Antworten, antworten);
         QFETCH(QStringList, nummern);
         QFETCH(bool, endet);
-        for (int a : antworten) DIALOG::antworte(a);
+        for (PW::Antwortcode a : antworten) DIALOG::antworte(a);
         SHELL::ProgrammBeenden();
         QStringList gezeigt;
         for (const auto& g : DIALOG::gezeigt()) gezeigt << g.nr;
@@ -58,23 +61,23 @@ private slots:
 
     void texteDerFragen()
     {
-        DIALOG::antworte(6);
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
+        DIALOG::antworte(Ja);
         SHELL::ProgrammBeenden();
         const auto& g = DIALOG::gezeigt();
         QCOMPARE(g.size(), 2);
         QCOMPARE(g[0].titel, QStringLiteral("Pfiffwerk! beenden - Ini-Datei speichern !"));
-        QCOMPARE(g[0].knoepfe, 2);
+        QCOMPARE(g[0].knoepfe, PW::Knopfsatz::JaNeinAbbrechen);
         QCOMPARE(g[1].text, QStringLiteral("PFIFFWERK! beendet hiermit seine\r\nTätigkeit !  -  OK ?"));
-        QCOMPARE(g[1].knoepfe, 1);
+        QCOMPARE(g[1].knoepfe, PW::Knopfsatz::JaNein);
     }
 
     void jaJaSchreibtDieEinstellungenUndSpielt()
     {
         const QString ini = m_dir.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI");
         QFile::remove(ini);
-        DIALOG::antworte(6);
-        DIALOG::antworte(6);
+        DIALOG::antworte(Ja);
+        DIALOG::antworte(Ja);
         SHELL::ProgrammBeenden();
         QVERIFY(m_beendet);
         QVERIFY(QFileInfo(ini).size() > 0);
@@ -85,8 +88,8 @@ private slots:
     void einstellungenNichtGeschriebenHaeltAn()
     {
         QVERIFY(QDir(m_dir.path() + QStringLiteral("/CONFIG")).removeRecursively());
-        DIALOG::antworte(6);
-        DIALOG::antworte(1);
+        DIALOG::antworte(Ja);
+        DIALOG::antworte(OK);
         SHELL::ProgrammBeenden();
         QVERIFY(!m_beendet);
         QCOMPARE(DIALOG::gezeigt().size(), 2);
@@ -97,7 +100,7 @@ private slots:
     void geaendertesFormularAbbrechenHaeltAn()
     {
         PW::shell().FormularGeaendert = 1;
-        DIALOG::antworte(2);
+        DIALOG::antworte(Abbrechen);
         SHELL::ProgrammBeenden();
         QVERIFY(!m_beendet);
         QCOMPARE(PW::shell().FormularGeaendert, 1);

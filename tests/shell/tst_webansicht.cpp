@@ -20,6 +20,8 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+using enum PW::Antwortcode;
+
 namespace {
 // A small rules document of two pages.
 bool regelnSchreiben(const QString& datei)
@@ -197,7 +199,7 @@ private slots:
 
     void ohneDokument()
     {
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
         DATEI::Spielregeln_Zeigen();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
@@ -240,7 +242,7 @@ private slots:
         MODUL::setzeOrdnerFuerTests(module.path());
 
         auto* mdi = frmMDI::holen();
-        DIALOG::antworteAuf(DIALOG::Art::Meldung, 1);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, PW::Antwortcode::OK);
         QTest::mouseClick(qobject_cast<QAbstractButton*>(mdi->control(knopf)), Qt::LeftButton);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         const DIALOG::Gezeigt g = DIALOG::zuletzt();
