@@ -122,21 +122,4 @@ bool Laden_Unterthema(const QString& Thema, const QString& Unterthema, Fragenlis
     return false;
 }
 
-void Laden_Unterthema_AZ(const QString& U, Fragenlisten& z) { laden(0, U, z); }
-void Laden_Unterthema_Aktuell(const QString& U, Fragenlisten& z) { laden(1, U, z); }
-void Laden_Unterthema_AT(const QString& U, Fragenlisten& z) { laden(2, U, z); }
-void Laden_Unterthema_Aufgaben(const QString& U, Fragenlisten& z) { laden(3, U, z); }
-void Laden_Unterthema_Ereignis(const QString& U, Fragenlisten& z) { laden(4, U, z); }
-void Laden_Unterthema_Geschichte(const QString& U, Fragenlisten& z) { laden(5, U, z); }
-void Laden_Unterthema_WF(const QString& U, Fragenlisten& z) { laden(6, U, z); }
-void Laden_Unterthema_Land(const QString& U, Fragenlisten& z) { laden(7, U, z); }
-void Laden_Unterthema_Leute(const QString& U, Fragenlisten& z) { laden(8, U, z); }
-void Laden_Unterthema_Natur(const QString& U, Fragenlisten& z) { laden(9, U, z); }
-void Laden_Unterthema_NT(const QString& U, Fragenlisten& z) { laden(10, U, z); }
-void Laden_Unterthema_Pflanzen(const QString& U, Fragenlisten& z) { laden(11, U, z); }
-void Laden_Unterthema_Sport(const QString& U, Fragenlisten& z) { laden(12, U, z); }
-void Laden_Unterthema_Sprueche(const QString& U, Fragenlisten& z) { laden(13, U, z); }
-void Laden_Unterthema_Technik(const QString& U, Fragenlisten& z) { laden(14, U, z); }
-void Laden_Unterthema_Tiere(const QString& U, Fragenlisten& z) { laden(15, U, z); }
-
 } // namespace DATEI

@@ -20,29 +20,13 @@ void Laden_Wissen();
 // damaged item are reported with a notice.
 void Laden_Unterthemen(const QString& Thema);
 
-// The records of the sub-topic Unterthema of the area Thema, appended to `ziel`. False when
-// no loader knows the area (nothing is read, nothing is said). A caption the area does not
+// The records of the sub-topic Unterthema of the area Thema, appended to `ziel`; one loader
+// serves all sixteen areas, each known by its row of the area table. False when the table
+// has no such area (nothing is read, nothing is said). A caption the area does not
 // know, a missing folder or file, or a file that cannot be read are reported with a notice
 // and append nothing; a file that ends inside a record appends what it holds.
 bool Laden_Unterthema(const QString& Thema, const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
 
-// The loaders of the sixteen areas, one per row of the area table.
-void Laden_Unterthema_AZ(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Aktuell(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_AT(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Aufgaben(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Ereignis(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Geschichte(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_WF(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Land(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Leute(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Natur(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_NT(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Pflanzen(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Sport(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Sprueche(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Technik(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
-void Laden_Unterthema_Tiere(const QString& Unterthema, FRAGENBANK::Fragenlisten& ziel);
 
 // A path below the bank's folder "\WISSEN", one name per element. Each name is taken as it
 // stands when it exists, else the entry of its folder whose name differs only in case; a

@@ -238,7 +238,7 @@ private slots:
         DATEI::Laden_Unterthemen(QStringLiteral("Natur"));
         QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Himmel"));
         Fragenlisten z;
-        DATEI::Laden_Unterthema_Natur(QStringLiteral("Himmel"), z);
+        QVERIFY(DATEI::Laden_Unterthema(QStringLiteral("Natur"), QStringLiteral("Himmel"), z));
         QCOMPARE(z.Frage, QStringList{"F"});
         QVERIFY(DIALOG::gezeigt().isEmpty());
     }
