@@ -6,7 +6,10 @@
 #include "shell/frmMeldung.h"
 #include "shell/frmNachricht.h"
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
@@ -29,6 +32,21 @@ QWidget* aktivesFenster()
     return w ? w->window() : nullptr;
 }
 
+// The box sizes itself to its text and buttons only, so that a short text cut its title
+// ("*** Dateifehler ***") in the window manager's title bar; it is made wide enough for the
+// title in a title bar's bold face, beside the room the bar's icon and buttons take.
+void TitelPlatzLassen(QMessageBox& box, const QString& Titel)
+{
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (!raster || Titel.isEmpty()) return;
+    QFont f = box.font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    const int breite = QFontMetrics(f).horizontalAdvance(Titel) + 110;
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+}
+
 // The system's own message box above the window that asked: the text, a title (the
 // program's unless given), and OK alone, OK and Abbrechen, or Wiederholen and Abbrechen.
 Antwortcode Systembox(const QString& Titel, const QString& Text, Knopfsatz Knoepfe,
@@ -47,6 +65,7 @@ Antwortcode Systembox(const QString& Titel, const QString& Text, Knopfsatz Knoep
     if (Knoepfe != Knopfsatz::OK) abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(erster);
     box.setEscapeButton(abbrechen ? static_cast<QAbstractButton*>(abbrechen) : erster);
+    TitelPlatzLassen(box, Titel);
     box.exec();
     if (abbrechen && box.clickedButton() != erster) return Antwortcode::Abbrechen;
     return Knoepfe == Knopfsatz::WiederholenAbbrechen ? Antwortcode::Wiederholen : Antwortcode::OK;
