@@ -13,6 +13,7 @@
 #include "forms/frmIni.h"
 #include "platform/klang.h"
 #include "platform/oberflaeche.h"
+#include "platform/zusatzmodule.h"
 #include "platform/richtextbox.h"
 #include "platform/sstab.h"
 #include "platform/steuerelemente.h"
@@ -338,6 +339,8 @@ int main(int argc, char** argv)
     g_aus = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(g_aus);
     KLANG::testbetrieb(true);
+    // The view modules lie beside the program, not beside this tool.
+    MODUL::setzeOrdnerFuerTests(QStringLiteral(PFIFFWERK_OUT "/module"));
 
     QTemporaryDir ordner;
     PW::setzeProgrammordner(programmordnerAnlegen(ordner.path()));
