@@ -2,6 +2,8 @@
 // alternating runs:
 //   - the bare reference: `bench_start_nackt`, an executable that links Qt Widgets only and
 //     shows a QMainWindow with a QMdiArea maximised;
+//   - for comparison only, the same with one line of text in a status bar (the bare window
+//     draws no letter, and a process's first text has a cost of its own);
 //   - the program's start window (what a user sees first), from process start until shown;
 //   - the program's main window, from process start until shown and idle.
 // Both program children run in this executable, which links what the program links and
@@ -113,7 +115,8 @@ int main(int argc, char** argv)
     einLauf(nackt, {});
     einLauf(selbst, haupt);
 
-    std::vector<double> nGezeigt, nBereit, nSpeicher, pStart, pBereit, pSpeicher;
+    const QStringList mitText{QStringLiteral("--text")};
+    std::vector<double> nGezeigt, nBereit, nSpeicher, tBereit, pStart, pBereit, pSpeicher;
     for (int i = 0; i < laeufe; ++i) {
         // Alternate the order too, so that neither side always follows the other.
         const Lauf a = i % 2 ? einLauf(selbst, haupt) : einLauf(nackt, {});
@@ -121,13 +124,15 @@ int main(int argc, char** argv)
         const Lauf& n = i % 2 ? b : a;
         const Lauf& h = i % 2 ? a : b;
         const Lauf s = einLauf(selbst, start);
-        if (n.bereit < 0 || n.gezeigt < 0 || h.bereit < 0 || s.gezeigt < 0) {
+        const Lauf t = einLauf(nackt, mitText);
+        if (n.bereit < 0 || n.gezeigt < 0 || h.bereit < 0 || s.gezeigt < 0 || t.bereit < 0) {
             std::fprintf(stderr, "a child did not report\n");
             return 1;
         }
         nGezeigt.push_back(n.gezeigt);
         nBereit.push_back(n.bereit);
         nSpeicher.push_back(n.speicherMiB);
+        tBereit.push_back(t.bereit);
         pStart.push_back(s.gezeigt);
         pBereit.push_back(h.bereit);
         pSpeicher.push_back(h.speicherMiB);
@@ -139,5 +144,9 @@ int main(int argc, char** argv)
     zeile("first window shown (ms)", median(nGezeigt), median(pStart), 1.3);
     zeile("main window shown and idle (ms)", median(nBereit), median(pBereit), 1.3);
     zeile("peak memory at idle (MiB)", median(nSpeicher), median(pSpeicher), 1.5);
+    const double text = median(tBereit);
+    std::printf("for comparison: the bare window with one line of text is idle after %.1f ms, %.2fx the bare\n"
+                "window; the program's main window takes %.2fx that\n",
+                text, text / median(nBereit), median(pBereit) / text);
     return 0;
 }
