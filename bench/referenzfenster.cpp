@@ -4,6 +4,7 @@
 // first text of a process (the font configuration, the font database, a face) is a cost
 // that every window with text pays.
 #include "startmessung.h"
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
     QMainWindow fenster;
     fenster.setWindowTitle(QStringLiteral("leer"));
     fenster.setCentralWidget(new QMdiArea(&fenster));
-    if (argc >= 2 && qstrcmp(argv[1], "--text") == 0) fenster.statusBar()->showMessage(QStringLiteral("Bereit"));
+    if (argc >= 2 && qstrcmp(argv[1], "--text") == 0)
+        fenster.statusBar()->addWidget(new QLabel(QStringLiteral("Bereit"), &fenster));
     fenster.showMaximized();
     STARTMESSUNG::beobachten([&fenster] { return &fenster; });
     return app.exec();
