@@ -1,6 +1,9 @@
 #pragma once
-// Small file helpers that several tests share.
+// Small helpers that several tests share: files, typing, and taking windows down.
+#include "core/zustand.h"
+#include "shell/dialogschicht.h"
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QtTest>
@@ -45,6 +48,21 @@ inline void tasten(QWidget* w, const QString& text)
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
     }
+}
+
+// Deletes at once what deleteLater left for the event loop.
+inline void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Takes a test's main window down with its editors: nothing unsaved is left to ask about,
+// the window and what it left for deletion are gone, and every answer the test queued for
+// the dialog layer was used.
+template <class Fenster> void hauptfensterAbbauen(Fenster*& fenster)
+{
+    PW::shell().FormularGeaendert = 0;
+    delete fenster;
+    fenster = nullptr;
+    aufraeumen();
+    QCOMPARE(DIALOG::offeneAntworten(), 0);
 }
 
 #ifdef Q_OS_UNIX

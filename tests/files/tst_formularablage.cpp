@@ -34,7 +34,7 @@ using TESTHILFEN::schreibe;
 using TESTHILFEN::inhalt;
 using enum PW::Antwortcode;
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 // Answers for the file dialog: a chosen path, or a cancel.
 void datei(const QString& pfad) { DIALOG::antworteAuf(Art::Datei, OK, pfad); }
@@ -166,14 +166,7 @@ private slots:
         DIALOG::leeren();
     }
 
-    void cleanup()
-    {
-        PW::shell().FormularGeaendert = 0;
-        delete m_mdi;
-        m_mdi = nullptr;
-        aufraeumen();
-        QCOMPARE(DIALOG::offeneAntworten(), 0);
-    }
+    void cleanup() { TESTHILFEN::hauptfensterAbbauen(m_mdi); }
 
     // ---- The main road: make, save, close, find, open, change, save again -----------------
 

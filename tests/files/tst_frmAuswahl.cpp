@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "files/frmAuswahl.h"
 #include "forms/frmPWFragen.h"
@@ -24,7 +25,7 @@ namespace {
 
 using enum PW::Antwortcode;
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 void waehle(QComboBox* c, const QString& text)
 {

@@ -26,12 +26,7 @@ QByteArray lesen(const QString& p)
     QFile f(p);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
-void schreiben(const QString& p, const QByteArray& b)
-{
-    QFile f(p);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
+constexpr auto& schreiben = TESTHILFEN::schreibe;
 // The texts of the windows shown, in order.
 QStringList texte()
 {

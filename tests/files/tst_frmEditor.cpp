@@ -29,12 +29,7 @@ using DIALOG::Art;
 
 namespace {
 
-void schreibe(const QString& pfad, const QByteArray& b)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
+using TESTHILFEN::schreibe;
 
 QByteArray inhalt(const QString& pfad)
 {

@@ -25,13 +25,9 @@ using enum PW::Antwortcode;
 using Arten = std::array<int, PW::ARTEN>;
 
 namespace {
+using TESTHILFEN::aufraeumen;
 
-void schreibe(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using TESTHILFEN::schreibe;
 
 Arten felder()
 {
@@ -91,11 +87,6 @@ class TestFrmIni : public QObject {
         auto* d = frmIni::instanz();
         if (d && !QTest::qWaitForWindowExposed(d)) qWarning("Vorgaben: nicht gezeigt");
         return d;
-    }
-
-    static void aufraeumen()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QString iniPfad() const { return m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI"); }

@@ -34,12 +34,7 @@ namespace {
 QColor knopf() { return Farbe(BRETT::KNOPFFLAECHE); }
 QColor farbe(int r, int g, int b) { return QColor(r, g, b); }
 
-void schreibe(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using TESTHILFEN::schreibe;
 
 } // namespace
 

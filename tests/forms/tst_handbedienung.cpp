@@ -25,7 +25,7 @@ namespace {
 
 using enum PW::Antwortcode;
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 void klicken(QWidget* w, QPoint wo = {}) { QTest::mouseClick(w, Qt::LeftButton, {}, wo); }
 
@@ -124,14 +124,7 @@ private slots:
         aktiv();
     }
 
-    void cleanup()
-    {
-        PW::shell().FormularGeaendert = 0;
-        delete m_mdi;
-        m_mdi = nullptr;
-        aufraeumen();
-        QCOMPARE(DIALOG::offeneAntworten(), 0);
-    }
+    void cleanup() { TESTHILFEN::hauptfensterAbbauen(m_mdi); }
 
     // ---- Focus after a chooser ---------------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/brett.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 void fokus(QWidget* w, QEvent::Type art)
 {
@@ -138,14 +139,7 @@ private slots:
         m_mdi->show();
     }
 
-    void cleanup()
-    {
-        PW::shell().FormularGeaendert = 0;
-        delete m_mdi;
-        m_mdi = nullptr;
-        aufraeumen();
-        QCOMPARE(DIALOG::offeneAntworten(), 0);
-    }
+    void cleanup() { TESTHILFEN::hauptfensterAbbauen(m_mdi); }
 
     // ---- New form, quiz mode ---------------------------------------------------------------
 

@@ -38,10 +38,7 @@ protected:
 QColor knopfflaeche() { return QApplication::palette().color(QPalette::Button); }
 QColor hinten(QPlainTextEdit* t) { return t->palette().color(QPalette::Base); }
 
-void aufraeumen()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using TESTHILFEN::aufraeumen;
 
 } // namespace
 

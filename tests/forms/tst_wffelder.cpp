@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "forms/frmWFFragen.h"
 #include "forms/testformular.h"
@@ -19,7 +20,7 @@ namespace {
 
 using enum PW::Antwortcode;
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 void fokus(QWidget* w, QEvent::Type art, Qt::FocusReason grund = Qt::MouseFocusReason)
 {

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "files/auswahlantwort.h"
 #include "forms/frmPWFragen.h"
@@ -23,7 +24,7 @@ using enum PW::Antwortcode;
 constexpr PW::Antwortcode keine{};   // no window comes, no answer is queued
 constexpr int SHIFT = int(Qt::ShiftModifier), CTRL = int(Qt::ControlModifier), ALT = int(Qt::AltModifier);
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 // Stands for the answer the selection window shows, whatever it is.
 const QString AUSWAHL = QStringLiteral("<Auswahl>");

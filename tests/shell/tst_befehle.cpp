@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
@@ -25,7 +26,7 @@ namespace {
 
 using enum PW::Antwortcode;
 
-void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using TESTHILFEN::aufraeumen;
 
 // Receives the URLs the program hands to the system.
 class UrlFaenger : public QObject {
