@@ -11,16 +11,12 @@
 // memory at idle.
 //
 //   bench_start [runs]        (default 9 runs of each)
-#include "core/pfade.h"
-#include "core/zustand.h"
-#include "platform/oberflaeche.h"
 #include "shell/frmMDI.h"
 #include "shell/frmStart.h"
-#include "shell/tray.h"
+#include "shell/programmstart.h"
 #include "startmessung.h"
 #include <QDir>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -31,12 +27,9 @@ namespace {
 // Child: the program's start, up to its start window or straight on to its main window.
 int kind(int argc, char** argv, bool hauptfenster)
 {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    PROGRAMMSTART::VorDerAnwendung();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
-    OBERFLAECHE::Einrichten();
-    QApplication::setWindowIcon(QIcon(TRAY::Bild()));
-    PW::shell().ProgrammPfad = PW::Programmordner();
+    PROGRAMMSTART::Einrichten();
     if (hauptfenster) {
         frmMDI::holen();
         STARTMESSUNG::beobachten([] { return static_cast<QWidget*>(frmMDI::instanz()); });

@@ -21,6 +21,7 @@
 #include "shell/frmMDI.h"
 #include "shell/frmStart.h"
 #include "shell/meldungen.h"
+#include "shell/programmstart.h"
 #include "shell/status.h"
 #include "shell/tray.h"
 #include <QAbstractButton>
@@ -326,11 +327,9 @@ void ablauf()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PROGRAMMSTART::VorDerAnwendung();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pfiffwerk"));
-    OBERFLAECHE::Einrichten();
-    QApplication::setWindowIcon(QIcon(TRAY::Bild()));
+    PROGRAMMSTART::Einrichten();
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
