@@ -28,7 +28,14 @@ void SchriftenEinrichten();
 // False when the translations are not installed; the program then runs with Qt's English.
 bool UebersetzungLaden();
 
-// Both of the above.
+// Puts the program's style over the platform's: it looks exactly like it, but hands out
+// Qt's standard icons (the menu bar's overflow arrow, a child window's system menu) only
+// when one is first drawn. Qt reads them from picture files, and the first read loads every
+// picture-format module installed, which the start of the program need not wait for.
+// Needs the application object.
+void StilEinrichten();
+
+// All of the above.
 void Einrichten();
 
 } // namespace OBERFLAECHE

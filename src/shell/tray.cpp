@@ -91,19 +91,19 @@ void Entfernen()
 
 QPixmap Bild()
 {
-    // A green square with a white P.
+    // A green square with a white P. The letter is laid in squares of a pixel, as a 16-pixel
+    // picture wants it anyway; no face has to be loaded for it at start.
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setBrush(QColor(0, 128, 0));
     p.setPen(Qt::black);
     p.drawRect(1, 1, 13, 13);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(11);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("P"));
+    const QColor weiss(Qt::white);
+    p.fillRect(QRect(5, 4, 2, 8), weiss);   // stem
+    p.fillRect(QRect(7, 4, 2, 1), weiss);   // top of the bowl
+    p.fillRect(QRect(9, 5, 1, 3), weiss);   // its right side
+    p.fillRect(QRect(7, 8, 2, 1), weiss);   // its foot
     return pm;
 }
 

@@ -4,7 +4,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QtTest>
 #include <memory>
 
@@ -12,6 +17,50 @@ class TestOberflaeche : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { OBERFLAECHE::SchriftenEinrichten(); }
+
+    // The program's style gives out Qt's standard icons only when one is first drawn: a main
+    // window with a menu bar and a child window, as at start, loads no picture-format module.
+    // Once drawn, each icon is the platform style's own, pixel for pixel. (First in this
+    // test, while nothing else has read a picture.)
+    void standardsymboleErstBeimZeichnen()
+    {
+        auto bildmodulGeladen = [] {
+            QFile f(QStringLiteral("/proc/self/maps"));
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("/imageformats/");
+        };
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+        QVERIFY(!bildmodulGeladen());
+        OBERFLAECHE::StilEinrichten();
+        // The program gives every window its own sign, so the child window needs no standard one.
+        QPixmap zeichen(16, 16);
+        zeichen.fill(Qt::darkGreen);
+        QApplication::setWindowIcon(QIcon(zeichen));
+        auto* stil = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(stil && stil->baseStyle());
+        {
+            QMainWindow w;
+            w.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("&Neu"));
+            auto* flaeche = new QMdiArea(&w);
+            w.setCentralWidget(flaeche);
+            flaeche->addSubWindow(new QWidget)->show();
+            w.resize(400, 300);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(!bildmodulGeladen(), "a picture-format module was loaded for the start window");
+
+        for (auto art : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton,
+                         QStyle::SP_TitleBarNormalButton, QStyle::SP_DirOpenIcon, QStyle::SP_MessageBoxWarning,
+                         QStyle::SP_CustomBase}) {
+            const QIcon aufgeschoben = QApplication::style()->standardIcon(art);
+            const QIcon echt = stil->baseStyle()->standardIcon(art);
+            QCOMPARE(aufgeschoben.isNull(), echt.isNull());
+            QCOMPARE(aufgeschoben.availableSizes(), echt.availableSizes());
+            for (int seite : {16, 32})
+                QCOMPARE(aufgeschoben.pixmap(seite).toImage(), echt.pixmap(seite).toImage());
+        }
+    }
 
     // Every face the windows and prints name comes out as an installed sans face of Arial's
     // width, never as a serif or a wider fallback; the windows' own face too.
