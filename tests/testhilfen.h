@@ -22,6 +22,14 @@ inline QByteArray fixture(const char* name)
     return f.readAll();
 }
 
+// Whether a picture-format module of Qt's is loaded into this process (Linux; false where
+// /proc/self/maps does not exist, so callers check `QFile::exists` first).
+inline bool bildmodulGeladen()
+{
+    QFile f(QStringLiteral("/proc/self/maps"));
+    return f.open(QIODevice::ReadOnly) && f.readAll().contains("/imageformats/");
+}
+
 // Writes bytes to a file (the calling test fails when it cannot).
 inline void schreibe(const QString& pfad, const QByteArray& b)
 {

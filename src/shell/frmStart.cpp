@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
+#include "shell/meldungsfenster.h"
 #include "shell/tips.h"
 #include <QApplication>
 #include <QDir>
@@ -85,8 +86,9 @@ void frmStart::Form_Load()
     const QString bild = PW::Pfad(QStringLiteral("\\BITMAP\\PW_START.bmp"));
     if (!QFileInfo(bild).isFile()) {
         Ladefehler(FEHLER::DateiNichtGefunden);
-    } else if (!m_bild.load(bild)) {
-        Ladefehler(kUngueltigesBild);
+    } else {
+        m_bild = QPixmap::fromImage(SHELL::BilddateiLesen(bild));
+        if (m_bild.isNull()) Ladefehler(kUngueltigesBild);
     }
 
     auto* tip = SHELL::NeuesToolTip(this);

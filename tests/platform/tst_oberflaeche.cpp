@@ -1,5 +1,6 @@
 #include "platform/oberflaeche.h"
 #include "platform/steuerelemente.h"
+#include "testhilfen.h"
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -24,12 +25,8 @@ private slots:
     // test, while nothing else has read a picture.)
     void standardsymboleErstBeimZeichnen()
     {
-        auto bildmodulGeladen = [] {
-            QFile f(QStringLiteral("/proc/self/maps"));
-            return f.open(QIODevice::ReadOnly) && f.readAll().contains("/imageformats/");
-        };
         if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
-        QVERIFY(!bildmodulGeladen());
+        QVERIFY(!TESTHILFEN::bildmodulGeladen());
         OBERFLAECHE::StilEinrichten();
         // The program gives every window its own sign, so the child window needs no standard one.
         QPixmap zeichen(16, 16);
@@ -48,7 +45,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QCoreApplication::processEvents();
         }
-        QVERIFY2(!bildmodulGeladen(), "a picture-format module was loaded for the start window");
+        QVERIFY2(!TESTHILFEN::bildmodulGeladen(), "a picture-format module was loaded for the start window");
 
         for (auto art : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton,
                          QStyle::SP_TitleBarNormalButton, QStyle::SP_DirOpenIcon, QStyle::SP_MessageBoxWarning,

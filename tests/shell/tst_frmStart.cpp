@@ -10,6 +10,8 @@
 #include "shell/frmMDI.h"
 #include "shell/frmStart.h"
 #include "shell/tips.h"
+#include "testhilfen.h"
+#include <QBuffer>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -57,7 +59,10 @@ private slots:
     void mitBild()
     {
         bildAblegen();
+        // The BMP is read without loading Qt's picture-format modules (where this can be seen).
+        const bool modulVorher = !QFile::exists(QStringLiteral("/proc/self/maps")) || TESTHILFEN::bildmodulGeladen();
         auto* f = new frmStart();
+        if (!modulVorher) QVERIFY(!TESTHILFEN::bildmodulGeladen());
         QCOMPARE(DIALOG::gezeigt().size(), 0);
         QCOMPARE(PW::shell().ProgrammPfad, QDir::cleanPath(m_dir.path()));
         QVERIFY(!f->hintergrund().isNull());
@@ -80,6 +85,20 @@ private slots:
         QCOMPARE(PW::shell().RahmenHoehe, 405);
         QCOMPARE(f->geometry(), QRect(TW::px(1024 * 15 / 2.0 - 5725 / 2.0), TW::px(768 * 15 / 2.0 - 3450 / 2.0),
                                       TW::px(5725), TW::px(3450)));
+    }
+
+    // A start picture of another kind under the BMP's name is still recognised by its content.
+    void bildAndererArt()
+    {
+        QImage png(40, 30, QImage::Format_RGB32);
+        png.fill(Qt::green);
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        QVERIFY(puffer.open(QIODevice::WriteOnly) && png.save(&puffer, "PNG"));
+        bildAblegen(bytes);
+        auto* f = new frmStart();
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
+        QVERIFY(!f->hintergrund().isNull());
     }
 
     void rahmenBeiZwoelfTwipsProPixel()
