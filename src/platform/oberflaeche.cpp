@@ -19,6 +19,7 @@ namespace {
 // Nimbus Sans has Helvetica's, which Arial shares.
 const QStringList SansErsatz = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Nimbus Sans")};
+
 // Stands for one standard icon of the style below it and asks that style for the icon the
 // first time anything about the picture is wanted.
 class AufgeschobenesSymbol : public QIconEngine {

@@ -13,7 +13,6 @@
 #include "shell/tips.h"
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -83,13 +82,11 @@ void frmStart::Form_Load()
     move(TW::px(BILDSCHIRM::breiteTwips() / 2.0 - breite / 2.0),
          TW::px(BILDSCHIRM::hoeheTwips() / 2.0 - hoehe / 2.0));
 
-    const QString bild = PW::Pfad(QStringLiteral("\\BITMAP\\PW_START.bmp"));
-    if (!QFileInfo(bild).isFile()) {
+    const int bildfehler = SHELL::HintergrundLaden(QStringLiteral("\\BITMAP\\PW_START.bmp"), m_bild);
+    if (bildfehler == FEHLER::DateiNichtGefunden || bildfehler == FEHLER::PfadZugriff)
         Ladefehler(FEHLER::DateiNichtGefunden);
-    } else {
-        m_bild = QPixmap::fromImage(SHELL::BilddateiLesen(bild));
-        if (m_bild.isNull()) Ladefehler(kUngueltigesBild);
-    }
+    else if (bildfehler != FEHLER::Kein)
+        Ladefehler(kUngueltigesBild);
 
     auto* tip = SHELL::NeuesToolTip(this);
     tip->setVisibleTime(20000);

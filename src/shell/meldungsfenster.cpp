@@ -20,19 +20,6 @@ QString Anzeigetext(const QString& text)
     return t;
 }
 
-QImage BilddateiLesen(const QString& pfad, bool* zugriffsfehler)
-{
-    if (zugriffsfehler) *zugriffsfehler = false;
-    QImageReader bmp(pfad, "bmp");
-    bmp.setAutoDetectImageFormat(false);
-    QImage img = bmp.read();
-    if (!img.isNull()) return img;
-    QImageReader r(pfad);
-    img = r.read();
-    if (img.isNull() && zugriffsfehler) *zugriffsfehler = r.error() == QImageReader::DeviceError;
-    return img;
-}
-
 int HintergrundLaden(const QString& relativ, QPixmap& bild)
 {
     bild = QPixmap();
@@ -40,9 +27,15 @@ int HintergrundLaden(const QString& relativ, QPixmap& bild)
     const QFileInfo fi(pfad);
     if (!fi.exists()) return FEHLER::DateiNichtGefunden;
     if (!fi.isFile()) return FEHLER::PfadZugriff;
-    bool zugriffsfehler = false;
-    const QImage img = BilddateiLesen(pfad, &zugriffsfehler);
-    if (img.isNull()) return zugriffsfehler ? FEHLER::Zugriff : FEHLER::Typfehler;
+    // The BMP reader first, without Qt's recognition by content, which loads every module.
+    QImageReader bmp(pfad, "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    QImage img = bmp.read();
+    if (img.isNull()) {
+        QImageReader r(pfad);
+        img = r.read();
+        if (img.isNull()) return r.error() == QImageReader::DeviceError ? FEHLER::Zugriff : FEHLER::Typfehler;
+    }
     bild = QPixmap::fromImage(img);
     return FEHLER::Kein;
 }

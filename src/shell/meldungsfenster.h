@@ -4,7 +4,6 @@
 // window that asked, and the button with its picture beside the word.
 #include "platform/steuerelemente.h"
 #include <QDialog>
-#include <QImage>
 #include <QPixmap>
 #include <optional>
 
@@ -13,15 +12,10 @@ namespace SHELL {
 // The program's texts break lines with CR LF; a label breaks them at "\n".
 QString Anzeigetext(const QString& text);
 
-// Reads a picture file. The program's pictures are BMP files, and those are read without
-// first loading every picture-format module installed; a picture of another kind is still
-// recognised by its content. `zugriffsfehler` (if given) tells a file that could not be read
-// from one that holds no picture.
-QImage BilddateiLesen(const QString& pfad, bool* zugriffsfehler = nullptr);
-
 // Loads a picture below the program folder ("\BITMAP\PW_NACHRICHT.bmp"). Returns 0 when it
 // was loaded, 53 when the file does not exist, another error number when it is unreadable;
-// `bild` stays empty then.
+// `bild` stays empty then. A BMP is read without first loading every picture-format module
+// installed; a picture of another kind is still recognised by its content.
 int HintergrundLaden(const QString& relativ, QPixmap& bild);
 
 // The notice for a background picture that a window could not load; `kurzname` is the name
