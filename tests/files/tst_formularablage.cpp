@@ -415,11 +415,19 @@ private slots:
         QCOMPARE(inhalt(pfiff(QStringLiteral("DATEI.TXT"))), QByteArray("x"));
     }
 
-    // After Nein the other form replaces the changed one; nothing is written.
+    // After Nein the other form replaces the changed one; nothing is written. A form of the
+    // other kind closes the changed one on the way, and that close asks nothing again.
+    void speicherfrageNein_data()
+    {
+        QTest::addColumn<bool>("andereArt");
+        QTest::newRow("gleiche Art") << false;
+        QTest::newRow("andere Art") << true;
+    }
     void speicherfrageNein()
     {
-        const QString andere = pfiff(QStringLiteral("ANDERE.PWK"));
-        schreibe(andere, fixture("RUNDE07.PWK"));
+        QFETCH(bool, andereArt);
+        const QString andere = andereArt ? test(QStringLiteral("ANDERE.PWK")) : pfiff(QStringLiteral("ANDERE.PWK"));
+        schreibe(andere, fixture(andereArt ? "TEST01.PWK" : "RUNDE07.PWK"));
         quizMitFragen();
         DIALOG::leeren();
         DIALOG::antworte(Nein);
@@ -428,10 +436,17 @@ private slots:
         DATEI::Oeffnen_Formular(0);
         aufraeumen();
         QCOMPARE(texte().at(1), QStringLiteral("Formular wird nicht gespeichert !"));
+        QCOMPARE(DIALOG::gezeigt().size(), 3);   // question, notice, file dialog
         QCOMPARE(PW::datei().FormularDatei, andere);
         QCOMPARE(PW::shell().FormularGeaendert, 0);
-        QCOMPARE(titel(frmPWFragen::instanz()), QStringLiteral(" ANDERE.PWK"));
-        QCOMPARE(QDir(m_ordner.path() + QStringLiteral("/PFIFF")).entryList(QDir::Files).size(), 1);
+        if (andereArt) {
+            QVERIFY(!frmPWFragen::instanz());
+            QVERIFY(frmWFFragen::instanz());
+            QCOMPARE(titel(frmWFFragen::instanz()), QStringLiteral(" Test : ANDERE.PWK"));
+        } else {
+            QCOMPARE(titel(frmPWFragen::instanz()), QStringLiteral(" ANDERE.PWK"));
+        }
+        QCOMPARE(QDir(m_ordner.path() + QStringLiteral("/PFIFF")).entryList(QDir::Files).size(), andereArt ? 0 : 1);
     }
 
     // Refusing to overwrite while answering the save question asks the question again.
