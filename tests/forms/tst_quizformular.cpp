@@ -390,15 +390,17 @@ private slots:
         QTest::addColumn<int>("vorhanden");
         QTest::addColumn<int>("regel");
         QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<int>("erstes");   // the ones already placed run from this field on
         const QStringList arten = {"A", "E", "G", "J", "R"};
         for (const QString& a : arten) {
-            QTest::addRow("%s voll", qPrintable(a)) << a << 2 << 2 << 1 << false;
-            QTest::addRow("%s frei", qPrintable(a)) << a << 2 << 1 << 1 << true;
-            QTest::addRow("%s ueber der Grenze", qPrintable(a)) << a << 1 << 3 << 1 << false;
-            QTest::addRow("%s Regel aus", qPrintable(a)) << a << 1 << 3 << 0 << true;
+            QTest::addRow("%s voll", qPrintable(a)) << a << 2 << 2 << 1 << false << 1;
+            QTest::addRow("%s frei", qPrintable(a)) << a << 2 << 1 << 1 << true << 1;
+            QTest::addRow("%s ueber der Grenze", qPrintable(a)) << a << 1 << 3 << 1 << false << 1;
+            QTest::addRow("%s Regel aus", qPrintable(a)) << a << 1 << 3 << 0 << true << 1;
         }
-        QTest::newRow("erlaubt 0") << "G" << 0 << 0 << 1 << false;
-        QTest::newRow("Frage nie verweigert") << "" << 0 << 3 << 1 << true;
+        QTest::newRow("erlaubt 0") << "G" << 0 << 0 << 1 << false << 1;
+        QTest::newRow("Frage nie verweigert") << "" << 0 << 3 << 1 << true << 1;
+        QTest::newRow("voll bis Feld 30") << "J" << 2 << 2 << 1 << false << 29;
     }
     void grenzen()
     {
@@ -407,13 +409,14 @@ private slots:
         QFETCH(int, vorhanden);
         QFETCH(int, regel);
         QFETCH(bool, angenommen);
+        QFETCH(int, erstes);
         auto* f = neu();
         auto& R = PW::regeln();
         R.RegelMaxSpezial = regel;
         const int art = code.isEmpty() ? PW::Risiko : PW::SpezialIndex(code);
         R.Felder(art) = erlaubt;
         const QString fremd = code.isEmpty() ? QStringLiteral("R") : code;
-        for (int k = 1; k <= vorhanden; ++k) f->pnlSpezial(k)->setCaption(fremd);   // placed under other rules
+        for (int k = erstes; k < erstes + vorhanden; ++k) f->pnlSpezial(k)->setCaption(fremd);   // placed under other rules
         PFIFFW::SpezialfelderZaehlen();
         // The chosen field is a Glück field for a plain choice, else plain.
         const int k = 20;
