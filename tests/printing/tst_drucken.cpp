@@ -168,7 +168,18 @@ private slots:
         QVERIFY(punkteIn(QStringLiteral("?"), 2, 1));
         QVERIFY(punkteIn(QStringLiteral("10"), 3, 1));
         QVERIFY(punkteIn(QStringLiteral("4"), 5, 3));
-        QVERIFY(s.hat(QStringLiteral("R")) && s.hat(QStringLiteral("G")) && s.hat(QStringLiteral("A")));
+        // The letters of Risiko, Glück and Aktion: in the points column, in the answer part
+        // (from 18.98 mm below the field's top to its bottom at 29.2 mm).
+        auto buchstabeIn = [&s](const QString& t, int spalte, int zeile) {
+            const double oben = 50 + zeile * 30.2;
+            for (const auto& w : s.alle(t))
+                if (nah((w.x0 + w.x1) / 2, 10 + spalte * 46.333 + 3.43, 1.0) && w.y0 > oben + 18.98 && w.y1 < oben + 29.2)
+                    return true;
+            return false;
+        };
+        QVERIFY(buchstabeIn(QStringLiteral("R"), 2, 1));
+        QVERIFY(buchstabeIn(QStringLiteral("G"), 3, 1));
+        QVERIFY(buchstabeIn(QStringLiteral("A"), 4, 2));
     }
 
     void quizA5()
