@@ -7,6 +7,21 @@
 #include <QPointer>
 #include <QPolygon>
 
+namespace {
+
+std::optional<bool> g_tasteFuerTests;
+
+// The left button's state as the window system knows it.
+bool linkeTasteGedrueckt()
+{
+    if (g_tasteFuerTests) return *g_tasteFuerTests;
+    return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+
+} // namespace
+
+void SpinButton::setzeTasteFuerTests(std::optional<bool> gedrueckt) { g_tasteFuerTests = gedrueckt; }
+
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -50,7 +65,7 @@ bool SpinButton::schritt()
 void SpinButton::wiederholen()
 {
     // The button was released where this control could not see it (over another window).
-    const bool gehalten = !m_tasteVerfolgt || QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    const bool gehalten = !m_tasteVerfolgt || linkeTasteGedrueckt();
     QWidget* modal = QApplication::activeModalWidget();
     if (!gehalten || (modal && modal != window())) {
         loslassen();
@@ -72,7 +87,7 @@ void SpinButton::mousePressEvent(QMouseEvent* e)
     m_gedrueckt = haelfteBei(e->position().toPoint());
     if (m_gedrueckt == Keine) return;
     // Presses made up by a test tool do not reach the window system's button state.
-    m_tasteVerfolgt = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    m_tasteVerfolgt = linkeTasteGedrueckt();
     update();
     if (schritt()) m_wiederholen.start(5 * m_delay);
 }

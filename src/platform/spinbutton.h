@@ -6,6 +6,7 @@
 // control keeps no value: its owner counts.
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class SpinButton : public QWidget {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     bool vertikal() const { return height() >= width(); }
 
     QSize sizeHint() const override { return QSize(17, 30); }
+
+    // Tests: pretend the left mouse button is (or is not) held down in the window system;
+    // nullopt asks the system again.
+    static void setzeTasteFuerTests(std::optional<bool> gedrueckt);
 
 signals:
     void spinUp();

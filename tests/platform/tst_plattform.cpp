@@ -4,8 +4,10 @@
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
 #include "platform/mauszeiger.h"
+#include "platform/spinbutton.h"
 #include "platform/zusatzmodule.h"
 #include "shell/fensterhilfen.h"
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -152,6 +154,54 @@ private slots:
         QTRY_VERIFY(leer->hasFocus());
         QCOMPARE(leer->selectedText(), QString());
         QCOMPARE(leer->cursorPosition(), 0);
+    }
+
+    // A held spin button repeats its step until the button is let go. A release the control
+    // never sees (over another window) and a modal window opened from elsewhere end the
+    // repeat too; a button still held keeps it going.
+    void spinWiederholungEndet_data()
+    {
+        QTest::addColumn<QString>("dann");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("noch gehalten") << "nichts" << true;
+        QTest::newRow("ueber anderem Fenster losgelassen") << "losgelassen" << false;
+        QTest::newRow("modales Fenster von anderswo") << "modal" << false;
+    }
+    void spinWiederholungEndet()
+    {
+        QFETCH(QString, dann);
+        QFETCH(bool, weiter);
+        SpinButton::setzeTasteFuerTests(true);
+        const auto zurueck = qScopeGuard([] { SpinButton::setzeTasteFuerTests(std::nullopt); });
+        QWidget fenster;
+        auto* spin = new SpinButton(&fenster);
+        spin->setGeometry(10, 10, 17, 30);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        int schritte = 0;
+        connect(spin, &SpinButton::spinUp, this, [&schritte] { ++schritte; });
+        QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(8, 2));
+        QTRY_VERIFY(schritte >= 3);
+
+        QDialog anderes;
+        if (dann == QLatin1String("losgelassen")) SpinButton::setzeTasteFuerTests(false);
+        if (dann == QLatin1String("modal")) {
+            anderes.setModal(true);
+            anderes.show();
+        }
+        const int bis = schritte;
+        QTest::qWait(300);   // six repeats' time
+        if (weiter) QVERIFY2(schritte >= bis + 2, qPrintable(QString::number(schritte - bis)));
+        else QCOMPARE(schritte, bis);
+
+        // The repeat has ended, not paused: it does not come back with the button or the focus.
+        anderes.close();
+        SpinButton::setzeTasteFuerTests(true);
+        if (!weiter) {
+            QTest::qWait(300);
+            QCOMPARE(schritte, bis);
+        }
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 2));
     }
 
 protected:
