@@ -193,10 +193,11 @@ private:
                 return scheitern(errno);
         }
         if (m_temp.isEmpty()) return scheitern(EEXIST);
-        if (::close(std::exchange(m_fd, -1)) != 0 && errno != EINTR) return scheitern(errno);
+        // From here to the rename the file has a name: a program killed in between leaves it.
         if (::renameat(m_ordnerFd, m_temp.constData(), m_ordnerFd, QFile::encodeName(m_name).constData()) != 0)
             return scheitern(errno);
         m_temp.clear();
+        ::close(std::exchange(m_fd, -1));   // its data is on disk already
         // The new name on disk as well; a file system that cannot do this has it there anyway.
         ::fsync(m_ordnerFd);
         return true;
