@@ -3,11 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <cerrno>
 #include <csignal>
 #include <algorithm>
+#include <utility>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QTemporaryFile>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#endif
 
 namespace DATEI {
 
@@ -16,24 +27,38 @@ FEHLER::Fehler fehler(int n) { return {n, FEHLER::Beschreibung(n)}; }
 
 std::function<void(const QString&, QByteArray&)> g_lesenBeobachter;
 
-// A full disk, a file-size limit and a used-up quota are one case for the user: no room.
-bool keinPlatz(int e)
+std::function<bool(const QString&)> g_schreibPruefer;
+
+// The name of a temporary file beside the target: short, so that it fits beside any name the
+// file system allows, and plain to a user who finds one left after a power cut.
+QString temporaererName()
 {
-    if (e == ENOSPC || e == EFBIG) return true;
-#ifdef EDQUOT
-    if (e == EDQUOT) return true;
-#endif
-    return false;
+    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = QStringLiteral(".pfiffwerk-");
+    for (int i = 0; i < 6; ++i) name += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(36)]);
+    return name + QStringLiteral(".tmp");
 }
 
-// The one way a file is written. Qt keeps small writes in a buffer, and on Qt 6.4 a buffer
-// that cannot be written out at the end does not stop QSaveFile::commit() from replacing the
-// old file: so every piece is checked, the buffer is flushed by hand and its error looked at
-// before anything is committed.
+// The file a path names once links are followed: a save through a link writes the linked
+// file and keeps the link.
+QFileInfo zielDatei(const QString& pfad)
+{
+    QFileInfo fi(pfad);
+    for (int i = 0; i < 40 && fi.isSymLink(); ++i) fi.setFile(fi.symLinkTarget());
+    return fi;
+}
+
+// The one way a file is written. The bytes go into a temporary file in the target's folder,
+// unnamed where the file system offers that (a program that is killed leaves nothing), else
+// under a short name of its own; every piece is checked, and only a file that is complete on
+// disk takes the target's place, with the old file's access rights. A write-protected target
+// is not replaced.
 class Schreibvorgang {
 public:
-    explicit Schreibvorgang(const QString& pfad) : m_pfad(pfad), m_datei(pfad) {}
-    ~Schreibvorgang() { if (m_datei.isOpen()) m_datei.cancelWriting(); }
+    explicit Schreibvorgang(const QString& pfad) : m_pfad(pfad) {}
+    ~Schreibvorgang() { aufgeben(); }
+    Schreibvorgang(const Schreibvorgang&) = delete;
+    Schreibvorgang& operator=(const Schreibvorgang&) = delete;
 
     FEHLER::Fehler oeffnen()
     {
@@ -45,9 +70,15 @@ public:
 #endif
         if (m_pfad.isEmpty()) return fehler(FEHLER::DateinameFalsch);
         if (QFileInfo(m_pfad).isDir()) return fehler(FEHLER::PfadZugriff);
-        m_datei.setDirectWriteFallback(false);
-        if (!m_datei.open(QIODevice::WriteOnly))
-            return fehler(FEHLER::AusDateifehler(m_datei.error(), m_pfad, true));
+        const QFileInfo ziel = zielDatei(m_pfad);
+        m_ordner = ziel.absolutePath();
+        m_name = ziel.fileName();
+        if (m_name.isEmpty()) return fehler(FEHLER::DateinameFalsch);
+        if (!anlegen()) {
+            const int n = nummer();
+            aufgeben();
+            return fehler(n);
+        }
         return {};
     }
 
@@ -55,56 +86,185 @@ public:
     bool schreiben(QByteArrayView teil)
     {
         if (m_fehlgeschlagen) return false;
-        errno = 0;
-        if (m_datei.write(teil.data(), teil.size()) != teil.size() || m_datei.error() != QFileDevice::NoError) {
-            m_ursache = errno;
-            m_fehlgeschlagen = true;
-            return false;
+        if (g_schreibPruefer && !g_schreibPruefer(m_pfad)) return scheitern(0, teil.size());
+#ifdef Q_OS_UNIX
+        const char* p = teil.data();
+        qsizetype rest = teil.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(m_fd, p, size_t(rest));
+            if (n < 0 && errno == EINTR) continue;
+            // A short write may come without any error set.
+            if (n <= 0) return scheitern(n < 0 ? errno : 0, rest);
+            p += n;
+            rest -= n;
         }
-        m_laenge += teil.size();
+#else
+        errno = 0;
+        const qint64 n = m_temp.write(teil.data(), teil.size());
+        if (n != teil.size() || m_temp.error() != QFileDevice::NoError)
+            return scheitern(errno, teil.size() - std::max<qint64>(n, 0));
+#endif
         return true;
     }
 
     // Everything on disk, then the old file is replaced; on any failure the write is cancelled.
     FEHLER::Fehler abschliessen()
     {
-        if (!m_fehlgeschlagen) {
-            errno = 0;
-            if (!m_datei.flush() || m_datei.error() != QFileDevice::NoError) {
-                m_ursache = errno;
-                m_fehlgeschlagen = true;
-            }
-        }
+        if (!m_fehlgeschlagen) ersetzen();
         if (m_fehlgeschlagen) {
             const int n = nummer();
-            m_datei.cancelWriting();
+            aufgeben();
             return fehler(n);
         }
-        if (!m_datei.commit()) return fehler(nummer());
         return {};
     }
 
 private:
-    int nummer() const
+    bool scheitern(int ursache, qint64 offen = 0)
     {
-        if (keinPlatz(m_ursache)) return FEHLER::DatentraegerVoll;
-        const QString text = m_datei.errorString();
-        if (text == qt_error_string(ENOSPC) || text == qt_error_string(EFBIG)) return FEHLER::DatentraegerVoll;
-        // A short write may come without any error set.
-        int n = FEHLER::AusDateifehler(m_datei.error(), m_pfad, true);
-        if (n == FEHLER::Kein) n = FEHLER::GeraetEA;
-        if (n != FEHLER::GeraetEA) return n;
-        // Where the system gives no cause, the free space tells a full disk apart.
-        const QStorageInfo platz(QFileInfo(m_pfad).absolutePath());
-        if (platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < m_laenge + 4096)
-            return FEHLER::DatentraegerVoll;
-        return n;
+        m_ursache = ursache;
+        m_offen = offen;
+        m_fehlgeschlagen = true;
+        return false;
     }
 
+    int nummer() const
+    {
+        if (m_nummer != FEHLER::Kein) return m_nummer;
+        if (m_ursache != 0) return FEHLER::AusSystemfehler(m_ursache);
+        // Where the system gives no cause, the free space tells a full disk apart.
+        const QStorageInfo platz(m_ordner);
+        if (platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < m_offen + 4096)
+            return FEHLER::DatentraegerVoll;
+        return FEHLER::GeraetEA;
+    }
+
+#ifdef Q_OS_UNIX
+    bool anlegen()
+    {
+        m_ordnerFd = ::open(QFile::encodeName(m_ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_ordnerFd < 0) return scheitern(errno);
+        const QByteArray name = QFile::encodeName(m_name);
+        mode_t modus = 0666;
+        struct stat alt {};
+        if (::fstatat(m_ordnerFd, name.constData(), &alt, 0) == 0) {
+            // A file the user may not write is not replaced, though its folder would allow it.
+            if (::faccessat(m_ordnerFd, name.constData(), W_OK, AT_EACCESS) != 0) return scheitern(errno);
+            // Nobody else reads the new file before it has the old one's rights.
+            modus = 0600;
+        }
+#ifdef O_TMPFILE
+        m_fd = ::openat(m_ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+        // A file system without unnamed files answers with one of these; others are real causes.
+        if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+            return scheitern(errno);
+#endif
+        for (int versuch = 0; m_fd < 0 && versuch < 100; ++versuch) {
+            const QByteArray temp = QFile::encodeName(temporaererName());
+            m_fd = ::openat(m_ordnerFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+            if (m_fd >= 0)
+                m_temp = temp;
+            else if (errno != EEXIST)
+                return scheitern(errno);
+        }
+        if (m_fd < 0) return scheitern(EEXIST);
+        if (modus == 0600 && ::fchmod(m_fd, alt.st_mode & 0777) != 0) return scheitern(errno);
+        return true;
+    }
+
+    bool ersetzen()
+    {
+        if (::fsync(m_fd) != 0) return scheitern(errno);
+        // An unnamed file needs a name for the step that replaces the target.
+        for (int versuch = 0; m_temp.isEmpty() && versuch < 100; ++versuch) {
+            const QByteArray temp = QFile::encodeName(temporaererName());
+#ifdef Q_OS_LINUX
+            const QByteArray fdPfad = "/proc/self/fd/" + QByteArray::number(m_fd);
+            int r = ::linkat(AT_FDCWD, fdPfad.constData(), m_ordnerFd, temp.constData(), AT_SYMLINK_FOLLOW);
+            if (r != 0 && errno == ENOENT)   // no /proc
+                r = ::linkat(m_fd, "", m_ordnerFd, temp.constData(), AT_EMPTY_PATH);
+#else
+            const int r = -1;
+            errno = EOPNOTSUPP;
+#endif
+            if (r == 0)
+                m_temp = temp;
+            else if (errno != EEXIST)
+                return scheitern(errno);
+        }
+        if (m_temp.isEmpty()) return scheitern(EEXIST);
+        // From here to the rename the file has a name: a program killed in between leaves it.
+        if (::renameat(m_ordnerFd, m_temp.constData(), m_ordnerFd, QFile::encodeName(m_name).constData()) != 0)
+            return scheitern(errno);
+        m_temp.clear();
+        ::close(std::exchange(m_fd, -1));   // its data is on disk already
+        // The new name on disk as well; a file system that cannot do this has it there anyway.
+        ::fsync(m_ordnerFd);
+        return true;
+    }
+
+    void aufgeben()
+    {
+        if (m_fd >= 0) ::close(std::exchange(m_fd, -1));
+        if (!m_temp.isEmpty()) ::unlinkat(m_ordnerFd, m_temp.constData(), 0);
+        m_temp.clear();
+        if (m_ordnerFd >= 0) ::close(std::exchange(m_ordnerFd, -1));
+    }
+
+    int m_ordnerFd = -1;
+    int m_fd = -1;
+    QByteArray m_temp;   // the temporary file's name in the folder, once it has one
+#else
+    bool anlegen()
+    {
+        const QString ziel = QDir(m_ordner).filePath(m_name);
+        if (!QFileInfo(m_ordner).isDir()) return scheitern(ENOENT);
+        const QFileInfo alt(ziel);
+        if (alt.exists()) {
+            // A file the user may not write is not replaced, though its folder would allow it.
+            if (!alt.isWritable()) return scheitern(EACCES);
+            m_rechte = alt.permissions();
+        }
+        m_temp.setFileTemplate(QDir(m_ordner).filePath(QStringLiteral(".pfiffwerk-XXXXXX.tmp")));
+        if (!m_temp.open()) {
+            m_nummer = FEHLER::AusDateifehler(m_temp.error(), ziel, true);
+            return scheitern(0);
+        }
+        return true;
+    }
+
+    bool ersetzen()
+    {
+        errno = 0;
+        if (!m_temp.flush() || m_temp.error() != QFileDevice::NoError) return scheitern(errno);
+        if (m_rechte) m_temp.setPermissions(*m_rechte);
+        m_temp.close();
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(m_temp.fileName().toStdU16String()),
+                                std::filesystem::path(QDir(m_ordner).filePath(m_name).toStdU16String()), ec);
+        if (ec) {
+            const std::error_condition ursache = ec.default_error_condition();
+            return scheitern(ursache.category() == std::generic_category() && ursache.value() ? ursache.value() : EIO);
+        }
+        m_temp.setAutoRemove(false);
+        return true;
+    }
+
+    void aufgeben()
+    {
+        if (m_temp.isOpen()) m_temp.close();
+    }
+
+    QTemporaryFile m_temp;   // removed with this object unless it replaced the target
+    std::optional<QFileDevice::Permissions> m_rechte;
+#endif
+
     QString m_pfad;
-    QSaveFile m_datei;
-    qint64 m_laenge = 0;
+    QString m_ordner;
+    QString m_name;
+    qint64 m_offen = 0;   // bytes of the failed piece that did not reach the file
     int m_ursache = 0;
+    int m_nummer = FEHLER::Kein;
     bool m_fehlgeschlagen = false;
 };
 } // namespace
@@ -189,6 +349,11 @@ bool SelbeDatei(const QString& a, const QString& b)
 void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)> f)
 {
     g_lesenBeobachter = std::move(f);
+}
+
+void SchreibenPruefen(std::function<bool(const QString& Pfad)> f)
+{
+    g_schreibPruefer = std::move(f);
 }
 
 } // namespace DATEI

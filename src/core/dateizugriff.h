@@ -32,5 +32,9 @@ bool SelbeDatei(const QString& a, const QString& b);
 // For tests only: f sees the bytes of every later whole-file read and may change them
 // (an empty f ends that), so that a read-back after a save can be made to differ.
 void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)> f);
+// For tests only: f is asked before each later piece is written to the file Pfad (the path
+// as the caller gave it); when it answers false, that write fails as one the system cut short
+// without giving a cause. An empty f ends that.
+void SchreibenPruefen(std::function<bool(const QString& Pfad)> f);
 
 } // namespace DATEI

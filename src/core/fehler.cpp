@@ -1,6 +1,7 @@
 #include "core/fehler.h"
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace FEHLER {
 
@@ -74,6 +75,34 @@ int AusDateifehler(QFileDevice::FileError e, const QString& pfad, bool schreiben
         if (fi.isDir()) return PfadZugriff;
         if (!ordner.isWritable()) return Zugriff;
         return PfadZugriff;
+    default: return GeraetEA;
+    }
+}
+
+int AusSystemfehler(int e)
+{
+    switch (e) {
+    case 0: return Kein;
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return DatentraegerVoll;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return Zugriff;
+    case ENOENT:
+    case ENOTDIR: return PfadNichtGefunden;
+    case EISDIR: return PfadZugriff;
+    case ENAMETOOLONG:
+    case EILSEQ: return DateinameUngueltig;
+    case EMFILE:
+    case ENFILE: return ZuvieleDateien;
     default: return GeraetEA;
     }
 }

@@ -60,4 +60,11 @@ bool Inhaltsfehler(int nummer);
 // `schreiben`: the failure came from writing (creating a file is no "file not found").
 int AusDateifehler(QFileDevice::FileError e, const QString& pfad, bool schreiben = false);
 
+// Maps the system's cause of a failed write (an errno value) to a number: no room for the
+// data or for one more file (a full disk, a file-size limit, a used-up quota) 61; no right
+// to write, a write-protected file or a read-only medium 70; a missing folder 76; a folder
+// where the file should be 75; a name the file system does not take 64; too many open files
+// 67; anything else 57. 0 (no cause) gives 0.
+int AusSystemfehler(int e);
+
 } // namespace FEHLER
