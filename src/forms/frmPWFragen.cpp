@@ -696,16 +696,16 @@ void frmPWFragen::EreignisseAnmelden()
 {
     for (int k = 1; k <= PW::FELDER; ++k) {
         connect(pnlSpezial(k), &SSPanel::clicked, this, [this, k] { pnlSpezial_Click(k); });
-        m_frageVorher[k] = txtFrage(k)->toPlainText();
-        m_antwortVorher[k] = txtAntwort(k)->toPlainText();
+        m_frageVorher[k] = Textinhalt(txtFrage(k));
+        m_antwortVorher[k] = Textinhalt(txtAntwort(k));
         connect(txtFrage(k), &QPlainTextEdit::textChanged, this, [this, k] {
-            const QString t = txtFrage(k)->toPlainText();
+            const QString t = Textinhalt(txtFrage(k));
             if (t == m_frageVorher[k]) return;
             m_frageVorher[k] = t;
             txtFrage_Change(k);
         });
         connect(txtAntwort(k), &QPlainTextEdit::textChanged, this, [this, k] {
-            const QString t = txtAntwort(k)->toPlainText();
+            const QString t = Textinhalt(txtAntwort(k));
             if (t == m_antwortVorher[k]) return;
             m_antwortVorher[k] = t;
             txtAntwort_Change(k);
@@ -893,7 +893,7 @@ void frmPWFragen::txtFrage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardMod
                        schieben ? 49 : 79, QStringLiteral("Aha"));
         return;
     }
-    if (txtFrage(Index)->toPlainText().isEmpty()) {
+    if (Textinhalt(txtFrage(Index)).isEmpty()) {
         SHELL::Meldung(0, 5, schieben ? QStringLiteral("Keine Frage zum Verschieben vorhanden.")
                                       : QStringLiteral("Keine Frage zum Kopieren vorhanden."),
                        schieben ? 59 : 89, QStringLiteral("Ach ja ..."));
@@ -920,7 +920,7 @@ void frmPWFragen::txtFrage_DragDrop(int Index, QWidget* Source)
                        QStringLiteral("Aha"));
         return;
     }
-    if (!txtFrage(Index)->toPlainText().isEmpty() && !ZIEHEN::Ersetzen(QStringLiteral("\n"))) return;
+    if (!Textinhalt(txtFrage(Index)).isEmpty() && !ZIEHEN::Ersetzen(QStringLiteral("\n"))) return;
 
     const QString frage = ZIEHEN::Frage(Source);
     const QString antwort = ZIEHEN::Antwort();

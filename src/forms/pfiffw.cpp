@@ -312,7 +312,7 @@ bool Zentriert(const QPlainTextEdit* box)
 
 QString BoxText(const QPlainTextEdit* box)
 {
-    QString t = box->toPlainText();
+    QString t = Textinhalt(box);
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
