@@ -732,12 +732,12 @@ void frmPWFragen::EreignisseAnmelden()
 }
 
 // Focus gained and lost. Focus that leaves or returns because another window (a message,
-// a popup list) became active is no move between the editor's controls.
+// a popup list) became active or a menu was used is no move between the editor's controls.
 bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QWidget::eventFilter(o, e);
     const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !aktiv())
+    if (PFIFFW::FokusVonAussen(grund) || !aktiv())
         return QWidget::eventFilter(o, e);
     const bool rein = e->type() == QEvent::FocusIn;
     if (o == txtDatum || o == txtZeit || o == txtNr) {

@@ -499,13 +499,13 @@ void frmWFFragen::txtAntwort_LostFocus(int Index)
 void frmWFFragen::txtFrage_MouseMove(int) { SHELL::Hilfezeile(QStringLiteral(" Frage")); }
 
 // Focus gained and lost. Focus that leaves or returns because another window (a message,
-// a popup list) became active is no move between the window's boxes; nor is a focus
-// change while the window closes.
+// a popup list) became active or a menu was used is no move between the window's boxes;
+// nor is a focus change while the window closes.
 bool frmWFFragen::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QWidget::eventFilter(o, e);
     const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || m_schliesst || g_instanz != this)
+    if (PFIFFW::FokusVonAussen(grund) || m_schliesst || g_instanz != this)
         return QWidget::eventFilter(o, e);
     const bool rein = e->type() == QEvent::FocusIn;
     if (!rein) {

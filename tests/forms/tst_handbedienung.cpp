@@ -193,6 +193,40 @@ private slots:
         QCOMPARE(quiz ? PW::form().PWFrage[2] : PW::form().WFFrage[2], QStringLiteral("sieben"));
     }
 
+    // A menu of the main window's menu bar opened and closed with keys: the focus comes back
+    // to the box as the user left it, and the next key is typed at the caret.
+    void menueMitTastenLaesstFeldStehen_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<bool>("antwortfeld");
+        QTest::newRow("Quiz, Frage") << true << false;
+        QTest::newRow("Quiz, Antwort") << true << true;
+        QTest::newRow("Test, Frage") << false << false;
+    }
+    void menueMitTastenLaesstFeldStehen()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(bool, antwortfeld);
+        QVERIFY(neu(quiz));
+        QPlainTextEdit* box = antwortfeld ? antwort(quiz, 1) : frage(quiz, 1);
+        hineinklicken(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("Frage eins"));
+        QTest::keyClick(box, Qt::Key_End);
+
+        QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);   // "&Formular"
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("U"));
+        QCOMPARE(text(box), QStringLiteral("Frage einsU"));
+        QVERIFY(!box->textCursor().hasSelection());
+    }
+
     // ---- Tab -------------------------------------------------------------------------------
 
     void tabGehtZumNaechstenFeld_data()
