@@ -547,6 +547,26 @@ void frmPWFragen::AuswahlSchliessen()
     }
 }
 
+void frmPWFragen::AuswahlNachLayout()
+{
+    if (!cmbSpezial->isHidden() && m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER) {
+        if (txtFrage(m_spezialFeld)->isHidden()) {
+            PFIFFW::FokusAusListe(cmbSpezial, this);
+            cmbSpezial->hidePopup();
+            cmbSpezial->hide();
+        } else {
+            pnlSpezial(m_spezialFeld)->hide();
+        }
+    }
+    if (!cmbWissen->isHidden() && m_wissenSpalte >= 1 && m_wissenSpalte <= PW::WISSEN
+        && !pnlWissen(m_wissenSpalte)->isEnabled()) {
+        PFIFFW::FokusAusListe(cmbWissen, this);
+        cmbWissen->hidePopup();
+        cmbWissen->hide();
+        pnlWissen(m_wissenSpalte)->show();
+    }
+}
+
 void frmPWFragen::FruehereFragenVergessen()
 {
     for (auto& f : m_frueher) f.reset();
@@ -578,6 +598,8 @@ void frmPWFragen::cmbSpezial_Click(int index)
     cmbSpezial->hide();
     const int k = m_spezialFeld;
     if (k < 1 || k > PW::FELDER) return;
+    // A field outside the board never takes a code (its marker stays hidden).
+    if (txtFrage(k)->isHidden()) return;
     // The shared procedures act on FeldNr, which the area chooser may have used meanwhile.
     PW::form().FeldNr = k;
     SSPanel* marker = pnlSpezial(k);
@@ -644,6 +666,11 @@ void frmPWFragen::cmbWissen_Click(int index)
     cmbWissen->hide();
     const int c = m_wissenSpalte;
     if (c < 1 || c > PW::WISSEN) return;
+    // A column the layout took out of the board keeps its "Wissen".
+    if (!pnlWissen(c)->isEnabled()) {
+        pnlWissen(c)->show();
+        return;
+    }
     pnlWissen(c)->setCaption(cmbWissen->itemText(index));
     pnlWissen(c)->show();
     SHELL::EingabeFlag(1);
