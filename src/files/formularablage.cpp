@@ -30,14 +30,19 @@ PW::Nachfrage VorherSpeichern(const QString& Titel, bool Quiz)
     return Nachfrage::Weiter;
 }
 
+PW::Nachfrage Schliessen_Nachfragen(bool Quiz)
+{
+    if (PW::shell().FormularGeaendert != 1) return Nachfrage::Weiter;
+    return VorherSpeichern(QStringLiteral("Neues Test-Formular"), Quiz);
+}
+
 // Close routine of the quiz form: offers to save a changed form (Abbrechen, or a save that
 // did not complete, keeps the form open and unsaved); then the main window's quiz buttons
 // go off, the mini board goes grey, the unsaved flag is cleared, the form picker's test
 // list button comes back on and the quiz editor closes.
 PW::Nachfrage Schliessen_PWFormular()
 {
-    const QString titel = QStringLiteral("Neues Test-Formular");
-    if (PW::shell().FormularGeaendert == 1 && VorherSpeichern(titel, true) == Nachfrage::Abbruch) return Nachfrage::Abbruch;
+    if (Schliessen_Nachfragen(true) == Nachfrage::Abbruch) return Nachfrage::Abbruch;
     for (const char* n : {"cmdPWFLaden", "cmdPWFLoeschen", "cmdPWSLaden", "cmdPWSLoeschen", "cmdPWSchliessen", "cmdIni"})
         if (QWidget* w = PFIFFW::Hauptsteuerelement(QString::fromLatin1(n))) w->setEnabled(false);
     for (int k = 1; k <= PW::FELDER; ++k) PFIFFW::Hintergrund(PFIFFW::MiniFeld(k), BRETT::KNOPFFLAECHE);
@@ -53,8 +58,7 @@ PW::Nachfrage Schliessen_PWFormular()
 // the test editor closes.
 PW::Nachfrage Schliessen_WFFormular()
 {
-    const QString titel = QStringLiteral("Neues Test-Formular");
-    if (PW::shell().FormularGeaendert == 1 && VorherSpeichern(titel, false) == Nachfrage::Abbruch) return Nachfrage::Abbruch;
+    if (Schliessen_Nachfragen(false) == Nachfrage::Abbruch) return Nachfrage::Abbruch;
     auto* m = frmMDI::instanz();
     if (m) {
         for (const char* n : {"cmdWFFLaden", "cmdWFFLoeschen", "cmdWFALaden", "cmdWFALoeschen", "cmdWFPLaden",

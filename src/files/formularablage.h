@@ -20,6 +20,10 @@ PW::Nachfrage Speichern_Nachfragen();
 // editor (the quiz editor when Quiz, else the test editor) and saves. Abbruch on Abbrechen
 // or a save that did not complete, else Weiter.
 PW::Nachfrage VorherSpeichern(const QString& Titel, bool Quiz);
+// The question the close routine of a form kind asks before it closes a changed form
+// (nothing when the form is unchanged). Abbruch on Abbrechen or a save that did not
+// complete, else Weiter; a Nein leaves the unsaved flag set.
+PW::Nachfrage Schliessen_Nachfragen(bool Quiz);
 // Close routines of the two form kinds: Abbruch when the user cancelled or the save failed
 // (the editor stays), else Weiter.
 PW::Nachfrage Schliessen_PWFormular();

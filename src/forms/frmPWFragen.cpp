@@ -547,6 +547,26 @@ void frmPWFragen::AuswahlSchliessen()
     }
 }
 
+void frmPWFragen::AuswahlNachLayout()
+{
+    if (!cmbSpezial->isHidden() && m_spezialFeld >= 1 && m_spezialFeld <= PW::FELDER) {
+        if (txtFrage(m_spezialFeld)->isHidden()) {
+            PFIFFW::FokusAusListe(cmbSpezial, this);
+            cmbSpezial->hidePopup();
+            cmbSpezial->hide();
+        } else {
+            pnlSpezial(m_spezialFeld)->hide();
+        }
+    }
+    if (!cmbWissen->isHidden() && m_wissenSpalte >= 1 && m_wissenSpalte <= PW::WISSEN
+        && !pnlWissen(m_wissenSpalte)->isEnabled()) {
+        PFIFFW::FokusAusListe(cmbWissen, this);
+        cmbWissen->hidePopup();
+        cmbWissen->hide();
+        pnlWissen(m_wissenSpalte)->show();
+    }
+}
+
 void frmPWFragen::FruehereFragenVergessen()
 {
     for (auto& f : m_frueher) f.reset();
@@ -578,6 +598,8 @@ void frmPWFragen::cmbSpezial_Click(int index)
     cmbSpezial->hide();
     const int k = m_spezialFeld;
     if (k < 1 || k > PW::FELDER) return;
+    // A field outside the board never takes a code (its marker stays hidden).
+    if (txtFrage(k)->isHidden()) return;
     // The shared procedures act on FeldNr, which the area chooser may have used meanwhile.
     PW::form().FeldNr = k;
     SSPanel* marker = pnlSpezial(k);
@@ -644,6 +666,11 @@ void frmPWFragen::cmbWissen_Click(int index)
     cmbWissen->hide();
     const int c = m_wissenSpalte;
     if (c < 1 || c > PW::WISSEN) return;
+    // A column the layout took out of the board keeps its "Wissen".
+    if (!pnlWissen(c)->isEnabled()) {
+        pnlWissen(c)->show();
+        return;
+    }
     pnlWissen(c)->setCaption(cmbWissen->itemText(index));
     pnlWissen(c)->show();
     SHELL::EingabeFlag(1);
@@ -696,16 +723,16 @@ void frmPWFragen::EreignisseAnmelden()
 {
     for (int k = 1; k <= PW::FELDER; ++k) {
         connect(pnlSpezial(k), &SSPanel::clicked, this, [this, k] { pnlSpezial_Click(k); });
-        m_frageVorher[k] = txtFrage(k)->toPlainText();
-        m_antwortVorher[k] = txtAntwort(k)->toPlainText();
+        m_frageVorher[k] = Textinhalt(txtFrage(k));
+        m_antwortVorher[k] = Textinhalt(txtAntwort(k));
         connect(txtFrage(k), &QPlainTextEdit::textChanged, this, [this, k] {
-            const QString t = txtFrage(k)->toPlainText();
+            const QString t = Textinhalt(txtFrage(k));
             if (t == m_frageVorher[k]) return;
             m_frageVorher[k] = t;
             txtFrage_Change(k);
         });
         connect(txtAntwort(k), &QPlainTextEdit::textChanged, this, [this, k] {
-            const QString t = txtAntwort(k)->toPlainText();
+            const QString t = Textinhalt(txtAntwort(k));
             if (t == m_antwortVorher[k]) return;
             m_antwortVorher[k] = t;
             txtAntwort_Change(k);
@@ -732,12 +759,12 @@ void frmPWFragen::EreignisseAnmelden()
 }
 
 // Focus gained and lost. Focus that leaves or returns because another window (a message,
-// a popup list) became active is no move between the editor's controls.
+// a popup list) became active or a menu was used is no move between the editor's controls.
 bool frmPWFragen::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QWidget::eventFilter(o, e);
     const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !aktiv())
+    if (PFIFFW::FokusVonAussen(grund) || !aktiv())
         return QWidget::eventFilter(o, e);
     const bool rein = e->type() == QEvent::FocusIn;
     if (o == txtDatum || o == txtZeit || o == txtNr) {
@@ -893,7 +920,7 @@ void frmPWFragen::txtFrage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardMod
                        schieben ? 49 : 79, QStringLiteral("Aha"));
         return;
     }
-    if (txtFrage(Index)->toPlainText().isEmpty()) {
+    if (Textinhalt(txtFrage(Index)).isEmpty()) {
         SHELL::Meldung(0, 5, schieben ? QStringLiteral("Keine Frage zum Verschieben vorhanden.")
                                       : QStringLiteral("Keine Frage zum Kopieren vorhanden."),
                        schieben ? 59 : 89, QStringLiteral("Ach ja ..."));
@@ -920,7 +947,7 @@ void frmPWFragen::txtFrage_DragDrop(int Index, QWidget* Source)
                        QStringLiteral("Aha"));
         return;
     }
-    if (!txtFrage(Index)->toPlainText().isEmpty() && !ZIEHEN::Ersetzen(QStringLiteral("\n"))) return;
+    if (!Textinhalt(txtFrage(Index)).isEmpty() && !ZIEHEN::Ersetzen(QStringLiteral("\n"))) return;
 
     const QString frage = ZIEHEN::Frage(Source);
     const QString antwort = ZIEHEN::Antwort();

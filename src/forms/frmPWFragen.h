@@ -81,6 +81,9 @@ public:
 
     // Closes an open area or special-code chooser; its header or marker shows again.
     void AuswahlSchliessen();
+    // After a new board layout: a chooser whose field or column left the board closes; one
+    // whose field is still on it keeps that field's marker hidden under it.
+    void AuswahlNachLayout();
     // Forgets the questions that fields held before they became Joker or Ereignis fields
     // (a form was shown or emptied: they belong to the form before).
     void FruehereFragenVergessen();

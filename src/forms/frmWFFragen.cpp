@@ -402,14 +402,14 @@ int frmWFFragen::GesamtpunkteZeigen()
 
 void frmWFFragen::zeileFaerben(int r)
 {
-    const QColor c = txtFrage[r]->toPlainText().isEmpty() ? knopfflaeche() : QColor(255, 255, 255);
+    const QColor c = Textinhalt(txtFrage[r]).isEmpty() ? knopfflaeche() : QColor(255, 255, 255);
     hintergrund(txtFrage[r], c);
     hintergrund(txtAntwort[r], c);
 }
 
 void frmWFFragen::txtFrage_Change(int Index)
 {
-    const QString t = txtFrage[Index]->toPlainText();
+    const QString t = Textinhalt(txtFrage[Index]);
     if (t == m_frageVorher[Index]) return;
     m_frageVorher[Index] = t;
     zeileFaerben(Index);
@@ -418,7 +418,7 @@ void frmWFFragen::txtFrage_Change(int Index)
 
 void frmWFFragen::txtAntwort_Change(int Index)
 {
-    const QString t = txtAntwort[Index]->toPlainText();
+    const QString t = Textinhalt(txtAntwort[Index]);
     if (t == m_antwortVorher[Index]) return;
     m_antwortVorher[Index] = t;
     SHELL::EingabeFlag(1);
@@ -459,13 +459,13 @@ bool frmWFFragen::entladen()
 
 void frmWFFragen::txtFrage_GotFocus(int Index)
 {
-    PW::zieh().FeldText = txtFrage[Index]->toPlainText();
+    PW::zieh().FeldText = Textinhalt(txtFrage[Index]);
     PFIFFW::TextMarkieren(txtFrage[Index]);
 }
 
 void frmWFFragen::txtAntwort_GotFocus(int Index)
 {
-    PW::zieh().FeldText = txtAntwort[Index]->toPlainText();
+    PW::zieh().FeldText = Textinhalt(txtAntwort[Index]);
     PFIFFW::TextMarkieren(txtAntwort[Index]);
 }
 
@@ -474,14 +474,14 @@ void frmWFFragen::TextVorherNehmen()
     QWidget* w = focusWidget();
     for (int r = 1; r <= PW::WFZEILEN; ++r)
         if (w == txtFrage[r] || w == txtAntwort[r])
-            PW::zieh().FeldText = static_cast<QPlainTextEdit*>(w)->toPlainText();
+            PW::zieh().FeldText = Textinhalt(static_cast<QPlainTextEdit*>(w));
 }
 
 void frmWFFragen::txtFrage_LostFocus(int Index)
 {
     zeileFaerben(Index);
     PW::form().FeldNr = Index;
-    if (txtFrage[Index]->toPlainText() != PW::zieh().FeldText) {
+    if (Textinhalt(txtFrage[Index]) != PW::zieh().FeldText) {
         PFIFFW::WFFeldMerken();
         SHELL::EingabeFlag(1);
     }
@@ -490,7 +490,7 @@ void frmWFFragen::txtFrage_LostFocus(int Index)
 void frmWFFragen::txtAntwort_LostFocus(int Index)
 {
     PW::form().FeldNr = Index;
-    if (txtAntwort[Index]->toPlainText() != PW::zieh().FeldText) {
+    if (Textinhalt(txtAntwort[Index]) != PW::zieh().FeldText) {
         PFIFFW::WFFeldMerken();
         SHELL::EingabeFlag(1);
     }
@@ -499,13 +499,13 @@ void frmWFFragen::txtAntwort_LostFocus(int Index)
 void frmWFFragen::txtFrage_MouseMove(int) { SHELL::Hilfezeile(QStringLiteral(" Frage")); }
 
 // Focus gained and lost. Focus that leaves or returns because another window (a message,
-// a popup list) became active is no move between the window's boxes; nor is a focus
-// change while the window closes.
+// a popup list) became active or a menu was used is no move between the window's boxes;
+// nor is a focus change while the window closes.
 bool frmWFFragen::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QWidget::eventFilter(o, e);
     const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || m_schliesst || g_instanz != this)
+    if (PFIFFW::FokusVonAussen(grund) || m_schliesst || g_instanz != this)
         return QWidget::eventFilter(o, e);
     const bool rein = e->type() == QEvent::FocusIn;
     if (!rein) {
@@ -538,7 +538,7 @@ void frmWFFragen::txtFrage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardMod
     Z.ZiehFormular = QStringLiteral("WFFragen");
     const int art = ZIEHEN::Art(Shift);
     if (art == 0) return;
-    if (txtFrage[Index]->toPlainText().isEmpty()) {
+    if (Textinhalt(txtFrage[Index]).isEmpty()) {
         SHELL::Systemmeldung(QStringLiteral("Keine Frage vorhanden !"));
         return;
     }
@@ -550,7 +550,7 @@ void frmWFFragen::txtFrage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardMod
 void frmWFFragen::txtFrage_DragDrop(int Index, QWidget* Source)
 {
     if (Index < 1 || Index > PW::WFZEILEN) return;
-    const QString jetzt = txtFrage[Index]->toPlainText();
+    const QString jetzt = Textinhalt(txtFrage[Index]);
     if (!jetzt.isEmpty() && jetzt != QLatin1String("Frage") && !ZIEHEN::Ersetzen(QStringLiteral("\r\n"))) return;
 
     const QString frage = ZIEHEN::Frage(Source);

@@ -164,6 +164,8 @@ void WissensgebieteEinteilen()
         for (int k = PW::ZEILEN * n + 1; k <= PW::FELDER; ++k) feldZeigen(f, k, false);
     }
     verdeckteLeeren(f);
+    // Every layout ends here: an open chooser must not stay on a field or column it took away.
+    f->AuswahlNachLayout();
 }
 
 void SpezialWissenEinteilen()
@@ -312,7 +314,7 @@ bool Zentriert(const QPlainTextEdit* box)
 
 QString BoxText(const QPlainTextEdit* box)
 {
-    QString t = box->toPlainText();
+    QString t = Textinhalt(box);
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }

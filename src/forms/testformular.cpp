@@ -65,8 +65,8 @@ void WFFormularMerken()
     auto& t = PW::form();
     t.WFFach = f->pnlFach->caption();
     for (int r = 1; r <= N; ++r) {
-        t.WFFrage[r] = f->txtFrage[r]->toPlainText();
-        t.WFAntwort[r] = f->txtAntwort[r]->toPlainText();
+        t.WFFrage[r] = Textinhalt(f->txtFrage[r]);
+        t.WFAntwort[r] = Textinhalt(f->txtAntwort[r]);
         t.WFPunkte[r] = TESTBLATT::Punkte(f->pnlPunkte[r]->caption());
     }
     f->GesamtpunkteRechnen();
@@ -84,8 +84,8 @@ void WFFeldMerken()
     const int r = t.FeldNr;
     if (r < 1 || r > N) return;
     auto* f = frmWFFragen::holen();
-    t.WFFrage[r] = f->txtFrage[r]->toPlainText();
-    t.WFAntwort[r] = f->txtAntwort[r]->toPlainText();
+    t.WFFrage[r] = Textinhalt(f->txtFrage[r]);
+    t.WFAntwort[r] = Textinhalt(f->txtAntwort[r]);
     t.WFPunkte[r] = TESTBLATT::Punkte(f->pnlPunkte[r]->caption());
     f->GesamtpunkteRechnen();
 }

@@ -274,7 +274,7 @@ QString Antwort()
     if (Z.ZiehModus == 0) return DATEI::AuswahlAntwort();
     if (Z.ZiehFeld == 0) return steuerText(mdiSteuer("pnlCopyA"));
     auto [frage, antwort] = boxen(Z.ZiehFormular, Z.ZiehFeld);
-    return antwort ? antwort->toPlainText() : QString();
+    return antwort ? Textinhalt(antwort) : QString();
 }
 
 void QuelleLeeren()

@@ -281,13 +281,38 @@ SSRibbon::SSRibbon(QWidget* parent) : QToolButton(parent)
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
+
+namespace {
+QString dokumentText(const QTextDocument* d)
+{
+    if (!d) return {};
+    QString t = d->toRawText();
+    for (QChar& c : t) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0:   // start and end of a frame
+        case 0xfdd1:
+            c = u'\n';
+            break;
+        default:
+            break;
+        }
+    }
+    return t;
+}
+} // namespace
+
+QString Textinhalt(const QPlainTextEdit* box) { return box ? dokumentText(box->document()) : QString(); }
+QString Textinhalt(const QTextEdit* box) { return box ? dokumentText(box->document()) : QString(); }
 
 QString steuerText(const QWidget* w)
 {
     if (!w) return {};
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return Textinhalt(p);
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return Textinhalt(t);
     if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
     if (auto* s = qobject_cast<const SSPanel*>(w)) return s->caption();
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();

@@ -163,6 +163,14 @@ public:
     void setPicture(const QPixmap& p) { setIcon(QIcon(p)); setIconSize(p.size()); }
 };
 
+class QPlainTextEdit;
+class QTextEdit;
+
+// The text a text box holds, lines ended by "\n". Unlike toPlainText() it keeps every
+// character, a no-break space too, so that what the box shows is what a file receives.
+QString Textinhalt(const QPlainTextEdit* box);
+QString Textinhalt(const QTextEdit* box);
+
 // The text a control shows: a text box's text, a panel's or button's caption, a label's
 // text, a combo box's current text. Empty for anything else.
 QString steuerText(const QWidget* w);

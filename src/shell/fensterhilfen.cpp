@@ -34,6 +34,11 @@ void TextMarkieren(QWidget* Feld)
     });
 }
 
+bool FokusVonAussen(Qt::FocusReason Grund)
+{
+    return Grund == Qt::ActiveWindowFocusReason || Grund == Qt::PopupFocusReason || Grund == Qt::MenuBarFocusReason;
+}
+
 void FokusAusListe(QComboBox* Liste, QWidget* Fenster)
 {
     QWidget* f = QApplication::focusWidget();

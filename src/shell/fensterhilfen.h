@@ -11,6 +11,12 @@ namespace PFIFFW {
 // mouse press that gave the focus has been handled, which would otherwise undo it.
 void TextMarkieren(QWidget* Feld);
 
+// Whether focus came or went because of something outside the window's own controls: a
+// menu of the menu bar (also one opened and closed with the keyboard), a popup list or
+// another window. Such focus is no entry into a box: its caret and selection stay as the
+// user left them.
+bool FokusVonAussen(Qt::FocusReason Grund);
+
 // Called before a combo box that may hold the keyboard focus is hidden: the focus goes to
 // Fenster itself, in none of its boxes. Hidden with the focus, the list would hand it on
 // to the next box in the tab order, whose whole text the next key would then replace.

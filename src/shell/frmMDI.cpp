@@ -14,7 +14,10 @@
 #include "platform/twips.h"
 #include "files/formularablage.h"
 #include "files/frmEditor.h"
+#include "files/fragendatei.h"
 #include "files/spielregeln.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
 #include "forms/pfiffw.h"
 #include "forms/quizformular.h"
 #include "forms/testformular.h"
@@ -1035,14 +1038,36 @@ void frmMDI::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // Each child window closes through its own close handling; an editor whose save question
-    // was cancelled stays, and so does the main window.
     // The form picker closes last: closing a form brings it back.
     QList<QPointer<QMdiSubWindow>> kinder;
     QMdiSubWindow* picker = frmPWformulare::instanz() ? frmPWformulare::instanz()->unterfenster() : nullptr;
     for (QMdiSubWindow* s : m_mdi->subWindowList())
         if (s != picker) kinder << s;
     if (picker) kinder << picker;
+    // Every child that may refuse is asked before any child closes: one Abbrechen keeps every
+    // window as it was (a form saved on Ja stays saved, a Nein changes nothing yet).
+    bool formGefragt = false;
+    bool notizGefragt = false;
+    for (const auto& s : kinder) {
+        if (!s || s->isHidden()) continue;
+        QWidget* w = s->widget();
+        PW::Nachfrage n = PW::Nachfrage::Weiter;
+        if (qobject_cast<frmPWFragen*>(w) || qobject_cast<frmWFFragen*>(w)) {
+            if (formGefragt) continue;
+            formGefragt = true;
+            n = DATEI::Schliessen_Nachfragen(qobject_cast<frmPWFragen*>(w) != nullptr);
+        } else if (qobject_cast<frmEditor*>(w)) {
+            notizGefragt = true;
+            n = DATEI::Notiz_Nachfragen();
+        }
+        if (n == PW::Nachfrage::Abbruch) {
+            e->ignore();
+            return;
+        }
+    }
+    // Answered: the children's own close handling does not ask a second time.
+    if (formGefragt) SHELL::EingabeFlag(0);
+    if (notizGefragt) SHELL::NotizFlag(0);
     for (const auto& s : kinder)
         if (s && !s->isHidden()) s->close();
     for (QMdiSubWindow* s : m_mdi->subWindowList())

@@ -13,6 +13,7 @@
 #include "shell/frmMDI.h"
 #include "shell/tips.h"
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -324,6 +325,61 @@ private slots:
         QCOMPARE(PW::form().FragenGesamt, 18);
         QCOMPARE(PW::regeln().RegelMaxSpezial, 0);
         QCOMPARE(PW::regeln().RegelMaxFelder, 1);
+    }
+
+    // A chooser left open while OK lays the board out anew: on a field or column that left
+    // the board it closes and the field takes no code; on a field that stays it stays open.
+    void auswahlUeberOkHinweg_data()
+    {
+        QTest::addColumn<QString>("oeffner");
+        QTest::addColumn<bool>("spalten");   // fewer areas, else fewer questions per area
+        QTest::addColumn<int>("feld");        // field whose marker opened, or the column
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("Spezialfeld, Zeile weg") << "pnlSpezial(13)" << false << 13 << false;
+        QTest::newRow("Spezialfeld, Spalte weg") << "pnlSpezial(30)" << true << 30 << false;
+        QTest::newRow("Wissensgebiet, Spalte weg") << "pnlWissen(6)" << true << 6 << false;
+        QTest::newRow("Spezialfeld bleibt") << "pnlSpezial(12)" << false << 12 << true;
+    }
+    void auswahlUeberOkHinweg()
+    {
+        QFETCH(QString, oeffner);
+        QFETCH(bool, spalten);
+        QFETCH(int, feld);
+        QFETCH(bool, bleibt);
+        regelnSetzen();
+        auto& F = PW::form();
+        F.FragenProWissen = 5, F.AnzahlWissen = 6, F.FragenGesamt = 30;
+        PW::regeln().RegelMaxWissen = 1;
+        auto* f = editorOeffnen();
+        const bool wissen = oeffner.startsWith(QLatin1String("pnlWissen"));
+        QComboBox* liste = wissen ? f->cmbWissen : f->cmbSpezial;
+        QTest::mouseClick(f->findChild<QWidget*>(oeffner), Qt::LeftButton);
+        QVERIFY(liste->isVisible());
+
+        auto* d = dialog();
+        DIALOG::antworte(OK);
+        spalten ? d->cmdWissenMinus->click() : d->cmdFragenMinus->click();
+        QTest::mouseClick(d->cmdEinOK, Qt::LeftButton);
+        aufraeumen();
+        QVERIFY(!frmIni::instanz());
+
+        if (wissen) {
+            QVERIFY(liste->isHidden());
+            QVERIFY(f->pnlWissen(feld)->isVisible() && !f->pnlWissen(feld)->isEnabled());
+            emit liste->activated(3);   // a pick that arrives all the same
+            QCOMPARE(f->pnlWissen(feld)->caption(), QStringLiteral("Wissen"));
+            return;
+        }
+        QCOMPARE(liste->isVisible(), bleibt);
+        QCOMPARE(f->pnlSpezial(feld)->isHidden(), true);   // under the chooser, or off the board
+        PW::shell().FormularGeaendert = 0;
+        emit liste->activated(1);   // "J  Joker"
+        const QString code = bleibt ? QStringLiteral("J") : QString();
+        QCOMPARE(F.PWSpezial[feld], code);
+        QCOMPARE(f->pnlSpezial(feld)->caption(), code);
+        QCOMPARE(f->pnlSpezial(feld)->isVisible(), bleibt);
+        QCOMPARE(PW::regeln().SpezialAnzahl[3], bleibt ? 1 : 0);
+        QCOMPARE(PW::shell().FormularGeaendert, bleibt ? 1 : 0);
     }
 
     // Without an open quiz form, OK and Cancel mark nothing as unsaved and open no editor.

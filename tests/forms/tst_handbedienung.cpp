@@ -2,7 +2,9 @@
 // lists, the main window's buttons. Focus that moves after a choice, a "text before" that a
 // save did not take afresh and a form picker that was closed show only this way.
 #include "core/zustand.h"
+#include "files/frmEditor.h"
 #include "files/frmPWformulare.h"
+#include "platform/richtextbox.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "platform/bildschirm.h"
@@ -193,6 +195,40 @@ private slots:
         QCOMPARE(quiz ? PW::form().PWFrage[2] : PW::form().WFFrage[2], QStringLiteral("sieben"));
     }
 
+    // A menu of the main window's menu bar opened and closed with keys: the focus comes back
+    // to the box as the user left it, and the next key is typed at the caret.
+    void menueMitTastenLaesstFeldStehen_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<bool>("antwortfeld");
+        QTest::newRow("Quiz, Frage") << true << false;
+        QTest::newRow("Quiz, Antwort") << true << true;
+        QTest::newRow("Test, Frage") << false << false;
+    }
+    void menueMitTastenLaesstFeldStehen()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(bool, antwortfeld);
+        QVERIFY(neu(quiz));
+        QPlainTextEdit* box = antwortfeld ? antwort(quiz, 1) : frage(quiz, 1);
+        hineinklicken(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("Frage eins"));
+        QTest::keyClick(box, Qt::Key_End);
+
+        QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);   // "&Formular"
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("U"));
+        QCOMPARE(text(box), QStringLiteral("Frage einsU"));
+        QVERIFY(!box->textCursor().hasSelection());
+    }
+
     // ---- Tab -------------------------------------------------------------------------------
 
     void tabGehtZumNaechstenFeld_data()
@@ -367,6 +403,61 @@ private slots:
             QTest::qWait(10);
             QCOMPARE(m_mdi->mdiArea()->activeSubWindow(), editor()->parentWidget());
         }
+    }
+
+    // The main window's close box with a changed form and unsaved editor text: every window
+    // that may refuse is asked before any window closes. Abbrechen at either question leaves
+    // every child window and both unsaved flags as they were; Nein to both closes it all.
+    void schliessfeldFragtZuerst_data()
+    {
+        QTest::addColumn<QList<PW::Antwortcode>>("antworten");
+        QTest::addColumn<int>("fragen");
+        QTest::addColumn<bool>("schliesst");
+        QTest::newRow("Abbrechen beim Formular") << QList<PW::Antwortcode>{Abbrechen} << 1 << false;
+        QTest::newRow("Nein, dann Abbrechen beim Text") << QList<PW::Antwortcode>{Nein, Abbrechen} << 2 << false;
+        QTest::newRow("Nein, Nein") << QList<PW::Antwortcode>{Nein, Nein, OK} << 2 << true;
+    }
+    void schliessfeldFragtZuerst()
+    {
+        QFETCH(QList<PW::Antwortcode>, antworten);
+        QFETCH(int, fragen);
+        QFETCH(bool, schliesst);
+        int beendet = 0;
+        SHELL::setzeBeendenFuerTests([&beendet] { ++beendet; });
+        const auto zurueck = qScopeGuard([] { SHELL::setzeBeendenFuerTests({}); });
+        QVERIFY(neu(true));
+        hineinklicken(frage(true, 1));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Frage eins"));
+        klicken(haupt(QStringLiteral("cmdEdit")));
+        QTRY_VERIFY(frmEditor::instanz());
+        TESTHILFEN::tasten(frmEditor::instanz()->txtNotiz, QStringLiteral("Notiz"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(PW::shell().NotizGeaendert, 1);
+        auto kinder = [this] {
+            QStringList n;
+            for (QMdiSubWindow* s : m_mdi->mdiArea()->subWindowList())
+                if (!s->isHidden() && s->widget()) n << s->widget()->objectName();
+            n.sort();
+            return n;
+        };
+        const QStringList vorher = kinder();
+        QCOMPARE(vorher.size(), 3);   // the form picker, the quiz editor, the text editor
+
+        DIALOG::leeren();
+        for (PW::Antwortcode a : antworten) DIALOG::antworte(a);
+        m_mdi->close();
+        aufraeumen();
+        QStringList titel;
+        for (const auto& g : DIALOG::gezeigt())
+            if (g.nr == QLatin1String("1111")) titel << g.titel;
+        QCOMPARE(titel.size(), fragen);
+        QCOMPARE(m_mdi->isVisible(), !schliesst);
+        QCOMPARE(beendet, schliesst ? 1 : 0);
+        if (schliesst) return;
+        QCOMPARE(kinder(), vorher);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(PW::shell().NotizGeaendert, 1);
+        QCOMPARE(text(frage(true, 1)), QStringLiteral("Frage eins"));
     }
 
     // The main window's close box with an unchanged form open: closing the form brings the
