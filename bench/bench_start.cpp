@@ -30,6 +30,8 @@ int kind(int argc, char** argv, bool hauptfenster)
     PROGRAMMSTART::VorDerAnwendung();
     QApplication app(argc, argv);
     PROGRAMMSTART::Einrichten();
+    const auto sperre = PROGRAMMSTART::Sperren();
+    if (!sperre) return 1;
     if (hauptfenster) {
         frmMDI::holen();
         STARTMESSUNG::beobachten([] { return static_cast<QWidget*>(frmMDI::instanz()); });

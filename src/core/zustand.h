@@ -5,6 +5,7 @@
 //
 // Tables keep their 1-based indexes: size n+1, element 0 unused (per-kind tables are 0..4).
 
+#include "core/dateistand.h"
 #include "core/dialogwerte.h"
 #include <QString>
 #include <QStringList>
@@ -136,6 +137,7 @@ struct Datei {
     int DateiAbbruch = 0;          // 1 after cancel
     QString LadeDatei;             // file being loaded or just saved
     QString FormularDatei;         // the open form's own file (only after a successful read/write)
+    DATEISTAND::Stand FormularStand;   // what that file held when it was last read or written
     std::array<QString, 21> Wissensliste;      // 1..20
     std::array<QString, 21> Unterthemenliste;  // 1..20
     // foundation
@@ -147,6 +149,7 @@ struct Datei {
     QString Laufname;              // title line of the question file last read
     int SpeichernUnter = 0;        // 1: the editor's next save asks for a name
     QString NotizDatei;            // the editor's own file (only after a successful read/write)
+    DATEISTAND::Stand NotizStand;      // what that file held when it was last read or written
     // settings file
     QString IniUnvollstaendig;     // a settings file that is there but could not be read whole
     void reset() { *this = Datei(); }

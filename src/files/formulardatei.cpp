@@ -104,6 +104,7 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
             Anwenden(r.daten);
             listenknoepfe(r.daten.Formularart);
             PW::datei().FormularDatei = Pfad;
+            PW::datei().FormularStand = DATEISTAND::Von(Pfad, bytes);
             return Geladen;
         }
 
@@ -181,6 +182,7 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
     SHELL::EingabeFlag(0);
     TextVorherNehmen();
     PW::datei().FormularDatei = Pfad;
+    PW::datei().FormularStand = DATEISTAND::Von(Pfad, bytes);
     return true;
 }
 

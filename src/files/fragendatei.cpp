@@ -4,6 +4,7 @@
 #include "core/pfadfunktionen.h"
 #include "core/zustand.h"
 #include "files/frmDatei.h"
+#include "files/fremdaenderung.h"
 #include "files/frmEditor.h"
 #include "files/sicherung.h"
 #include "platform/mauszeiger.h"
@@ -96,6 +97,7 @@ void Oeffnen_Fragen()
     d.Laufname = daten.Laufname;
     d.Notiztext = daten.Notiztext;
     d.NotizDatei = a.pfad;
+    d.NotizStand = DATEISTAND::Von(a.pfad, bytes);
     if (frmEditor* ed = frmEditor::instanz()) ed->TextZeigen();
     d.LadeDatei.clear();
     ZEIGER::Normal();
@@ -109,6 +111,9 @@ bool SpeichernUnter_Fragen()
     if (d.SpeichernUnter == 1 || pfad.isEmpty()) {
         pfad = nameErfragen();
         if (pfad.isEmpty()) return false;
+    } else if (!UeberschreibenErlaubt(pfad, d.NotizStand)) {
+        // Changed on disk since it was read or written here, and the user keeps that file.
+        return false;
     }
 
     ZEIGER::Sanduhr();
@@ -119,6 +124,7 @@ bool SpeichernUnter_Fragen()
         return false;
     }
     d.NotizDatei = pfad;
+    d.NotizStand = DATEISTAND::Von(pfad, bytes);
     ZEIGER::Normal();
     SHELL::Meldung(0, 7,
                    QStringLiteral("Fragen sind gespeichert unter") + kCRLF + QStringLiteral("[ ")

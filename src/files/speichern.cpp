@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "files/formularablage.h"
 #include "files/formulardatei.h"
+#include "files/fremdaenderung.h"
 #include "files/frmDatei.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
@@ -96,6 +97,9 @@ Ausgang speichern()
     // last answer, the picker's selection) never becomes the target of a plain save.
     const QString ziel = PW::datei().FormularDatei;
     if (ziel.isEmpty()) return speichernUnter(0);
+    // Changed on disk since it was read or written here: the user decides; Nein keeps the
+    // file as it is and the form unsaved, and stops what asked for the save.
+    if (!UeberschreibenErlaubt(ziel, PW::datei().FormularStand)) return Ausgang::Abgebrochen;
     return Speichern_Formular(art, ziel) ? Ausgang::Gespeichert : Ausgang::Fehlgeschlagen;
 }
 

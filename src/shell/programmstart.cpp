@@ -2,6 +2,7 @@
 #include "core/pfade.h"
 #include "core/zustand.h"
 #include "platform/oberflaeche.h"
+#include "shell/meldungen.h"
 #include "shell/tray.h"
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,15 @@ void Einrichten()
     // Every window, the editors inside the main window too, carries the program's own sign.
     QApplication::setWindowIcon(QIcon(TRAY::Bild()));
     PW::shell().ProgrammPfad = PW::Programmordner();
+}
+
+std::unique_ptr<PW::Programmsperre> Sperren()
+{
+    auto sperre = std::make_unique<PW::Programmsperre>(PW::shell().ProgrammPfad);
+    if (!sperre->belegt()) return sperre;
+    SHELL::Meldung(0, 3, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."), 2,
+                   QStringLiteral("Ach ja, das hatte ich vergessen"));
+    return nullptr;
 }
 
 } // namespace PROGRAMMSTART

@@ -1,6 +1,8 @@
 #pragma once
 // How the program starts, in one place for the program and for the tools that start it the
 // same way (the start-up benchmark, the gallery of windows).
+#include "core/programmsperre.h"
+#include <memory>
 
 namespace PROGRAMMSTART {
 
@@ -10,5 +12,11 @@ void VorDerAnwendung();
 // What follows it, before the first window: the program's name, faces and German texts, the
 // window icon, and the program folder.
 void Einrichten();
+
+// After Einrichten, before anything is read or written: takes the program folder for this
+// process. When another running copy holds it, the message window says so and nothing comes
+// back: the caller ends without touching any file, and the first copy goes on untouched.
+// The folder stays taken while the returned lock lives.
+std::unique_ptr<PW::Programmsperre> Sperren();
 
 } // namespace PROGRAMMSTART

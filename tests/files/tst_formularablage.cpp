@@ -337,6 +337,82 @@ private slots:
         QCOMPARE(geschrieben.mid(geschrieben.indexOf(ab)), bytes.mid(bytes.indexOf(ab)));
     }
 
+    // ---- The file changed on disk since it was read or written -----------------------------
+
+    // Another program (or another copy of this one) wrote the open form's file meanwhile:
+    // the save asks before it writes over that work. Nein keeps the file and the form
+    // unsaved, and the close that asked for the save stops. The same bytes written again,
+    // or a file that is gone, lose nothing and are written without a question.
+    void aufDerPlatteGeaendert_data()
+    {
+        QTest::addColumn<QString>("draussen");
+        QTest::addColumn<PW::Antwortcode>("antwort");   // to the question, when one comes
+        QTest::newRow("nichts") << QStringLiteral("nichts") << OK;
+        QTest::newRow("gleiche Bytes neu geschrieben") << QStringLiteral("gleich") << OK;
+        QTest::newRow("gelöscht") << QStringLiteral("weg") << OK;
+        QTest::newRow("geändert, Nein") << QStringLiteral("anders") << Nein;
+        QTest::newRow("geändert, Ja") << QStringLiteral("anders") << Ja;
+    }
+    void aufDerPlatteGeaendert()
+    {
+        QFETCH(QString, draussen);
+        QFETCH(PW::Antwortcode, antwort);
+        const QString ziel = pfiff(QStringLiteral("RUNDE07.PWK"));
+        const QByteArray original = fixture("RUNDE07.PWK");
+        // The other copy's change has the same size: only the contents tell it apart.
+        QByteArray fremd = original;
+        fremd.replace("\"[ALLGEMEINES]\"\r\n\"7\"", "\"[ALLGEMEINES]\"\r\n\"8\"");
+        QVERIFY(fremd != original);
+        schreibe(ziel, original);
+        QVERIFY(DATEI::Laden_Formular(ziel));
+        aufraeumen();
+        auto* f = frmPWFragen::instanz();
+        tippen(f->txtFrage(1), QStringLiteral("EINS"));
+        DIALOG::leeren();
+
+        if (draussen == QLatin1String("gleich")) schreibe(ziel, original);
+        if (draussen == QLatin1String("weg")) QVERIFY(QFile::remove(ziel));
+        if (draussen == QLatin1String("anders")) schreibe(ziel, fremd);
+        const bool fragt = draussen == QLatin1String("anders");
+
+        if (fragt) DIALOG::antworte(antwort);
+        if (antwort != Nein) DIALOG::antworte(OK);   // 998 saved
+        const bool ok = speichernPW();
+        if (fragt) {
+            const auto frage = DIALOG::gezeigt().first();
+            QCOMPARE(frage.art, Art::Nachricht);
+            QCOMPARE(frage.symbol, 7);
+            QCOMPARE(frage.text, QStringLiteral("Die Datei\r\n[ ") + QDir::toNativeSeparators(ziel)
+                                     + QStringLiteral(" ]\r\nwurde inzwischen von einem anderen Programm geändert !\r\n"
+                                                      "Soll ich sie trotzdem überschreiben ?"));
+            QCOMPARE(frage.knoepfe, PW::Knopfsatz::JaNein);
+        }
+        QCOMPARE(DIALOG::gezeigt().size(), int(fragt) + int(antwort != Nein));
+        if (antwort == Nein) {
+            QVERIFY(!ok);
+            QCOMPARE(inhalt(ziel), fremd);
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+            // Closing with Ja at the close question meets the same question; Nein stops it.
+            DIALOG::leeren();
+            DIALOG::antworte(Ja);
+            DIALOG::antworte(Nein);
+            QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Abbruch);
+            aufraeumen();
+            QCOMPARE(frmPWFragen::instanz(), f);
+            QCOMPARE(f->txtFrage(1)->toPlainText(), QStringLiteral("EINS"));
+            QCOMPARE(inhalt(ziel), fremd);
+            return;
+        }
+        QVERIFY(ok);
+        QVERIFY(inhalt(ziel).contains("\"EINS\"\r\n"));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        // What was just written is the new point of comparison: the next save asks nothing.
+        tippen(f->txtFrage(1), QStringLiteral("EINS und mehr"));
+        DIALOG::antworte(OK);
+        QVERIFY(speichernPW());
+        QVERIFY(inhalt(ziel).contains("\"EINS und mehr\"\r\n"));
+    }
+
     // ---- Save as ----------------------------------------------------------------------------
 
     void speichernUnterUeberschreiben_data()

@@ -228,6 +228,53 @@ private slots:
         QVERIFY(gruen());
     }
 
+    // The question file changed on disk since it was read (in the text editor that the file
+    // dialog starts, or by another program): the plain save asks before it writes over it.
+    // Nein keeps that file and the text unsaved, and the end that asked for the save stops.
+    void aufDerPlatteGeaendert_data()
+    {
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::newRow("Nein") << Nein;
+        QTest::newRow("Ja") << Ja;
+    }
+    void aufDerPlatteGeaendert()
+    {
+        QFETCH(PW::Antwortcode, antwort);
+        const QString datei = pfad(QStringLiteral("WALD.TXT"));
+        schreibe(datei, kDatei);
+        frmEditor* f = oeffnen();
+        laden(f, datei);
+        f->txtNotiz->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f->txtNotiz, QStringLiteral("EINS"));
+        const QByteArray fremd = kDatei + "ZWEI\r\n";
+        schreibe(datei, fremd);
+        DIALOG::leeren();
+
+        DIALOG::antworte(antwort);
+        if (antwort == Ja) DIALOG::antworte(OK);   // 157
+        QTest::mouseClick(f->cmdDatei[0], Qt::LeftButton);
+        const auto frage = DIALOG::gezeigt().first();
+        QCOMPARE(frage.art, Art::Nachricht);
+        QCOMPARE(frage.text, QStringLiteral("Die Datei\r\n[ ") + QDir::toNativeSeparators(datei)
+                                 + QStringLiteral(" ]\r\nwurde inzwischen von einem anderen Programm geändert !\r\n"
+                                                  "Soll ich sie trotzdem überschreiben ?"));
+        if (antwort == Ja) {
+            QVERIFY(inhalt(datei).endsWith("EINS\r\n"));
+            QVERIFY(gruen());
+            return;
+        }
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(inhalt(datei), fremd);
+        QVERIFY(rot());
+        DIALOG::antworte(Ja);     // save the text?
+        DIALOG::antworte(Nein);   // write over the changed file?
+        f->cmdEnde_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(frmEditor::instanz(), f);
+        QVERIFY(f->text().endsWith(QStringLiteral("EINS")));
+        QCOMPARE(inhalt(datei), fremd);
+    }
+
     void ladenAbgebrochenBehaeltDenText()
     {
         frmEditor* f = oeffnen();
