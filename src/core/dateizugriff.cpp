@@ -180,6 +180,7 @@ FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
         bytes.clear();
         return {FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(Pfad))};
     }
+    if (!f) bytes = CP1252::AusDatei(bytes);
     return f;
 }
 

@@ -21,7 +21,8 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f);
 // KeinSpeicher (7). The bytes are the file's own, unconverted.
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
 // Reads a whole text file: a file larger than maxGroesse, or one holding bytes that no text
-// holds, gives KeineTextdatei with a text that names the file.
+// holds, gives KeineTextdatei with a text that names the file. UTF-8 comes back converted
+// to Windows-1252 (CP1252::AusDatei).
 FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
 // Writes the whole file (created, or replaced when it exists).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);

@@ -1,15 +1,20 @@
 // What may stand in place of the program's files. A FIFO, a link to a device or a folder:
 // every reader refuses it at once, without waiting on it and without reading on for ever,
-// and says which file it is where it speaks at all.
+// and says which file it is where it speaks at all. A file a text editor saved as UTF-8:
+// every text reader reads it as UTF-8, a character that Windows-1252 lacks as "?".
 #include "testhilfen.h"
+#include "core/cp1252.h"
 #include "core/dateizugriff.h"
 #include "core/einstellungsdatei.h"
 #include "core/klangliste.h"
+#include "core/formulardatei.h"
+#include "core/fragenbank.h"
 #include "core/zustand.h"
 #include "files/formularablage.h"
 #include "files/formulardatei.h"
 #include "files/fragenbank.h"
 #include "files/fragendatei.h"
+#include "files/wfthemen.h"
 #include "shell/dialogschicht.h"
 #include <QTemporaryDir>
 #include <QtTest>
@@ -170,6 +175,76 @@ private slots:
             Waechter w("sound header reader");
             QCOMPARE(DATEI::WavDauerMs(klang), -1);
         }
+    }
+
+    void utf8JederDateiart_data()
+    {
+        QTest::addColumn<bool>("bom");
+        QTest::newRow("without byte-order mark") << false;
+        QTest::newRow("with byte-order mark") << true;
+    }
+    void utf8JederDateiart()
+    {
+        QFETCH(bool, bom);
+        const auto utf8 = [bom](const QString& s) { return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + s.toUtf8(); };
+        const auto leereEintraege = [](int n) { return QStringLiteral("\"\"\r\n").repeated(n); };
+        QTemporaryDir dir;
+        const QString prog = dir.path();
+        PW::shell().ProgrammPfad = prog;
+        QVERIFY(QDir(prog).mkpath(QStringLiteral("WISSEN/NATUR")));
+        QVERIFY(QDir(prog).mkpath(QStringLiteral("WISSEN/WF")));
+
+        // A form file: read as UTF-8, the emoji a "?" in the tables at once; saved, it is the
+        // Windows-1252 file again, with that "?".
+        const QByteArray runde = TESTHILFEN::fixture("RUNDE07.PWK");
+        const QString formular = prog + QStringLiteral("/RUNDE.PWK");
+        TESTHILFEN::schreibe(formular, utf8(CP1252::dekodieren(runde).replace(QStringLiteral("\"Knoten\""),
+                                                                              QStringLiteral("\"Kn😀ten\""))));
+        QCOMPARE(DATEI::Laden_Formulardatei(formular), DATEI::Geladen);
+        QVERIFY(std::find(PW::form().PWWissen.begin(), PW::form().PWWissen.end(), QStringLiteral("Kn?ten"))
+                != PW::form().PWWissen.end());
+        DIALOG::antworte(OK);
+        const QString gespeichert = prog + QStringLiteral("/GESPEICHERT.PWK");
+        QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, gespeichert));
+        QCOMPARE(TESTHILFEN::inhalt(gespeichert), QByteArray(runde).replace("\"Knoten\"", "\"Kn?ten\""));
+
+        // The settings file: every value as from its Windows-1252 form, written back as that.
+        const QString ini = prog + QStringLiteral("/Pfiffwerk.INI");
+        TESTHILFEN::schreibe(ini, utf8(CP1252::dekodieren(TESTHILFEN::fixture("Pfiffwerk.INI"))));
+        QVERIFY(!DATEI::Laden_Ini(ini));
+        QVERIFY(!DATEI::Speichern_Ini(prog + QStringLiteral("/NEU.INI")));
+        QCOMPARE(TESTHILFEN::inhalt(prog + QStringLiteral("/NEU.INI")), TESTHILFEN::fixture("Pfiffwerk.INI"));
+
+        // The question bank: area list, index file, sub-topic file and the handbook topics.
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/WISSEN.TXT"),
+                             utf8(QStringLiteral("Gebiete\r\nMärchen 漢\r\n") + QStringLiteral("Gebiet\r\n").repeated(19)));
+        DATEI::Laden_Wissen();
+        QCOMPARE(PW::datei().Wissensliste[1], QStringLiteral("Märchen ?"));
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/NATUR/W_NATUR.TXT"),
+                             utf8(QStringLiteral("\"Überschrift\"\r\n\"Himmel\"\r\n\"Vögel\"\r\n") + leereEintraege(18)));
+        DATEI::Laden_Unterthemen(QStringLiteral("Natur"));
+        QCOMPARE(PW::datei().Unterthemenliste[2], QStringLiteral("Vögel"));
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/NATUR/NA_HIMM.TXT"),
+                             utf8(QStringLiteral("Himmel\r\n1\r\nWelcher Stern steht im Süden? 漢\r\nSirius\r\n2\r\n")));
+        FRAGENBANK::Fragenlisten z;
+        QVERIFY(DATEI::Laden_Unterthema(QStringLiteral("Natur"), QStringLiteral("Himmel"), z));
+        QCOMPARE(z.Frage, QStringList{QStringLiteral("Welcher Stern steht im Süden? ?")});
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/WF/W_WF.TXT"),
+                             utf8(QStringLiteral("\"Themen\"\r\n\"Knüpfen\"\r\n") + leereEintraege(19)));
+        DATEI::Laden_WFThemen();
+        QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Knüpfen"));
+
+        // A question file.
+        const QString fragen = prog + QStringLiteral("/FRAGEN.TXT");
+        TESTHILFEN::schreibe(fragen, utf8(QStringLiteral("Fragen für März\r\nWer trägt 漢?\r\nZweite Zeile")));
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, fragen);
+        DATEI::Oeffnen_Fragen();
+        QCOMPARE(PW::datei().Laufname, QStringLiteral("Fragen für März"));
+        QCOMPARE(PW::datei().Notiztext, QStringLiteral("Wer trägt ??\r\nZweite Zeile"));
+
+        // Nothing of it was a damaged file or no text: the only windows are the file dialog
+        // and the saved notice.
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
     }
 };
 
