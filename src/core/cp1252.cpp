@@ -90,4 +90,44 @@ bool IstText(QByteArrayView b)
     return true;
 }
 
+bool IstUtf8(QByteArrayView b)
+{
+    bool mehrbyte = false;
+    const qsizetype n = b.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte, which rules out
+        // overlong forms, the surrogates and anything beyond U+10FFFF.
+        int laenge = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) laenge = 2;
+        else if (c == 0xE0) { laenge = 3; lo = 0xA0; }
+        else if (c == 0xED) { laenge = 3; hi = 0x9F; }
+        else if (c >= 0xE1 && c <= 0xEF) laenge = 3;
+        else if (c == 0xF0) { laenge = 4; lo = 0x90; }
+        else if (c == 0xF4) { laenge = 4; hi = 0x8F; }
+        else if (c >= 0xF1 && c <= 0xF3) laenge = 4;
+        else return false;
+        if (n - i < laenge) return false;
+        const auto zweites = static_cast<unsigned char>(b[i + 1]);
+        if (zweites < lo || zweites > hi) return false;
+        for (int k = 2; k < laenge; ++k)
+            if ((static_cast<unsigned char>(b[i + k]) & 0xC0) != 0x80) return false;
+        i += laenge;
+        mehrbyte = true;
+    }
+    return mehrbyte;
+}
+
+QByteArray AusDatei(QByteArrayView bytes)
+{
+    if (!IstUtf8(bytes)) return bytes.toByteArray();
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    return kodieren(QString::fromUtf8(bytes));
+}
+
 } // namespace CP1252

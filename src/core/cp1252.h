@@ -28,4 +28,14 @@ QString angleichen(const QString& text);
 // mark, Ctrl-Z, at the very end is allowed).
 bool IstText(QByteArrayView bytes);
 
+// Bytes that a text editor saved as UTF-8: valid UTF-8 holding at least one multi-byte
+// sequence (a byte-order mark is one). German text in Windows-1252 practically never is:
+// an umlaut or sharp s there is a lone byte of 0xC0 or more, which UTF-8 never has alone.
+bool IstUtf8(QByteArrayView bytes);
+// The bytes of a text file as the program reads them, in Windows-1252: UTF-8 (see
+// IstUtf8) is converted, without its byte-order mark, and every character the code page
+// cannot hold becomes '?' at once, as typed text does, so that what is shown is what a
+// save writes. Any other bytes come back as they are.
+QByteArray AusDatei(QByteArrayView bytes);
+
 } // namespace CP1252

@@ -1,5 +1,5 @@
 #include "core/dateiauswahl.h"
-#include "core/eintraege.h"
+#include "core/formulardatei.h"
 #include <QRegularExpression>
 #include <QDir>
 #include <QSet>
@@ -145,35 +145,15 @@ QList<Namensfehler> KopierNamePruefen(const QString& name)
 
 // ---- Preview of a form file -------------------------------------------------------------------
 
-namespace {
-int ganzzahl(const QString& s)
-{
-    bool ok = false;
-    const double d = s.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return 0;
-    return int(qBound(-32768.0, std::nearbyint(d), 32767.0));
-}
-} // namespace
-
 Vorschau VorschauLesen(const QByteArray& daten, const Vorschau& vorher)
 {
-    // The same item reader as the form file's, so that the preview never counts differently
-    // from what opening the file would give; items between sections may span lines.
-    Vorschau v = vorher;
-    EINTRAG::Leser l(daten);
-    EINTRAG::Eintrag e;
-    while (l.lesen(e, true)) {
-        if (EINTRAG::Kopf(e.wert) != QLatin1String("[PWINI]")) continue;
-        EINTRAG::Eintrag w[4];
-        for (auto& x : w) l.lesen(x);
-        if (l.fehler()) break;
-        v.typ = w[0].wert;
-        v.gesamt = ganzzahl(w[1].wert);
-        v.proWissen = ganzzahl(w[2].wert);
-        v.wissen = ganzzahl(w[3].wert);
-        l.lesen(e);
-    }
-    return v;
+    // The form file's own reader: the preview never counts differently from what opening
+    // the file gives, and a file that opening refuses (damaged, or no form file) shows no
+    // counts of its own.
+    const FORMULARDATEI::Leseergebnis r = FORMULARDATEI::Lesen(daten);
+    if (r.stand != FORMULARDATEI::Stand::Gelesen || !r.daten.pwIni) return vorher;
+    const FORMULARDATEI::PWIni& ini = *r.daten.pwIni;
+    return {ini.FormularTyp, ini.FragenGesamt, ini.FragenProWissen, ini.AnzahlWissen};
 }
 
 } // namespace DATEIAUSWAHL

@@ -60,7 +60,7 @@ struct Vorschau {
     int wissen = 0;
 };
 // The values of the last "[PWINI]" section of a form file's bytes; `vorher` when there is
-// none. Only the item encoding of form files is read (quoted items may span lines).
+// none, or when the form file reader refuses the bytes (damaged, or no form file).
 Vorschau VorschauLesen(const QByteArray& daten, const Vorschau& vorher);
 
 } // namespace DATEIAUSWAHL

@@ -269,16 +269,53 @@ private:
 };
 } // namespace
 
+FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
+{
+    if (Pfad.isEmpty()) return fehler(FEHLER::DateinameFalsch);
+    const QFileInfo fi(Pfad);
+    if (!fi.exists()) return fehler(FEHLER::AusDateifehler(QFileDevice::OpenError, Pfad));
+    // Reading a device or a FIFO never ends, or never begins: only a regular file is read.
+    const FEHLER::Fehler keineDatei{FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(Pfad))};
+    if (!fi.isFile()) return keineDatei;
+    f.setFileName(Pfad);
+#ifdef Q_OS_UNIX
+    // Between the look above and the open the name may come to mean something else: the
+    // open must not wait for a FIFO's writer, and what was opened is looked at once more.
+    const int fd = ::open(QFile::encodeName(Pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        return fehler(FEHLER::AusDateifehler(e == EACCES || e == EPERM ? QFileDevice::PermissionsError
+                                                                       : QFileDevice::OpenError,
+                                             Pfad));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return keineDatei;
+    }
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fehler(FEHLER::AusDateifehler(f.error(), Pfad));
+    }
+#else
+    if (!f.open(QIODevice::ReadOnly)) return fehler(FEHLER::AusDateifehler(f.error(), Pfad));
+#endif
+    return {};
+}
+
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse)
 {
     bytes.clear();
-    if (Pfad.isEmpty()) return fehler(FEHLER::DateinameFalsch);
-    const QFileInfo fi(Pfad);
-    if (!fi.exists() || fi.isDir()) return fehler(FEHLER::AusDateifehler(QFileDevice::OpenError, Pfad));
-    QFile f(Pfad);
-    if (!f.open(QIODevice::ReadOnly)) return fehler(FEHLER::AusDateifehler(f.error(), Pfad));
+    QFile f;
+    if (auto e = LesendOeffnen(Pfad, f)) return e;
     if (f.size() > maxGroesse) return fehler(FEHLER::KeinSpeicher);
-    bytes = f.readAll();
+    // The size said before reading is no promise: at most one byte more than allowed is read.
+    const qint64 grenze = maxGroesse + 1;
+    while (bytes.size() < grenze) {
+        const QByteArray teil = f.read(std::min<qint64>(grenze - bytes.size(), 1 << 16));
+        if (teil.isEmpty()) break;
+        bytes += teil;
+    }
     if (f.error() != QFileDevice::NoError) {
         bytes.clear();
         return fehler(FEHLER::AusDateifehler(f.error(), Pfad));
@@ -298,6 +335,7 @@ FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
         bytes.clear();
         return {FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(Pfad))};
     }
+    if (!f) bytes = CP1252::AusDatei(bytes);
     return f;
 }
 
@@ -311,11 +349,8 @@ FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes)
 
 FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel)
 {
-    if (Quelle.isEmpty()) return fehler(FEHLER::DateinameFalsch);
-    const QFileInfo fi(Quelle);
-    if (!fi.exists() || fi.isDir()) return fehler(FEHLER::AusDateifehler(QFileDevice::OpenError, Quelle));
-    QFile q(Quelle);
-    if (!q.open(QIODevice::ReadOnly)) return fehler(FEHLER::AusDateifehler(q.error(), Quelle));
+    QFile q;
+    if (auto f = LesendOeffnen(Quelle, q)) return f;
     Schreibvorgang s(Ziel);
     if (auto f = s.oeffnen()) return f;
     for (;;) {

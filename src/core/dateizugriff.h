@@ -9,17 +9,25 @@
 #include <functional>
 #include "core/fehler.h"
 
+class QFile;
+
 namespace DATEI {
 
-// Reads the whole file. A file larger than maxGroesse gives KeinSpeicher (7).
+// Opens a file for reading only when it is a regular file after following links. A device,
+// FIFO, socket or folder is refused with KeineTextdatei and a text that names the file,
+// without waiting on it: the file is opened without blocking and looked at again once open.
+FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f);
+// Reads the whole file, never more than maxGroesse + 1 bytes; a larger file gives
+// KeinSpeicher (7). The bytes are the file's own, unconverted.
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
 // Reads a whole text file: a file larger than maxGroesse, or one holding bytes that no text
-// holds, gives KeineTextdatei with a text that names the file.
+// holds, gives KeineTextdatei with a text that names the file. UTF-8 comes back converted
+// to Windows-1252 (CP1252::AusDatei).
 FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
 // Writes the whole file (created, or replaced when it exists).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
-// when the copy fails.
+// when the copy fails. Only a regular file is copied (see LesendOeffnen).
 FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel);
 
 // The backup name of a file: the path less its extension (the text from the last dot of the

@@ -111,13 +111,14 @@ int pruefen(const Formulardaten& d)
 
 bool BekannteArt(const QString& art) { return art == ArtPW || art == ArtTest; }
 
-Leseergebnis Lesen(QByteArrayView bytes)
+Leseergebnis Lesen(QByteArrayView datei)
 {
     Leseergebnis r;
-    if (bytes.size() > kMaxDateigroesse || !CP1252::IstText(bytes)) {
+    if (datei.size() > kMaxDateigroesse || !CP1252::IstText(datei)) {
         r.stand = Stand::KeineKennung;
         return r;
     }
+    const QByteArray bytes = CP1252::AusDatei(datei);
     Leser l(bytes);
     if (l.amEnde()) {
         r.stand = Stand::Leer;

@@ -84,7 +84,8 @@ struct Leseergebnis {
 
 bool BekannteArt(const QString& art);
 
-// Parses a whole file. Touches no program state.
+// Parses a whole file, as it lies on disk: UTF-8 is read as such (CP1252::AusDatei).
+// Touches no program state.
 Leseergebnis Lesen(QByteArrayView bytes);
 
 // The bytes of the file for d.Formularart ("PW" or "Test"); empty for any other kind.

@@ -1,4 +1,5 @@
 #include "core/klangliste.h"
+#include "core/dateizugriff.h"
 #include <QFile>
 #include <QtEndian>
 #include <climits>
@@ -26,8 +27,8 @@ QString Klangdatei(const QString& Name)
 
 int WavDauerMs(const QString& Pfad)
 {
-    QFile f(Pfad);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
+    QFile f;
+    if (LesendOeffnen(Pfad, f)) return -1;
     return WavDauerMs(f);
 }
 

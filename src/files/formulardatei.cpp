@@ -72,8 +72,15 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
     const QString Meldungstitel = QStringLiteral("Fehler beim Laden !");
     for (;;) {
         QByteArray bytes;
-        int n = GanzLesen(Pfad, bytes, kMaxDateigroesse).nummer;
+        const FEHLER::Fehler gelesen = GanzLesen(Pfad, bytes, kMaxDateigroesse);
+        int n = gelesen.nummer;
         if (n == FEHLER::KeinSpeicher) return KeinPfiffwerk;   // far too large for a form file
+        if (n == FEHLER::KeineTextdatei) {
+            // A device, FIFO or folder in the file's place: refused unread, naming the file.
+            if (Fehlernummer) *Fehlernummer = n;
+            SHELL::Fehlermeldung(QStringLiteral("DATEI : Laden_Formulardatei"), gelesen);
+            return LadenFehlgeschlagen;
+        }
 
         Leseergebnis r;
         if (!n) {
@@ -132,9 +139,9 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
             return LadenFehlgeschlagen;
         }
         case FEHLER::DateiendeUeberschritten:
-        case FEHLER::Ueberlauf:
         case FEHLER::Typfehler:
-            // A short or damaged file.
+            // A short or damaged file. A number out of range (6) is no matter of the file's
+            // length: the error reporter's overflow text tells it.
             SHELL::Systemmeldung(QStringLiteral("Dateilänge nicht korrekt oder so ..."));
             return LadenFehlgeschlagen;
         default:

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/dateiauswahl.h"
 #include "core/pfadfunktionen.h"
 #include "core/texthilfen.h"
@@ -170,8 +171,10 @@ private slots:
     {
         const Vorschau vorher{QStringLiteral("Test"), 30, 5, 6};
         // A quoted question that spans lines and holds the header text is no section.
-        const QByteArray datei = "\"Pfiffwerk\"\r\n\"PW\"\r\n\"[PWINI]\"\r\n\"PW\"\r\n20\r\n4\r\n5\r\n\"\"\r\n"
-                                 "\"[FRAGEN]\"\r\n\"Frage\r\n[PWINI]\r\nTest\r\n1\r\n1\r\n1\"\r\n\"[pwini] \"\r\n\"PW\"\r\n12\r\n3\r\n4\r\n\"\"\r\n";
+        const QByteArray datei = TESTHILFEN::fixture("RUNDE07.PWK")
+                                     .replace("\"Welcher Knoten verbindet zwei gleich dicke Seile?\"",
+                                              "\"Frage\r\n[PWINI]\r\nTest\r\n1\r\n1\r\n1\"")
+                                 + "\"[pwini] \"\r\n\"PW\"\r\n12\r\n3\r\n4\r\n\"\"\r\n";
         const Vorschau v = VorschauLesen(datei, vorher);
         QCOMPARE(v.typ, QStringLiteral("PW"));
         QCOMPARE(v.gesamt, 12);   // the last section counts

@@ -1,6 +1,8 @@
 #include "core/cp1252.h"
 #include "core/eintraege.h"
+#include <QDirIterator>
 #include <QtTest>
+#include <algorithm>
 
 class TestEintraege : public QObject {
     Q_OBJECT
@@ -42,6 +44,57 @@ private slots:
         bool ok = true;
         QCOMPARE(CP1252::kodieren(QStringLiteral("a漢b😀c"), &ok), QByteArray("a?b?c"));
         QVERIFY(!ok);
+    }
+
+    // A text file saved as UTF-8 (with or without byte-order mark) reads as UTF-8, a
+    // character the code page lacks as '?'; bytes that are no UTF-8 stay as they are.
+    void utf8Lesen_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QByteArray>("gelesen");
+        QTest::newRow("umlauts and quotes") << QByteArray("tr\xC3\xA4gt im M\xC3\xA4rz \xE2\x80\x9E" "5 \xE2\x82\xAC\xE2\x80\x9C")
+                                             << QByteArray("tr\xE4gt im M\xE4rz \x84" "5 \x80\x93");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\"Pfiffwerk\"\r\n\"Stra\xC3\x9F" "e\"")
+                                         << QByteArray("\"Pfiffwerk\"\r\n\"Stra\xDF" "e\"");
+        QTest::newRow("byte-order mark, rest ASCII") << QByteArray("\xEF\xBB\xBF\"PW\"") << QByteArray("\"PW\"");
+        QTest::newRow("outside the code page") << QByteArray("a\xE6\xBC\xA2" "b\xF0\x9F\x98\x80" "c\xC4\x80")
+                                               << QByteArray("a?b?c?");
+        const QList<QByteArray> bleiben{
+            QByteArray("tr\xE4gt im M\xE4rz \x84" "5 \x80\x93 Stra\xDF" "e"), // Windows-1252
+            QByteArray("\xC3 \xA4"),                                         // lead byte alone
+            QByteArray("\xC0\xA4"),                                          // overlong
+            QByteArray("\xED\xA0\x80"),                                      // surrogate
+            QByteArray("\xF4\x90\x80\x80"),                                  // beyond U+10FFFF
+            QByteArray("ab\xC3"),                                            // cut short
+            QByteArray("\xFF\xFE\"\0P\0", 6),                                // UTF-16
+            QByteArray("nur ASCII"),
+        };
+        for (const QByteArray& b : bleiben) QTest::newRow(("stays " + b.toHex(' ')).constData()) << b << b;
+    }
+    void utf8Lesen()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QByteArray, gelesen);
+        QCOMPARE(CP1252::AusDatei(datei), gelesen);
+    }
+
+    // The program's own umlaut-rich files are Windows-1252 that no reader takes for UTF-8.
+    void beispieldateienBleibenWindows1252()
+    {
+        int mitUmlaut = 0;
+        for (const char* wurzel : {PW_DATA_SOURCE, PW_FIXTURES}) {
+            QDirIterator it(QString::fromUtf8(wurzel), {"*.TXT", "*.INI", "*.PWK"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QByteArray b = f.readAll();
+                if (!std::any_of(b.begin(), b.end(), [](char c) { return uchar(c) >= 0x80; })) continue;
+                ++mitUmlaut;
+                QVERIFY2(CP1252::AusDatei(b) == b, qPrintable(f.fileName()));
+            }
+        }
+        QVERIFY(mitUmlaut >= 20);
     }
 
     // The reading rules of one item, on raw bytes.

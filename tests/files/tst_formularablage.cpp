@@ -2,6 +2,7 @@
 // through the editors, the file dialog and the questions, in a temporary program folder.
 #include "testhilfen.h"
 #include "core/ablage.h"
+#include "core/fehler.h"
 #include "core/zustand.h"
 #include "files/dateilisten.h"
 #include "files/formularablage.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using DIALOG::Art;
 
@@ -778,6 +780,56 @@ private slots:
         QCOMPARE(f->txtFrage(3)->toPlainText(), QStringLiteral("noch nicht gespeichert"));
         QCOMPARE(PW::datei().FormularDatei, eigene);
         QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // Entries of the list that are no form files to read: a link to a device, a link to a
+    // FIFO, and a form file with a count no form can have. Clicked and double-clicked with
+    // the mouse, none hangs the picker, each is refused by name or for its damage, and none
+    // puts counts of its own in the info label.
+    void pickerSonderdateien()
+    {
+        const QString rohr = m_ordner.path() + QStringLiteral("/rohr");
+        QFile::remove(rohr);
+        QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        QVERIFY(QFile::link(rohr, pfiff(QStringLiteral("ROHR.PWK"))));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfiff(QStringLiteral("NULL.PWK"))));
+        schreibe(pfiff(QStringLiteral("ZAHL.PWK")),
+                 QByteArray(fixture("RUNDE07.PWK")).replace("\"[PWINI]\"\r\n\"PW\"\r\n30\r\n5\r\n6\r\n",
+                                                            "\"[PWINI]\"\r\n\"PW\"\r\n30\r\n5\r\n40000\r\n"));
+        auto* p = frmPWformulare::holen();
+        p->cmdNeuPW_Click();
+        auto* l = p->filDateiliste;
+        const auto stelle = [l](const char* name) {
+            const auto t = l->findItems(QLatin1String(name), Qt::MatchExactly);
+            return t.isEmpty() ? QPoint(-1, -1) : l->visualItemRect(t.first()).center();
+        };
+        // The label shows the counts in effect, as over a test form: none of these files.
+        const auto& F = PW::form();
+        const QString info = ABLAGE::PickerInfo(F.FragenGesamt, F.AnzahlWissen, F.FragenProWissen);
+        // Whatever the picker says comes as a notice; each is answered.
+        DIALOG::beiUnerwartet([](const DIALOG::Gezeigt&) {});
+        for (const char* name : {"NULL.PWK", "ROHR.PWK", "ZAHL.PWK"}) {
+            QVERIFY2(stelle(name).x() >= 0, name);
+            DIALOG::leeren();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, stelle(name));
+            QTest::qWait(50);   // the preview follows the release
+            QCOMPARE(p->lblDateiInfo->text(), info);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, stelle(name));
+            QTest::qWait(50);
+            if (qstrcmp(name, "ZAHL.PWK") != 0) {
+                const QString text = FEHLER::KeineTextdateiText(QDir::toNativeSeparators(pfiff(QLatin1String(name))));
+                QVERIFY2(texte().contains(QStringLiteral("DATEI : Oeffnen_Vorschau :\r\n") + text), name);
+                QVERIFY2(texte().contains(QStringLiteral("DATEI : Laden_Formulardatei :\r\n") + text), name);
+            } else {
+                QVERIFY(texte().contains(QStringLiteral("DATEI : Laden_Formulardatei :\r\nÜberlauf")));
+            }
+            QCOMPARE(p->lblDateiInfo->text(), info);
+            QVERIFY(PW::form().FormularTyp.isEmpty());
+            QVERIFY(!frmPWFragen::instanz());
+        }
+        DIALOG::beiUnerwartet(nullptr);
+        DIALOG::leeren();
+        QFile::remove(rohr);
     }
 
     // ---- Pure rules -----------------------------------------------------------------------------

@@ -144,7 +144,8 @@ private slots:
         QTest::newRow("cut in [FRAGEN]") << quiz.left(quiz.size() / 2) << 3 << kurz;
         QTest::newRow("number out of range")
             << QByteArray(quiz).replace("\r\n30\r\n", "\r\n99999\r\n") << 3
-            << QStringList{QStringLiteral("Fehler Nummer 6 occurred at line 0"), kurz[1]};
+            << QStringList{QStringLiteral("Fehler Nummer 6 occurred at line 0"),
+                           QStringLiteral("DATEI : Laden_Formulardatei :\r\nÜberlauf")};
         QTest::newRow("date without closing quote")
             << QByteArray(quiz).replace("\"14. M\xe4rz 2026\"", "\"Halb offen") << 3 << kurz;
         QTest::newRow("no number") << QByteArray(quiz).replace("\r\n30\r\n", "\r\ndreißig\r\n") << 3

@@ -775,6 +775,23 @@ private slots:
         QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
     }
 
+    // A link to a device among the files: its preview is refused at once instead of
+    // reading the device without end.
+    void vorschauGeraet()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d + "/NULL.PWK"));
+        c<DATEI::DateiListe>(f, "filDateiliste")->auffrischen();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        klickeDatei(f, "NULL.PWK");
+        DIALOG::antworte(OK);
+        QTest::mouseClick(c<SSCommand>(f, "cmdVorschau"), Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Evtl. keine Datei ausgewählt !"));
+        QVERIFY(!c<QWidget>(f, "pnlDatei")->isVisible());
+    }
+
     void texteditor()
     {
         QStringList gestartet;

@@ -1,0 +1,252 @@
+// What may stand in place of the program's files. A FIFO, a link to a device or a folder:
+// every reader refuses it at once, without waiting on it and without reading on for ever,
+// and says which file it is where it speaks at all. A file a text editor saved as UTF-8:
+// every text reader reads it as UTF-8, a character that Windows-1252 lacks as "?".
+#include "testhilfen.h"
+#include "core/cp1252.h"
+#include "core/dateizugriff.h"
+#include "core/einstellungsdatei.h"
+#include "core/klangliste.h"
+#include "core/formulardatei.h"
+#include "core/fragenbank.h"
+#include "core/zustand.h"
+#include "files/formularablage.h"
+#include "files/formulardatei.h"
+#include "files/fragenbank.h"
+#include "files/fragendatei.h"
+#include "files/wfthemen.h"
+#include "shell/dialogschicht.h"
+#include <QTemporaryDir>
+#include <QtTest>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <sys/stat.h>
+
+using enum PW::Antwortcode;
+
+namespace {
+
+// Ends the test run when the guarded code has not returned after a few seconds: a reader
+// that waits for a FIFO's writer or reads a device without end would otherwise hang it.
+class Waechter {
+public:
+    explicit Waechter(const char* was) : m_was(was)
+    {
+        m_faden = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            if (!m_fertig_cv.wait_for(lock, std::chrono::seconds(5), [this] { return m_fertig; }))
+                qFatal("%s hangs", m_was);
+        });
+    }
+    ~Waechter()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_fertig = true;
+        }
+        m_fertig_cv.notify_one();
+        m_faden.join();
+    }
+
+private:
+    const char* m_was;
+    std::mutex m_mutex;
+    std::condition_variable m_fertig_cv;
+    bool m_fertig = false;
+    std::thread m_faden;
+};
+
+QString nativ(const QString& p) { return QDir::toNativeSeparators(p); }
+
+} // namespace
+
+class TestDateiarten : public QObject {
+    Q_OBJECT
+
+    // Puts a thing of the kind `art` at `pfad`.
+    static void anlegen(const QString& art, const QString& pfad)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        if (art == QLatin1String("FIFO")) QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        else if (art == QLatin1String("Geraet")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        else QVERIFY(QDir().mkpath(pfad));
+    }
+
+private slots:
+    void initTestCase() { DIALOG::testbetrieb(true); }
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+    }
+    void cleanup() { QCOMPARE(DIALOG::offeneAntworten(), 0); }
+
+    void keineRegulaereDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("FIFO") << QStringLiteral("FIFO");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("Geraet");
+        QTest::newRow("folder") << QStringLiteral("Ordner");
+    }
+    void keineRegulaereDatei()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir dir;
+        const QString prog = dir.path();
+        PW::shell().ProgrammPfad = prog;
+        const QString formular = prog + QStringLiteral("/PFIFF/X.PWK");
+        const QString ini = prog + QStringLiteral("/CONFIG/Pfiffwerk.INI");
+        const QString liste = prog + QStringLiteral("/WISSEN/WISSEN.TXT");
+        const QString fragen = prog + QStringLiteral("/FRAGEN.TXT");
+        const QString klang = prog + QStringLiteral("/SOUND/ok.wav");
+        for (const QString& p : {formular, ini, liste, fragen, klang}) anlegen(art, p);
+        const auto keineDatei = [](const QString& p) { return FEHLER::KeineTextdateiText(nativ(p)); };
+
+        // A form file: refused with the message that names it; the open form stays.
+        PW::form().FormularTyp = QStringLiteral("PW");
+        PW::form().FragenGesamt = 12;
+        PW::form().AnzahlWissen = 4;
+        PW::form().FragenProWissen = 3;
+        DIALOG::antworte(OK);
+        {
+            Waechter w("form file reader");
+            QCOMPARE(DATEI::Laden_Formulardatei(formular), DATEI::LadenFehlgeschlagen);
+        }
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Laden_Formulardatei :\r\n") + keineDatei(formular));
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
+
+        // Its preview: the same message, and the counts in effect stay.
+        DIALOG::leeren();
+        DIALOG::antworte(OK);
+        DATEIAUSWAHL::Vorschau v;
+        {
+            Waechter w("preview");
+            v = DATEI::Oeffnen_Vorschau(formular);
+        }
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Oeffnen_Vorschau :\r\n") + keineDatei(formular));
+        QCOMPARE(v.gesamt, 12);
+        QCOMPARE(v.wissen, 4);
+        QCOMPARE(v.proWissen, 3);
+
+        // The settings file: refused without a word; every setting keeps its value.
+        DIALOG::leeren();
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        FEHLER::Fehler f;
+        {
+            Waechter w("settings file reader");
+            f = DATEI::Laden_Ini(ini);
+        }
+        QCOMPARE(f.nummer, int(FEHLER::KeineTextdatei));
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(PW::einst().Papierformat, QStringLiteral("A4 quer"));
+
+        // A list of the question bank: its notice names the file.
+        DIALOG::antworte(OK);
+        {
+            Waechter w("area list reader");
+            DATEI::Laden_Wissen();
+        }
+        QCOMPARE(DIALOG::zuletzt().text, keineDatei(liste));
+
+        // A question file: reported by name; the editor's text and title stay.
+        DIALOG::leeren();
+        PW::datei().Notiztext = QStringLiteral("ungespeichert");
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, fragen);
+        DIALOG::antworte(OK);
+        {
+            Waechter w("question file reader");
+            DATEI::Oeffnen_Fragen();
+        }
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Oeffnen_Fragen :\r\n") + keineDatei(fragen));
+        QCOMPARE(PW::datei().Notiztext, QStringLiteral("ungespeichert"));
+
+        // A backup copy of it is not made, and no target is left behind.
+        const QString ziel = prog + QStringLiteral("/KOPIE.BAK");
+        {
+            Waechter w("copy");
+            QCOMPARE(DATEI::Kopieren(formular, ziel).nummer, int(FEHLER::KeineTextdatei));
+        }
+        QVERIFY(!QFileInfo::exists(ziel));
+
+        // A sound: no length.
+        {
+            Waechter w("sound header reader");
+            QCOMPARE(DATEI::WavDauerMs(klang), -1);
+        }
+    }
+
+    void utf8JederDateiart_data()
+    {
+        QTest::addColumn<bool>("bom");
+        QTest::newRow("without byte-order mark") << false;
+        QTest::newRow("with byte-order mark") << true;
+    }
+    void utf8JederDateiart()
+    {
+        QFETCH(bool, bom);
+        const auto utf8 = [bom](const QString& s) { return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + s.toUtf8(); };
+        const auto leereEintraege = [](int n) { return QStringLiteral("\"\"\r\n").repeated(n); };
+        QTemporaryDir dir;
+        const QString prog = dir.path();
+        PW::shell().ProgrammPfad = prog;
+        QVERIFY(QDir(prog).mkpath(QStringLiteral("WISSEN/NATUR")));
+        QVERIFY(QDir(prog).mkpath(QStringLiteral("WISSEN/WF")));
+
+        // A form file: read as UTF-8, the emoji a "?" in the tables at once; saved, it is the
+        // Windows-1252 file again, with that "?".
+        const QByteArray runde = TESTHILFEN::fixture("RUNDE07.PWK");
+        const QString formular = prog + QStringLiteral("/RUNDE.PWK");
+        TESTHILFEN::schreibe(formular, utf8(CP1252::dekodieren(runde).replace(QStringLiteral("\"Knoten\""),
+                                                                              QStringLiteral("\"Kn😀ten\""))));
+        QCOMPARE(DATEI::Laden_Formulardatei(formular), DATEI::Geladen);
+        QVERIFY(std::find(PW::form().PWWissen.begin(), PW::form().PWWissen.end(), QStringLiteral("Kn?ten"))
+                != PW::form().PWWissen.end());
+        DIALOG::antworte(OK);
+        const QString gespeichert = prog + QStringLiteral("/GESPEICHERT.PWK");
+        QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, gespeichert));
+        QCOMPARE(TESTHILFEN::inhalt(gespeichert), QByteArray(runde).replace("\"Knoten\"", "\"Kn?ten\""));
+
+        // The settings file: every value as from its Windows-1252 form, written back as that.
+        const QString ini = prog + QStringLiteral("/Pfiffwerk.INI");
+        TESTHILFEN::schreibe(ini, utf8(CP1252::dekodieren(TESTHILFEN::fixture("Pfiffwerk.INI"))));
+        QVERIFY(!DATEI::Laden_Ini(ini));
+        QVERIFY(!DATEI::Speichern_Ini(prog + QStringLiteral("/NEU.INI")));
+        QCOMPARE(TESTHILFEN::inhalt(prog + QStringLiteral("/NEU.INI")), TESTHILFEN::fixture("Pfiffwerk.INI"));
+
+        // The question bank: area list, index file, sub-topic file and the handbook topics.
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/WISSEN.TXT"),
+                             utf8(QStringLiteral("Gebiete\r\nMärchen 漢\r\n") + QStringLiteral("Gebiet\r\n").repeated(19)));
+        DATEI::Laden_Wissen();
+        QCOMPARE(PW::datei().Wissensliste[1], QStringLiteral("Märchen ?"));
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/NATUR/W_NATUR.TXT"),
+                             utf8(QStringLiteral("\"Überschrift\"\r\n\"Himmel\"\r\n\"Vögel\"\r\n") + leereEintraege(18)));
+        DATEI::Laden_Unterthemen(QStringLiteral("Natur"));
+        QCOMPARE(PW::datei().Unterthemenliste[2], QStringLiteral("Vögel"));
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/NATUR/NA_HIMM.TXT"),
+                             utf8(QStringLiteral("Himmel\r\n1\r\nWelcher Stern steht im Süden? 漢\r\nSirius\r\n2\r\n")));
+        FRAGENBANK::Fragenlisten z;
+        QVERIFY(DATEI::Laden_Unterthema(QStringLiteral("Natur"), QStringLiteral("Himmel"), z));
+        QCOMPARE(z.Frage, QStringList{QStringLiteral("Welcher Stern steht im Süden? ?")});
+        TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/WF/W_WF.TXT"),
+                             utf8(QStringLiteral("\"Themen\"\r\n\"Knüpfen\"\r\n") + leereEintraege(19)));
+        DATEI::Laden_WFThemen();
+        QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Knüpfen"));
+
+        // A question file.
+        const QString fragen = prog + QStringLiteral("/FRAGEN.TXT");
+        TESTHILFEN::schreibe(fragen, utf8(QStringLiteral("Fragen für März\r\nWer trägt 漢?\r\nZweite Zeile")));
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, fragen);
+        DATEI::Oeffnen_Fragen();
+        QCOMPARE(PW::datei().Laufname, QStringLiteral("Fragen für März"));
+        QCOMPARE(PW::datei().Notiztext, QStringLiteral("Wer trägt ??\r\nZweite Zeile"));
+
+        // Nothing of it was a damaged file or no text: the only windows are the file dialog
+        // and the saved notice.
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestDateiarten)
+#include "tst_dateiarten.moc"
