@@ -328,13 +328,14 @@ FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
     return {};
 }
 
-FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse)
+FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse, QByteArray* roh)
 {
     FEHLER::Fehler f = GanzLesen(Pfad, bytes, maxGroesse);
     if (f.nummer == FEHLER::KeinSpeicher || (!f && !CP1252::IstText(bytes))) {
         bytes.clear();
         return {FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(Pfad))};
     }
+    if (roh) *roh = f ? QByteArray() : bytes;
     if (!f) bytes = CP1252::AusDatei(bytes);
     return f;
 }

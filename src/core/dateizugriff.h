@@ -22,8 +22,8 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f);
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
 // Reads a whole text file: a file larger than maxGroesse, or one holding bytes that no text
 // holds, gives KeineTextdatei with a text that names the file. UTF-8 comes back converted
-// to Windows-1252 (CP1252::AusDatei).
-FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
+// to Windows-1252 (CP1252::AusDatei); roh, where given, receives the bytes as they lie on disk.
+FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse, QByteArray* roh = nullptr);
 // Writes the whole file (created, or replaced when it exists).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was

@@ -79,8 +79,8 @@ void Oeffnen_Fragen()
     }
     d.LadeDatei = a.pfad;
     ZEIGER::Sanduhr();
-    QByteArray bytes;
-    if (const auto f = TextLesen(a.pfad, bytes, FRAGENDATEI::kMaxGroesse)) {
+    QByteArray bytes, roh;
+    if (const auto f = TextLesen(a.pfad, bytes, FRAGENDATEI::kMaxGroesse, &roh)) {
         // Nothing could be read, or the file is no text: the editor keeps its text, title
         // and file.
         d.LadeDatei.clear();
@@ -97,7 +97,8 @@ void Oeffnen_Fragen()
     d.Laufname = daten.Laufname;
     d.Notiztext = daten.Notiztext;
     d.NotizDatei = a.pfad;
-    d.NotizStand = DATEISTAND::Von(a.pfad, bytes);
+    // The stamp is of the file as it lies on disk, not of the text converted from UTF-8.
+    d.NotizStand = DATEISTAND::Von(a.pfad, roh);
     if (frmEditor* ed = frmEditor::instanz()) ed->TextZeigen();
     d.LadeDatei.clear();
     ZEIGER::Normal();

@@ -275,6 +275,25 @@ private slots:
         QCOMPARE(inhalt(datei), fremd);
     }
 
+    // A question file saved as UTF-8 is converted when read; saving it back unchanged on disk
+    // asks nothing and writes Windows-1252.
+    void utf8DateiOhneFremdaenderung()
+    {
+        const QString datei = pfad(QStringLiteral("UTF8.TXT"));
+        schreibe(datei, QByteArray("Wer singt? \xc3\x84rger\r\n"));
+        frmEditor* f = oeffnen();
+        laden(f, datei);
+        f->txtNotiz->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f->txtNotiz, QStringLiteral("EINS"));
+        DIALOG::leeren();
+        DIALOG::antworte(OK);   // 157
+        QTest::mouseClick(f->cmdDatei[0], Qt::LeftButton);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QVERIFY(inhalt(datei).startsWith("Wer singt? \xc4rger\r\n"));
+        QVERIFY(inhalt(datei).contains("EINS"));
+        QVERIFY(gruen());
+    }
+
     void ladenAbgebrochenBehaeltDenText()
     {
         frmEditor* f = oeffnen();
