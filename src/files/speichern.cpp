@@ -7,6 +7,7 @@
 #include "files/formularablage.h"
 #include "files/formulardatei.h"
 #include "files/frmDatei.h"
+#include "files/frmPWformulare.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "forms/quizformular.h"
@@ -85,6 +86,7 @@ Ausgang speichernUnter(int Modus)
     } else if (auto* f = frmWFFragen::instanz()) {
         f->setWindowTitle(titel);
     }
+    frmPWformulare::ListeAuffrischen();
     return Ausgang::Gespeichert;
 }
 
@@ -96,7 +98,10 @@ Ausgang speichern()
     // last answer, the picker's selection) never becomes the target of a plain save.
     const QString ziel = PW::datei().FormularDatei;
     if (ziel.isEmpty()) return speichernUnter(0);
-    return Speichern_Formular(art, ziel) ? Ausgang::Gespeichert : Ausgang::Fehlgeschlagen;
+    if (!Speichern_Formular(art, ziel)) return Ausgang::Fehlgeschlagen;
+    // The picker lists the form, and its backup when one was made.
+    frmPWformulare::ListeAuffrischen();
+    return Ausgang::Gespeichert;
 }
 
 } // namespace
