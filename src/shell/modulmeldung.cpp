@@ -15,8 +15,8 @@ void ModulFehlt(const QString& was, const MODUL::Ladefehler& fehler)
 void WebansichtGesperrt(const QString& was)
 {
     Meldung(0, 5,
-            was + QStringLiteral(" kann ich nicht anzeigen.\r\nAls Administrator (root) startet die Web-Ansicht\r\n"
-                                 "nicht. Starte Pfiffwerk als normaler Benutzer\r\n"
+            was + QStringLiteral(" kann ich nicht anzeigen.\r\nAls Administrator (root) startet die Web-Ansicht nicht.\r\n"
+                                 "Starte Pfiffwerk als normaler Benutzer\r\n"
                                  "oder mit QTWEBENGINE_DISABLE_SANDBOX=1."),
             99, QStringLiteral("Schade"));
 }
