@@ -1179,8 +1179,6 @@ void frmDatei::cmdVorschau_Click()
     grdDatei->clear();
     grdDatei->setColumnCount(2);
     grdDatei->setRowCount(9);
-    grdDatei->setColumnWidth(0, TW::px(1215));
-    grdDatei->setColumnWidth(1, TW::px(1395));
     const int hoehen[9] = {315, 15, 240, 240, 240, 15, 240, 240, 240};
     for (int r = 0; r < 9; ++r) grdDatei->setRowHeight(r, TW::px(hoehen[r]));
     const QString zellen[9][2] = {
@@ -1200,6 +1198,20 @@ void frmDatei::cmdVorschau_Click()
             it->setTextAlignment((c == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             grdDatei->setItem(r, c, it);
         }
+    // Each column fits its longest text (a shortened name of 20 characters among them). What
+    // the design widths lack, the panel gains to its left; its right edge stays by the buttons.
+    const int rand = 2 * (grdDatei->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdDatei) + 1)
+                   + (grdDatei->showGrid() ? 1 : 0);
+    const int entwurf[2] = {TW::px(1215), TW::px(1395)};
+    int spalte[2] = {entwurf[0], entwurf[1]};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 2; ++c)
+            spalte[c] = std::max(spalte[c], grdDatei->fontMetrics().horizontalAdvance(zellen[r][c]) + rand);
+    for (int c = 0; c < 2; ++c) grdDatei->setColumnWidth(c, spalte[c]);
+    const int mehr = spalte[0] + spalte[1] - entwurf[0] - entwurf[1];
+    pnlDatei->setGeometry(TW::px(4005) - mehr, pnlDatei->y(), TW::px(2700) + mehr, pnlDatei->height());
+    grdDatei->resize(TW::px(2640) + mehr, grdDatei->height());
+    cmdDateiInfoEnde->move(TW::px(2190) + mehr, cmdDateiInfoEnde->y());
     pnlDatei->show();
     pnlDatei->raise();
     cmdVorschau->setEnabled(false);

@@ -117,12 +117,28 @@ void frmPWformulare::ListenknopfSetzen(const QString& name, bool an)
 {
     // A picker that comes back for this stays behind the window the user works in.
     QMdiSubWindow* vorne = nullptr;
-    if (!g_instanz)
+    if (!g_instanz) {
         if (frmMDI* mdi = frmMDI::instanz()) vorne = mdi->mdiArea()->activeSubWindow();
+    } else {
+        // A form opened, made or closed: the list shows the folder as it is now, with a form
+        // saved meanwhile. A picker that opens here reads it anyway.
+        ListeAuffrischen();
+    }
     frmPWformulare* picker = holen();
     if (!picker) return;
     if (auto* b = picker->findChild<QWidget*>(name)) b->setEnabled(an);
     if (vorne && vorne->isVisible()) frmMDI::nachVorne(vorne);
+}
+
+void frmPWformulare::ListeAuffrischen()
+{
+    if (!g_instanz) return;
+    DATEI::DateiListe* liste = g_instanz->filDateiliste;
+    const QString gewaehlt = liste->dateiname();
+    liste->auffrischen();
+    if (gewaehlt.isEmpty()) return;
+    if (const auto treffer = liste->findItems(gewaehlt, Qt::MatchFixedString | Qt::MatchCaseSensitive); !treffer.isEmpty())
+        liste->setCurrentItem(treffer.first());
 }
 
 frmPWformulare::frmPWformulare()

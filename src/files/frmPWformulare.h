@@ -22,6 +22,9 @@ public:
     static frmPWformulare* holen();
     // Switches one of the picker's two list buttons, opening the picker when it is closed.
     static void ListenknopfSetzen(const QString& name, bool an);
+    // Reads the listed folder again, when the picker is open; the highlighted file stays
+    // highlighted while it is there.
+    static void ListeAuffrischen();
 
     ~frmPWformulare() override;
 

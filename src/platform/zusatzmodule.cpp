@@ -1,9 +1,13 @@
 #include "platform/zusatzmodule.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QPluginLoader>
 #include <QtGui/qtguiglobal.h>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #if QT_CONFIG(opengl)
 #include <QOpenGLContext>
 QT_BEGIN_NAMESPACE
@@ -52,6 +56,12 @@ QString ordner()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/module"));
 }
 
+QString datei(const char* name)
+{
+    return ordner() + QLatin1Char('/') + QStringLiteral(PW_MODUL_VORSILBE) + QLatin1String(name)
+         + QStringLiteral(PW_MODUL_ENDUNG);
+}
+
 QObject* laden(const char* name, Ladefehler* fehler)
 {
     const QString schluessel = QLatin1String(name);
@@ -59,20 +69,39 @@ QObject* laden(const char* name, Ladefehler* fehler)
 
     if (schluessel == QLatin1String(kWebansicht)) gemeinsamerGLKontext();
 
-    // An absolute path: the loader adds the platform's prefix and suffix and looks in this
-    // one folder, never along the library paths.
-    const QString pfad = ordner() + QLatin1Char('/') + schluessel;
+    // The full file name: the loader takes this one file, never one along the library paths
+    // or under another suffix, and a notice names the file that lies there.
+    const QString pfad = datei(name);
     QPluginLoader lader(pfad);
     QObject* o = lader.instance();
     if (!o) {
         if (fehler) {
             fehler->datei = pfad;
-            fehler->grund = lader.fileName().isEmpty() ? QStringLiteral("Die Datei fehlt.") : lader.errorString();
+            fehler->grund = QFileInfo::exists(pfad) ? lader.errorString() : QStringLiteral("Die Datei fehlt.");
         }
         return nullptr;
     }
     geladen().insert(schluessel, o);
     return o;
+}
+
+bool webansichtGesperrt(bool administrator)
+{
+    if (!administrator) return false;
+    // The engine takes a set variable as the user's word, whatever its value.
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return false;
+    const QStringList schalter =
+        qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !schalter.contains(QStringLiteral("--no-sandbox"));
+}
+
+bool webansichtGesperrt()
+{
+#ifdef Q_OS_UNIX
+    return webansichtGesperrt(::getuid() == 0 || ::geteuid() == 0);
+#else
+    return false;
+#endif
 }
 
 void setzeOrdnerFuerTests(const QString& ordner)

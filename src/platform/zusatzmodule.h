@@ -55,12 +55,15 @@ inline constexpr const char* kKlangspieler = "pw_klangspieler";
 
 // Why a module could not be loaded.
 struct Ladefehler {
-    QString datei;   // the module's path as looked for (without the platform's suffix)
+    QString datei;   // the module's file, as it lies (or would lie) in the folder
     QString grund;   // the system's reason
 };
 
 // The folder that holds the modules.
 QString ordner();
+// The path of a module's file: the folder, and the name with the platform's prefix and
+// suffix ("libpw_webansicht.so").
+QString datei(const char* name);
 // Loads a module on its first use and returns its root object; later calls return the same
 // object. On failure returns nullptr and, when `fehler` is given, says why.
 QObject* laden(const char* name, Ladefehler* fehler = nullptr);
@@ -70,10 +73,18 @@ T* holen(const char* name, Ladefehler* fehler = nullptr)
 {
     QObject* o = laden(name, fehler);
     T* t = o ? qobject_cast<T*>(o) : nullptr;
-    if (o && !t && fehler) *fehler = {ordner() + QLatin1Char('/') + QLatin1String(name),
-                                      QStringLiteral("Das Modul passt nicht zu diesem Programm.")};
+    if (o && !t && fehler) *fehler = {datei(name), QStringLiteral("Das Modul passt nicht zu diesem Programm.")};
     return t;
 }
+
+// Whether the web view must not start in this process. The web engine refuses to run with
+// the administrator's rights (root) while its sandbox is on, and then ends the whole process
+// with every unsaved form. Turning the sandbox off for a view that loads pages from the net
+// is the user's decision, not the program's: only QTWEBENGINE_DISABLE_SANDBOX or
+// "--no-sandbox" in QTWEBENGINE_CHROMIUM_FLAGS, set on purpose, let the view start as root.
+bool webansichtGesperrt();
+// The same for a process that does or does not run as root, by the environment as it is.
+bool webansichtGesperrt(bool administrator);
 
 // ---- For tests --------------------------------------------------------------------------
 // Looks for the modules in another folder (empty: the folder beside the executable again).

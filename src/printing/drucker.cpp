@@ -9,8 +9,13 @@
 #include "core/zustand.h"
 #include "shell/status.h"
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QMdiArea>
@@ -18,12 +23,26 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 
 namespace DRUCK {
 
 namespace {
 std::function<QPrinter*()> g_quelle;
+
+// Tells files apart by what the file system says of them, never by reading them. Qt's own
+// provider guesses a file's type from its first bytes, and a file whose reading never ends
+// (one below /proc, a file another program holds) would freeze the window that lists it.
+class ArtOhneLesen : public QAbstractFileIconProvider {
+public:
+    using QAbstractFileIconProvider::icon;
+    QIcon icon(const QFileInfo&) const override { return {}; }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QStringLiteral("Ordner") : QStringLiteral("Datei");
+    }
+};
 
 // Millimetres per unit of a scale code.
 double mmProEinheit(int einheit, const QPrinter* p)
@@ -119,6 +138,18 @@ void EinrichtungVorbereiten(QPrintDialog& d)
     }
     for (const char* name : {"copiesTab", "gbPrintRange", "copies", "collate", "reverse"}) {
         if (QWidget* w = d.findChild<QWidget*>(QLatin1String(name))) w->hide();
+    }
+    // The output file box completes folder and file names from a list that knows files by
+    // name and kind only: typing a path never opens a file.
+    if (auto* box = d.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        static ArtOhneLesen art;
+        QPointer<QAbstractItemModel> altesModell = box->completer() ? box->completer()->model() : nullptr;
+        auto* modell = new QFileSystemModel(box);
+        modell->setIconProvider(&art);
+        modell->setRootPath(QDir::homePath());
+        // The box lets go of its former completer itself.
+        box->setCompleter(new QCompleter(modell, box));
+        if (altesModell && altesModell->parent() == box) delete altesModell;
     }
 }
 

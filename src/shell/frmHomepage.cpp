@@ -18,10 +18,22 @@ frmHomepage* frmHomepage::instanz() { return g_homepage; }
 frmHomepage* frmHomepage::holen()
 {
     if (g_homepage) return g_homepage;
-    auto* modul = SHELL::Modul<MODUL::Webansicht>(MODUL::kWebansicht, QStringLiteral("Die Homepage"));
+    const QString was = QStringLiteral("Die Homepage");
+    // The web engine would end the whole process here rather than start without its sandbox.
+    if (MODUL::webansichtGesperrt()) {
+        SHELL::WebansichtGesperrt(was);
+        return nullptr;
+    }
+    auto* modul = SHELL::Modul<MODUL::Webansicht>(MODUL::kWebansicht, was);
     if (!modul) return nullptr;
     // A separate window, but closed together with the main window.
     auto* f = new frmHomepage(frmMDI::instanz(), modul);
+    if (!f->m_view) {
+        delete f;
+        SHELL::ModulFehlt(was, {MODUL::datei(MODUL::kWebansicht),
+                                QStringLiteral("Die Web-Ansicht ließ sich nicht anlegen.")});
+        return nullptr;
+    }
     g_homepage = f;
     f->Form_Load();
     return f;
@@ -34,7 +46,7 @@ frmHomepage::frmHomepage(QWidget* parent, MODUL::Webansicht* modul)
     setWindowTitle(Titel(QUrl(frmMDI::Homepage())));
     setAttribute(Qt::WA_DeleteOnClose);
     m_view = m_modul->neueAnsicht(this);
-    m_view->setObjectName(QStringLiteral("WebBrowser1"));
+    if (m_view) m_view->setObjectName(QStringLiteral("WebBrowser1"));
 }
 
 frmHomepage::~frmHomepage()
@@ -69,7 +81,7 @@ void frmHomepage::Form_Load()
 void frmHomepage::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (isMinimized()) return;
+    if (isMinimized() || !m_view) return;
     const int oben = TW::px(kOben);
     m_view->setGeometry(0, oben, width(), std::max(0, height() - oben));
 }

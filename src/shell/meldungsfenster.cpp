@@ -67,6 +67,13 @@ MeldungsFenster::MeldungsFenster(bool mitTitel) : QDialog(nullptr)
 void MeldungsFenster::anAktivesFensterBinden()
 {
     if (isVisible()) return;
+    // A window that was shown and hidden again gets a new native window for this display.
+    // Mapped again at once, the old one can stay unmapped for good: the window manager may
+    // not have finished withdrawing it yet, and a map request in between is lost.
+    if (testAttribute(Qt::WA_WState_Created) && m_gezeigt) {
+        destroy();
+        m_gezeigt = false;
+    }
     QWidget* aktiv = QApplication::activeWindow();
     if (aktiv == this) aktiv = nullptr;
     if (aktiv && aktiv->window() != aktiv) aktiv = aktiv->window();
@@ -79,6 +86,12 @@ void MeldungsFenster::anAktivesFensterBinden()
     // Some window managers hand a window that was hidden back a little lower (by its title
     // bar); it goes back where its load put it.
     if (m_ort) move(*m_ort);
+}
+
+void MeldungsFenster::showEvent(QShowEvent* e)
+{
+    m_gezeigt = true;
+    QDialog::showEvent(e);
 }
 
 void MeldungsFenster::setzeBildschirmPosition(double left, double top)

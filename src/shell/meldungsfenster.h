@@ -39,6 +39,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
     // Enter on a focused button presses it, as Space does.
     void keyPressEvent(QKeyEvent*) override;
 
@@ -46,6 +47,7 @@ protected:
 
 private:
     std::optional<QPoint> m_ort;   // the place the load gave the window
+    bool m_gezeigt = false;        // shown before, with the native window it still has
 };
 
 // A 3-D command button that shows its picture left of its word.

@@ -12,4 +12,13 @@ void ModulFehlt(const QString& was, const MODUL::Ladefehler& fehler)
             99, QStringLiteral("Schade"));
 }
 
+void WebansichtGesperrt(const QString& was)
+{
+    Meldung(0, 5,
+            was + QStringLiteral(" kann ich nicht anzeigen.\r\nAls Administrator (root) startet die Web-Ansicht nicht.\r\n"
+                                 "Starte Pfiffwerk als normaler Benutzer\r\n"
+                                 "oder mit QTWEBENGINE_DISABLE_SANDBOX=1."),
+            99, QStringLiteral("Schade"));
+}
+
 } // namespace SHELL

@@ -9,6 +9,10 @@ namespace SHELL {
 // or damaged: notice number 99.
 void ModulFehlt(const QString& was, const MODUL::Ladefehler& fehler);
 
+// Tells the user that `was` ("Die Homepage") cannot be shown because the web view does not
+// start for the administrator's account (root) and how to start it: notice number 99.
+void WebansichtGesperrt(const QString& was);
+
 // The module `name`, loaded on first use; nullptr after the notice when it cannot be loaded.
 template <class T>
 T* Modul(const char* name, const QString& was)

@@ -737,6 +737,44 @@ private slots:
         QVERIFY(!frmPWformulare::instanz()->cmdNeuWF->isEnabled());
     }
 
+    // A form saved while the picker lists its folder shows there at once, and stays after the
+    // editor closes; the highlighted file stays highlighted.
+    void pickerZeigtGespeichertesFormular()
+    {
+        schreibe(pfiff(QStringLiteral("ALT.PWK")), fixture("RUNDE07.PWK"));
+        auto* p = frmPWformulare::holen();
+        p->cmdNeuPW_Click();
+        QCOMPARE(p->filDateiliste->count(), 1);
+        QTest::mouseClick(p->filDateiliste->viewport(), Qt::LeftButton, {},
+                          p->filDateiliste->visualItemRect(p->filDateiliste->item(0)).center());
+        QCOMPARE(p->filDateiliste->dateiname(), QStringLiteral("ALT.PWK"));
+
+        quizMitFragen();
+        DIALOG::leeren();
+        datei(pfiff(QStringLiteral("NEU")));
+        DIALOG::antworte(OK);   // saved
+        QVERIFY(speichernPW());
+        const auto namen = [p] {
+            QStringList l;
+            for (int i = 0; i < p->filDateiliste->count(); ++i) l << p->filDateiliste->item(i)->text();
+            return l;
+        };
+        QCOMPARE(namen(), (QStringList{"ALT.PWK", "NEU.PWK"}));
+        QCOMPARE(p->filDateiliste->dateiname(), QStringLiteral("ALT.PWK"));
+        QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Weiter);
+        aufraeumen();
+        QCOMPARE(frmPWformulare::instanz(), p);
+        QCOMPARE(namen(), (QStringList{"ALT.PWK", "NEU.PWK"}));
+
+        // A file that appeared otherwise shows when an editor closes.
+        schreibe(pfiff(QStringLiteral("DRITT.PWK")), fixture("RUNDE07.PWK"));
+        quizMitFragen();
+        PW::shell().FormularGeaendert = 0;
+        QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Weiter);
+        aufraeumen();
+        QCOMPARE(namen(), (QStringList{"ALT.PWK", "DRITT.PWK", "NEU.PWK"}));
+    }
+
     // The picker's preview and its chosen file touch nothing of the open form.
     void pickerLaesstOffenesFormularInRuhe()
     {

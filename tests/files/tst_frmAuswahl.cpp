@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -167,6 +168,16 @@ private slots:
         QCOMPARE(w->cmdAbbruch->x(), TW::px(7010));
         QCOMPARE(w->txtPunkte->x(), TW::px(6530));
         QCOMPARE(w->txtNr->geometry(), TW::rect(2805, 495, 375, 315));
+
+        // The window system sizes the window itself (a window manager's maximise or tiling):
+        // the limits hold as well, and the controls follow the width the window keeps.
+        const int hoehe = TW::px(1725 - PW::shell().RahmenHoehe);
+        for (const QSize wunsch : {QSize(TW::px(5000), 600), QSize(TW::px(10000), hoehe + 200), QSize(TW::px(3000), hoehe - 20)}) {
+            w->windowHandle()->setGeometry(QRect(w->pos(), wunsch));
+            QTRY_COMPARE(w->height(), hoehe);
+            QTRY_COMPARE(w->width(), std::max(wunsch.width(), TW::px(6600 - rb)));
+            QCOMPARE(w->cmdAbbruch->x(), TW::px(TW::twips(w->width()) + rb - 990));
+        }
     }
 
     // ---- choosing ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <sys/resource.h>
+#include <QStyle>
 #include <QtTest>
 
 using enum PW::Antwortcode;
@@ -723,6 +724,15 @@ private slots:
         QCOMPARE(g->rowCount(), 9);
         QCOMPARE(g->item(0, 1)->text(), QStringLiteral(" V O R S C H A U"));
         QCOMPARE(g->item(2, 1)->text(), QStringLiteral("Ein_sehr_..Name1.PWK"));
+        // Every cell shows its whole text, inside the grid: the longest shortened name too.
+        const int rand = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int s = 0; s < 2; ++s) {
+                const QRect zelle = g->visualItemRect(g->item(r, s));
+                const QString text = g->item(r, s)->text();
+                QVERIFY2(zelle.width() - rand >= g->fontMetrics().horizontalAdvance(text), qPrintable(text));
+                QVERIFY2(g->viewport()->rect().contains(zelle), qPrintable(text));
+            }
         QCOMPARE(g->item(3, 1)->text(), QStringLiteral("50 Bytes"));
         QCOMPARE(g->item(4, 1)->text(), QFileInfo(d + "/Ein_sehr_langer_Name1.PWK").lastModified().toString("dd.MM.yyyy"));
         QCOMPARE(g->item(6, 1)->text(), QStringLiteral("20"));

@@ -70,11 +70,11 @@ private slots:
         PW::setzeProgrammordner(QStringLiteral(PW_PROGRAM_DIR));
         PW::shell().ProgrammPfad = PW::Programmordner();
         QTemporaryDir module;
+        const QString name = QDir(QStringLiteral(PW_PROGRAM_DIR "/module"))
+                                 .entryList({QStringLiteral("*") + MODUL::kKlangspieler + QStringLiteral("*")})
+                                 .value(0);
+        QVERIFY(!name.isEmpty());
         if (!inhalt.isEmpty()) {
-            const QString name = QDir(QStringLiteral(PW_PROGRAM_DIR "/module"))
-                                     .entryList({QStringLiteral("*") + MODUL::kKlangspieler + QStringLiteral("*")})
-                                     .value(0);
-            QVERIFY(!name.isEmpty());
             QFile f(module.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(inhalt);
@@ -82,7 +82,7 @@ private slots:
         MODUL::setzeOrdnerFuerTests(module.path());
         MODUL::Ladefehler fehler;
         QVERIFY(!MODUL::laden(MODUL::kKlangspieler, &fehler));
-        QCOMPARE(fehler.datei, module.filePath(MODUL::kKlangspieler));
+        QCOMPARE(fehler.datei, module.filePath(name));   // the file as it lies in the folder
         QVERIFY(!fehler.grund.isEmpty());
         QVERIFY(!KLANG::AusgabeVorhanden());
         QElapsedTimer uhr;

@@ -17,8 +17,18 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <QtTest>
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using enum PW::Antwortcode;
 using Antworten = QList<PW::Antwortcode>;
@@ -658,6 +668,66 @@ private slots:
             QVERIFY2(!sichtbar.contains(QLatin1String(englisch)), englisch);
         d.reject();
     }
+
+#ifdef Q_OS_LINUX
+    // Typing a folder into the output file box lists it without opening its files. A file
+    // that another holder keeps under a lease cannot be opened until the holder lets go:
+    // the dialog must not wait for it. A watchdog lets go after a few seconds and notes that
+    // the dialog was stuck.
+    void ausgabedateiOhneDateiZuOeffnen()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("gesperrt"));
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kein Formular\n");
+        }
+        const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        // The system tells the holder of a lease with SIGIO that someone waits.
+        const auto alterSignalweg = ::signal(SIGIO, SIG_IGN);
+        if (::fcntl(fd, F_SETLEASE, F_WRLCK) != 0) {
+            ::close(fd);
+            ::signal(SIGIO, alterSignalweg);
+            QSKIP("the file system gives no leases");
+        }
+        std::atomic<bool> fertig{false}, festgehangen{false};
+        std::thread waechter([&] {
+            for (int i = 0; i < 50 && !fertig; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (fertig) return;
+            festgehangen = true;
+            ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        });
+
+        QPrintDialog d(DRUCK::ProgrammDrucker());
+        DRUCK::EinrichtungVorbereiten(d);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* box = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(box);
+        // The box takes a name once the PDF file is chosen as the printer.
+        if (auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers")); drucker && !box->isEnabled())
+            drucker->setCurrentIndex(drucker->count() - 1);
+        QVERIFY(box->isEnabled());
+        box->clear();
+        // Key by key, as a person types: each key lets the list follow the path so far.
+        for (const QChar c : ordner.path() + QLatin1Char('/')) {
+            QTest::keyClick(box, c.toLatin1());
+            QTest::qWait(20);
+        }
+        QTest::qWait(1500);   // the folder is listed meanwhile
+        fertig = true;
+        waechter.join();
+        ::close(fd);
+        ::signal(SIGIO, alterSignalweg);
+        QVERIFY2(!festgehangen, "typing a folder's path opened a file in it");
+        // The box still offers the folder's files by name.
+        box->completer()->setCompletionPrefix(box->text());
+        QTRY_COMPARE(box->completer()->currentCompletion(), datei);
+        d.reject();
+    }
+#endif
 
     void druckerEinrichtenAbgebrochen()
     {

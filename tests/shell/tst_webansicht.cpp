@@ -248,7 +248,9 @@ private slots:
         const DIALOG::Gezeigt g = DIALOG::zuletzt();
         QCOMPARE(g.nr, QStringLiteral("99"));
         QVERIFY2(g.text.startsWith(was + QStringLiteral(" kann ich nicht anzeigen.")), qPrintable(g.text));
-        QVERIFY2(g.text.contains(QDir::toNativeSeparators(module.filePath(modul))), qPrintable(g.text));
+        // The file as it lies (or would lie) in the folder, with the platform's prefix and suffix.
+        QVERIFY2(g.text.contains(QStringLiteral("[ ") + QDir::toNativeSeparators(module.filePath(dateiname)) + QStringLiteral(" ]")),
+                 qPrintable(g.text));
         QVERIFY(!frmBrowser::instanz());
         QVERIFY(!frmHomepage::instanz());
         QCOMPARE(browserFenster(mdi), 0);
