@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QtTest>
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace TESTHILFEN {
@@ -95,6 +97,29 @@ public:
 private:
     rlimit m_alt{};
 };
+#endif
+
+#ifdef Q_OS_UNIX
+// Root may write what is write-protected: such a case runs again, as the test program's one
+// named slot, in a process of an ordinary user. Gives its exit code and output, or -1 when
+// no such process could run here.
+inline int alsNormalerNutzer(const char* fall, QByteArray& ausgabe)
+{
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QString::fromLatin1(fall)});
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setChildProcessModifier([] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    });
+    p.start();
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() == 99) return -1;
+    ausgabe = p.readAll();
+    return p.exitCode();
+}
 #endif
 
 } // namespace TESTHILFEN

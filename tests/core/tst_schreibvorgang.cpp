@@ -64,26 +64,6 @@ private:
 class TestSchreibvorgang : public QObject {
     Q_OBJECT
 
-    // Root may write what is write-protected: such a case runs again in a process of an
-    // ordinary user. Gives its exit code and output, or -1 when no such process could run.
-    static int alsNormalerNutzer(const char* fall, QByteArray& ausgabe)
-    {
-        QProcess p;
-        p.setProgram(QCoreApplication::applicationFilePath());
-        p.setArguments({QString::fromLatin1(fall)});
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-        p.setProcessEnvironment(umgebung);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setChildProcessModifier([] {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-        });
-        p.start();
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() == 99) return -1;
-        ausgabe = p.readAll();
-        return p.exitCode();
-    }
-
 private slots:
     void cleanup() { DATEI::SchreibenPruefen({}); }
 
@@ -191,7 +171,7 @@ private slots:
     {
         if (::geteuid() == 0) {
             QByteArray ausgabe;
-            const int code = alsNormalerNutzer("schreibgeschuetzteDatei", ausgabe);
+            const int code = TESTHILFEN::alsNormalerNutzer("schreibgeschuetzteDatei", ausgabe);
             if (code < 0) QSKIP("no ordinary user to run the case as");
             QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestSchreibvorgang::schreibgeschuetzteDatei()"),
                      ausgabe.constData());

@@ -345,21 +345,10 @@ private slots:
     {
         if (::geteuid() == 0) {
             // Root may write into any folder: the case runs in a process of an ordinary user.
-            QProcess p;
-            p.setProgram(QCoreApplication::applicationFilePath());
-            p.setArguments({QStringLiteral("ordnerOhneSchreibrecht")});
-            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-            umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-            p.setProcessEnvironment(umgebung);
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.setChildProcessModifier([] {
-                if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-            });
-            p.start();
-            const bool lief = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() != 99;
-            if (lief) {
-                const QByteArray ausgabe = p.readAll();
-                QVERIFY2(p.exitCode() == 0, ausgabe.constData());
+            QByteArray ausgabe;
+            const int code = TESTHILFEN::alsNormalerNutzer("ordnerOhneSchreibrecht", ausgabe);
+            if (code >= 0) {
+                QVERIFY2(code == 0, ausgabe.constData());
                 QVERIFY2(ausgabe.contains("PASS   : TestFormulardateiDatei::ordnerOhneSchreibrecht()"), ausgabe.constData());
                 return;
             }
