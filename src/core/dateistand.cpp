@@ -21,8 +21,8 @@ Lage Vergleichen(const QString& Pfad, const Stand& s)
     const QFileInfo fi(Pfad);
     if (!fi.exists()) return Lage::Verschwunden;
     if (!fi.isFile() || fi.size() != s.groesse) return Lage::Geaendert;
-    QFile f(Pfad);
-    if (!f.open(QIODevice::ReadOnly)) return Lage::Geaendert;
+    QFile f;
+    if (DATEI::LesendOeffnen(Pfad, f)) return Lage::Geaendert;
     const QByteArray jetzt = f.read(s.groesse + 1);
     if (f.error() != QFileDevice::NoError || jetzt.size() != s.groesse) return Lage::Geaendert;
     return summe(jetzt) == s.pruefsumme ? Lage::Unveraendert : Lage::Geaendert;
