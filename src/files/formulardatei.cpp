@@ -2,6 +2,7 @@
 #include "core/dateizugriff.h"
 #include "core/formulardatei.h"
 #include "core/zustand.h"
+#include "files/frmPWformulare.h"
 #include "files/sicherung.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
@@ -190,6 +191,8 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
     TextVorherNehmen();
     PW::datei().FormularDatei = Pfad;
     PW::datei().FormularStand = DATEISTAND::Von(Pfad, bytes);
+    // The picker lists the form, and its backup when one was made.
+    frmPWformulare::ListeAuffrischen();
     return true;
 }
 

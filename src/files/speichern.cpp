@@ -8,7 +8,6 @@
 #include "files/formulardatei.h"
 #include "files/fremdaenderung.h"
 #include "files/frmDatei.h"
-#include "files/frmPWformulare.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "forms/quizformular.h"
@@ -87,7 +86,6 @@ Ausgang speichernUnter(int Modus)
     } else if (auto* f = frmWFFragen::instanz()) {
         f->setWindowTitle(titel);
     }
-    frmPWformulare::ListeAuffrischen();
     return Ausgang::Gespeichert;
 }
 
@@ -102,10 +100,7 @@ Ausgang speichern()
     // Changed on disk since it was read or written here: the user decides; Nein keeps the
     // file as it is and the form unsaved, and stops what asked for the save.
     if (!UeberschreibenErlaubt(ziel, PW::datei().FormularStand)) return Ausgang::Abgebrochen;
-    if (!Speichern_Formular(art, ziel)) return Ausgang::Fehlgeschlagen;
-    // The picker lists the form, and its backup when one was made.
-    frmPWformulare::ListeAuffrischen();
-    return Ausgang::Gespeichert;
+    return Speichern_Formular(art, ziel) ? Ausgang::Gespeichert : Ausgang::Fehlgeschlagen;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/richtextbox.h"
 #include "core/fragendatei.h"
+#include "platform/steuerelemente.h"
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,8 +12,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 QString RichTextBox::text() const
 {
-    // toPlainText() would turn a no-break space into a blank.
-    return FRAGENDATEI::AusTextfeld(document()->toRawText());
+    return FRAGENDATEI::AusTextfeld(Textinhalt(this));
 }
 
 void RichTextBox::setText(const QString& t) { setPlainText(FRAGENDATEI::FuerTextfeld(t)); }
