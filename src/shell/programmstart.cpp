@@ -2,6 +2,7 @@
 #include "core/pfade.h"
 #include "core/zustand.h"
 #include "platform/oberflaeche.h"
+#include "shell/frmStart.h"
 #include "shell/meldungen.h"
 #include "shell/tray.h"
 #include <QApplication>
@@ -33,6 +34,20 @@ std::unique_ptr<PW::Programmsperre> Sperren()
     SHELL::Meldung(0, 3, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."), 2,
                    QStringLiteral("Ach ja, das hatte ich vergessen"));
     return nullptr;
+}
+
+int Programmlauf(int& argc, char** argv)
+{
+    VorDerAnwendung();
+    QApplication app(argc, argv);
+    Einrichten();
+    // One copy per program folder: a second start says so and ends here. The lock is held
+    // until the event loop has ended.
+    const auto sperre = Sperren();
+    if (!sperre) return 1;
+    // The start window leads on to the main window when its button is pressed.
+    (new frmStart())->show();
+    return app.exec();
 }
 
 } // namespace PROGRAMMSTART

@@ -19,4 +19,8 @@ void Einrichten();
 // The folder stays taken while the returned lock lives.
 std::unique_ptr<PW::Programmsperre> Sperren();
 
+// The whole run of the program, as app/main.cpp starts it: the folder taken for as long as
+// the program runs, the start window, the event loop. Gives the exit code.
+int Programmlauf(int& argc, char** argv);
+
 } // namespace PROGRAMMSTART

@@ -1,10 +1,13 @@
 // One copy of the program per program folder. The other copy is a real second process (this
-// test executable started again, holding the folder as the program does), so the lock is
-// seen as another running program sees it.
+// test executable started again, holding the folder as the program does, or running the
+// program itself as app/main.cpp runs it), so the lock is seen as another running program
+// sees it.
 #include "testhilfen.h"
+#include "core/pfade.h"
 #include "core/programmsperre.h"
 #include "core/zustand.h"
 #include "shell/dialogschicht.h"
+#include "shell/frmStart.h"
 #include "shell/programmstart.h"
 #include <QApplication>
 #include <QDateTime>
@@ -12,10 +15,40 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 
 namespace {
+
+bool g_enden = false;
+
+// The program, run as app/main.cpp runs it, on the program folder argv[2]. It writes each
+// window it shows ("gezeigt: " and its text) and "laeuft" once its start window is up and
+// waits for its user; with "--enden" it then ends.
+int programm(int argc, char** argv)
+{
+    g_enden = argc >= 4 && qstrcmp(argv[3], "--enden") == 0;
+    PW::setzeProgrammordner(QString::fromLocal8Bit(argv[2]));
+    DIALOG::testbetrieb(true);
+    DIALOG::beiUnerwartet([](const DIALOG::Gezeigt& g) {
+        std::printf("gezeigt: %s\n", g.text.simplified().toUtf8().constData());
+        std::fflush(stdout);
+    });
+    // Called as the application object is made, before the program's start goes on.
+    qAddPreRoutine([] {
+        auto* uhr = new QTimer(QCoreApplication::instance());
+        QObject::connect(uhr, &QTimer::timeout, [uhr] {
+            if (!frmStart::instanz() || !frmStart::instanz()->isVisible()) return;
+            uhr->stop();
+            std::puts("laeuft");
+            std::fflush(stdout);
+            if (g_enden) QCoreApplication::quit();
+        });
+        uhr->start(20);
+    });
+    return PROGRAMMSTART::Programmlauf(argc, argv);
+}
 
 // The other copy: takes the folder and holds it until it is ended.
 int andereKopie(int argc, char** argv)
@@ -35,6 +68,29 @@ qint64 besitzer(const QString& ordner)
     return pid;
 }
 
+// A program folder from which the program starts without a word: its start picture.
+void programmordnerAnlegen(const QString& ordner)
+{
+    QVERIFY(QDir(ordner).mkpath(QStringLiteral("BITMAP")));
+    QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR "/BITMAP/PW_START.bmp"), ordner + QStringLiteral("/BITMAP/PW_START.bmp")));
+}
+
+// Starts the program on a folder (see `programm`).
+void programmStarten(QProcess& p, const QString& ordner, bool enden = false)
+{
+    QStringList argumente{QStringLiteral("--programm"), ordner};
+    if (enden) argumente << QStringLiteral("--enden");
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), argumente);
+}
+
+// Waits until the program's start window is up; false when it ended before.
+bool laeuft(QProcess& p, QByteArray& ausgabe)
+{
+    while (!ausgabe.contains("laeuft\n") && p.waitForReadyRead(60000)) ausgabe += p.readAllStandardOutput();
+    return ausgabe.contains("laeuft\n");
+}
+
 } // namespace
 
 class TestProgrammsperre : public QObject {
@@ -42,13 +98,14 @@ class TestProgrammsperre : public QObject {
     QTemporaryDir m_ordner;
     QByteArray m_ini;
 
-    // Starts the other copy on the program folder and waits until it holds it.
-    void andereKopieStarten(QProcess& p)
+    // Starts the other copy on a program folder and waits until it holds it; false when it
+    // does not.
+    [[nodiscard]] static bool andereKopieStarten(QProcess& p, const QString& ordner)
     {
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halten"), m_ordner.path()});
-        QVERIFY(p.waitForReadyRead(10000));
-        QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("gehalten"));
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halten"), ordner});
+        return p.waitForReadyRead(10000) && p.readAllStandardOutput().trimmed() == "gehalten";
     }
+    [[nodiscard]] bool andereKopieStarten(QProcess& p) { return andereKopieStarten(p, m_ordner.path()); }
 
     QStringList ordnerinhalt() const
     {
@@ -69,6 +126,7 @@ private slots:
         PW::resetAll();
         DIALOG::leeren();
         PW::shell().ProgrammPfad = m_ordner.path();
+        QFile::remove(PW::Programmsperre::Dateiname(m_ordner.path()));
     }
 
     void cleanup() { QCOMPARE(DIALOG::offeneAntworten(), 0); }
@@ -78,7 +136,7 @@ private slots:
     void zweiterStartEndet()
     {
         QProcess erste;
-        andereKopieStarten(erste);
+        QVERIFY(andereKopieStarten(erste));
         const QStringList vorher = ordnerinhalt();
         for (const bool stundenSpaeter : {false, true}) {
             if (stundenSpaeter) {
@@ -108,7 +166,7 @@ private slots:
     void verwaisteSperreBlockiertNicht()
     {
         QProcess erste;
-        andereKopieStarten(erste);
+        QVERIFY(andereKopieStarten(erste));
         const qint64 tot = erste.processId();
         erste.kill();
         QVERIFY(erste.waitForFinished(10000));
@@ -122,15 +180,74 @@ private slots:
         }
         QVERIFY(!QFile::exists(PW::Programmsperre::Dateiname(m_ordner.path())));
         QProcess naechste;
-        andereKopieStarten(naechste);
+        QVERIFY(andereKopieStarten(naechste));
         naechste.kill();
         naechste.waitForFinished(10000);
     }
+
+    // The program's own start holds its folder for as long as it runs: while it waits for
+    // its user the lock file names its process, and a second start of the program is
+    // refused with the message and ends.
+    void programmHaeltSeinenOrdner()
+    {
+        QTemporaryDir ordner;
+        programmordnerAnlegen(ordner.path());
+        QProcess erste;
+        programmStarten(erste, ordner.path());
+        QByteArray ausgabe;
+        QVERIFY2(laeuft(erste, ausgabe), ausgabe.constData());
+        QVERIFY2(!ausgabe.contains("gezeigt"), ausgabe.constData());
+        QCOMPARE(besitzer(ordner.path()), erste.processId());
+
+        QProcess zweite;
+        programmStarten(zweite, ordner.path());
+        QVERIFY(zweite.waitForFinished(60000));
+        const QByteArray zweiteAusgabe = zweite.readAllStandardOutput();
+        QCOMPARE(zweite.exitCode(), 1);
+        QCOMPARE(zweiteAusgabe, QByteArray("gezeigt: Pfiffwerk läuft schon. Bitte im offenen Fenster weiterarbeiten.\n"));
+        QCOMPARE(erste.state(), QProcess::Running);
+        QCOMPARE(besitzer(ordner.path()), erste.processId());
+        erste.kill();
+        erste.waitForFinished(10000);
+    }
+
+    // Where no lock file can be made (a folder without write access, for an ordinary user)
+    // the program starts without a word and ends as usual; also where the folder cannot even
+    // be read, so that no lock of any kind can be had.
+    void ordnerOhneSchreibrecht()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0) {
+            QByteArray ausgabe;
+            const int code = TESTHILFEN::alsNormalerNutzer("ordnerOhneSchreibrecht", ausgabe);
+            if (code < 0) QSKIP("no ordinary user to run the case as");
+            QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestProgrammsperre::ordnerOhneSchreibrecht()"),
+                     ausgabe.constData());
+            return;
+        }
+#endif
+        const QFile::Permissions offen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QFile::Permissions rechte : {QFile::ReadOwner | QFile::ExeOwner, QFile::Permissions(QFile::ExeOwner)}) {
+            QTemporaryDir ordner;
+            programmordnerAnlegen(ordner.path());
+            QVERIFY(QFile::setPermissions(ordner.path(), rechte));
+            QProcess p;
+            programmStarten(p, ordner.path(), true);
+            const bool geendet = p.waitForFinished(60000);
+            QVERIFY(QFile::setPermissions(ordner.path(), offen));
+            QVERIFY(geendet);
+            const QByteArray ausgabe = p.readAllStandardOutput();
+            QCOMPARE(ausgabe, QByteArray("laeuft\n"));
+            QCOMPARE(p.exitCode(), 0);
+        }
+    }
+
 };
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--halten") == 0) return andereKopie(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--programm") == 0) return programm(argc, argv);
     QApplication app(argc, argv);
     TestProgrammsperre t;
     QTEST_SET_MAIN_SOURCE_PATH
