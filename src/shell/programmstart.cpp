@@ -27,9 +27,36 @@ void Einrichten()
     PW::shell().ProgrammPfad = PW::Programmordner();
 }
 
+namespace {
+
+// The question when the lock file names a copy on another computer: its name and since
+// when. A name longer than the text's line is cut, so that the question stays readable.
+QString FremdeSperreText(const PW::Programmsperre& sperre)
+{
+    QString rechner = sperre.fremderRechner();
+    if (rechner.size() > 40) rechner = rechner.left(39) + QChar(0x2026);
+    const QDateTime seit = sperre.fremdSeit();
+    return QStringLiteral("Pfiffwerk läuft schon auf dem Computer [ ") + rechner + QStringLiteral(" ],\r\n")
+        + QStringLiteral("seit dem ") + seit.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" um ")
+        + seit.toString(QStringLiteral("hh:mm")) + QStringLiteral(" Uhr.\r\n")
+        + QStringLiteral("Wenn es dort nicht mehr läuft, kann ich hier starten.\r\n")
+        + QStringLiteral("Soll ich trotzdem starten ?");
+}
+
+} // namespace
+
 std::unique_ptr<PW::Programmsperre> Sperren()
 {
     auto sperre = std::make_unique<PW::Programmsperre>(PW::shell().ProgrammPfad);
+    if (sperre->fremd()) {
+        // That copy cannot be asked whether it still runs; the user knows. Ja takes the
+        // folder over, Nein (and the close box) ends this start.
+        if (SHELL::Nachricht(7, QStringLiteral("Pfiffwerk auf einem anderen Computer ?"), FremdeSperreText(*sperre),
+                             PW::Knopfsatz::JaNein, 2)
+            != PW::Antwortcode::Ja)
+            return nullptr;
+        sperre->uebernehmen();
+    }
     if (!sperre->belegt()) return sperre;
     SHELL::Meldung(0, 3, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."), 2,
                    QStringLiteral("Ach ja, das hatte ich vergessen"));

@@ -4,8 +4,8 @@
 // sees it.
 #include "testhilfen.h"
 #include "core/pfade.h"
-#include "core/programmsperre.h"
 #include "core/zustand.h"
+#include "platform/programmsperre.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmStart.h"
 #include "shell/programmstart.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -67,6 +68,22 @@ qint64 besitzer(const QString& ordner)
     QLockFile(PW::Programmsperre::Dateiname(ordner)).getLockInfo(&pid, nullptr, nullptr);
     return pid;
 }
+
+// A small file system of its own, mounted while this object lives (root only).
+struct KleinerDatentraeger {
+    QTemporaryDir punkt;
+    const bool da;
+    explicit KleinerDatentraeger(const QString& optionen)
+        : da(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                         QStringLiteral("-o"), optionen, QStringLiteral("tmpfs"),
+                                                         punkt.path()}) == 0)
+    {
+    }
+    ~KleinerDatentraeger()
+    {
+        if (da) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), punkt.path()});
+    }
+};
 
 // A program folder from which the program starts without a word: its start picture.
 void programmordnerAnlegen(const QString& ordner)
@@ -185,6 +202,33 @@ private slots:
         naechste.waitForFinished(10000);
     }
 
+    // A lock file of this computer that no running copy holds is taken over without a word,
+    // also one the lock file class alone would keep: an empty one (the power failed as it
+    // was written) and one whose process number now belongs to another running program.
+    void liegengebliebeneSperre_data()
+    {
+        QTest::addColumn<bool>("leer");
+        QTest::newRow("empty") << true;
+        QTest::newRow("number taken by another program") << false;
+    }
+    void liegengebliebeneSperre()
+    {
+        QFETCH(bool, leer);
+        QProcess anderes;
+        QByteArray vermerk;
+        if (!leer) {
+            anderes.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(anderes.waitForStarted(10000));
+            vermerk = QByteArray::number(anderes.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
+                + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+        }
+        TESTHILFEN::schreibe(PW::Programmsperre::Dateiname(m_ordner.path()), vermerk);
+        const auto sperre = PROGRAMMSTART::Sperren();
+        QVERIFY(sperre && sperre->gehalten());
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(besitzer(m_ordner.path()), QCoreApplication::applicationPid());
+    }
+
     // The program's own start holds its folder for as long as it runs: while it waits for
     // its user the lock file names its process, and a second start of the program is
     // refused with the message and ends.
@@ -242,6 +286,116 @@ private slots:
         }
     }
 
+    // A lock file that names a copy on another computer (a folder on a USB stick or a share
+    // used there): the question window asks whether to start anyway, naming the computer and
+    // since when. Ja takes the folder over; Nein ends and leaves the file as it is. While a
+    // copy runs on this computer no such question comes: its start is refused as ever.
+    void andererComputer_data()
+    {
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::addColumn<bool>("kopieHier");
+        QTest::newRow("Ja") << PW::Antwortcode::Ja << false;
+        QTest::newRow("Nein") << PW::Antwortcode::Nein << false;
+        QTest::newRow("a copy runs here") << PW::Antwortcode::OK << true;
+    }
+    void andererComputer()
+    {
+        QFETCH(PW::Antwortcode, antwort);
+        QFETCH(bool, kopieHier);
+        const QString datei = PW::Programmsperre::Dateiname(m_ordner.path());
+        QProcess hier;
+        if (kopieHier) QVERIFY(andereKopieStarten(hier));
+        const QByteArray fremd("4711\npfiffwerk\nbuero-laptop\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
+                               "9a8b7c6d-0000-4000-8000-123456789abc\n");
+        TESTHILFEN::schreibe(datei, fremd);
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2026, 3, 14), QTime(9, 5)), QFileDevice::FileModificationTime));
+        }
+        DIALOG::antworte(antwort);
+        const auto sperre = PROGRAMMSTART::Sperren();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        const DIALOG::Gezeigt g = DIALOG::zuletzt();
+        if (kopieHier) {
+            QCOMPARE(g.art, DIALOG::Art::Meldung);
+            QCOMPARE(g.text, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."));
+            hier.kill();
+            hier.waitForFinished(10000);
+        } else {
+            QCOMPARE(g.art, DIALOG::Art::Nachricht);
+            QCOMPARE(g.symbol, 7);
+            QCOMPARE(g.titel, QStringLiteral("Pfiffwerk auf einem anderen Computer ?"));
+            QCOMPARE(g.text, QStringLiteral("Pfiffwerk läuft schon auf dem Computer [ buero-laptop ],\r\n"
+                                            "seit dem 14.03.2026 um 09:05 Uhr.\r\n"
+                                            "Wenn es dort nicht mehr läuft, kann ich hier starten.\r\n"
+                                            "Soll ich trotzdem starten ?"));
+            QCOMPARE(g.knoepfe, PW::Knopfsatz::JaNein);
+        }
+        if (antwort == PW::Antwortcode::Ja) {
+            QVERIFY(sperre && sperre->gehalten());
+            QCOMPARE(besitzer(m_ordner.path()), QCoreApplication::applicationPid());
+        } else {
+            QVERIFY(!sperre);
+            QCOMPARE(TESTHILFEN::inhalt(datei), fremd);
+        }
+    }
+
+    // A disk without free space or without free inodes, where no lock file can be made:
+    // a copy that runs there still holds its folder, and a second start is refused. A lock
+    // file that a killed copy left before the disk filled up, and the lock of a copy killed
+    // on the full disk, are taken over without a word.
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<QString>("optionen");
+        QTest::addColumn<bool>("inodes");
+        QTest::addColumn<bool>("alteSperre");
+        const QString klein = QStringLiteral("size=64k,nr_inodes=16");
+        QTest::newRow("no space") << klein << false << false;
+        QTest::newRow("no inodes") << klein << true << false;
+        QTest::newRow("no space, lock of a killed copy") << klein << false << true;
+        QTest::newRow("no inodes, lock of a killed copy") << klein << true << true;
+    }
+    void vollerDatentraeger()
+    {
+        QFETCH(QString, optionen);
+        QFETCH(bool, inodes);
+        QFETCH(bool, alteSperre);
+        KleinerDatentraeger d(optionen);
+        if (!d.da) QSKIP("no file system of its own can be mounted here");
+        const QString ordner = d.punkt.path();
+        const QString datei = PW::Programmsperre::Dateiname(ordner);
+        PW::shell().ProgrammPfad = ordner;
+        if (alteSperre) {
+            QProcess tot;
+            QVERIFY(andereKopieStarten(tot, ordner));
+            tot.kill();
+            QVERIFY(tot.waitForFinished(10000));
+            QVERIFY(QFile::exists(datei));
+        }
+        if (inodes) {
+            for (int i = 0; QFile(QStringLiteral("%1/F%2").arg(ordner).arg(i)).open(QIODevice::WriteOnly); ++i) {}
+        } else {
+            QFile f(ordner + QStringLiteral("/FUELLUNG"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (f.write(block) == block.size()) {}
+        }
+
+        QProcess erste;
+        QVERIFY(andereKopieStarten(erste, ordner));
+        DIALOG::antworte(PW::Antwortcode::OK);
+        QVERIFY(!PROGRAMMSTART::Sperren());
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."));
+        QCOMPARE(erste.state(), QProcess::Running);
+        erste.kill();
+        QVERIFY(erste.waitForFinished(10000));
+
+        DIALOG::leeren();
+        const auto sperre = PROGRAMMSTART::Sperren();
+        QVERIFY(sperre && sperre->gehalten());
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+    }
 };
 
 int main(int argc, char** argv)
