@@ -1,21 +1,55 @@
 // One copy of the program per program folder. The other copy is a real second process (this
-// test executable started again, holding the folder as the program does), so the lock is
-// seen as another running program sees it.
+// test executable started again, holding the folder as the program does, or running the
+// program itself as app/main.cpp runs it), so the lock is seen as another running program
+// sees it.
 #include "testhilfen.h"
-#include "core/programmsperre.h"
+#include "core/pfade.h"
 #include "core/zustand.h"
+#include "platform/programmsperre.h"
 #include "shell/dialogschicht.h"
+#include "shell/frmStart.h"
 #include "shell/programmstart.h"
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 
 namespace {
+
+bool g_enden = false;
+
+// The program, run as app/main.cpp runs it, on the program folder argv[2]. It writes each
+// window it shows ("gezeigt: " and its text) and "laeuft" once its start window is up and
+// waits for its user; with "--enden" it then ends.
+int programm(int argc, char** argv)
+{
+    g_enden = argc >= 4 && qstrcmp(argv[3], "--enden") == 0;
+    PW::setzeProgrammordner(QString::fromLocal8Bit(argv[2]));
+    DIALOG::testbetrieb(true);
+    DIALOG::beiUnerwartet([](const DIALOG::Gezeigt& g) {
+        std::printf("gezeigt: %s\n", g.text.simplified().toUtf8().constData());
+        std::fflush(stdout);
+    });
+    // Called as the application object is made, before the program's start goes on.
+    qAddPreRoutine([] {
+        auto* uhr = new QTimer(QCoreApplication::instance());
+        QObject::connect(uhr, &QTimer::timeout, [uhr] {
+            if (!frmStart::instanz() || !frmStart::instanz()->isVisible()) return;
+            uhr->stop();
+            std::puts("laeuft");
+            std::fflush(stdout);
+            if (g_enden) QCoreApplication::quit();
+        });
+        uhr->start(20);
+    });
+    return PROGRAMMSTART::Programmlauf(argc, argv);
+}
 
 // The other copy: takes the folder and holds it until it is ended.
 int andereKopie(int argc, char** argv)
@@ -35,6 +69,45 @@ qint64 besitzer(const QString& ordner)
     return pid;
 }
 
+// A small file system of its own, mounted while this object lives (root only).
+struct KleinerDatentraeger {
+    QTemporaryDir punkt;
+    const bool da;
+    explicit KleinerDatentraeger(const QString& optionen)
+        : da(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                         QStringLiteral("-o"), optionen, QStringLiteral("tmpfs"),
+                                                         punkt.path()}) == 0)
+    {
+    }
+    ~KleinerDatentraeger()
+    {
+        if (da) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), punkt.path()});
+    }
+};
+
+// A program folder from which the program starts without a word: its start picture.
+void programmordnerAnlegen(const QString& ordner)
+{
+    QVERIFY(QDir(ordner).mkpath(QStringLiteral("BITMAP")));
+    QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR "/BITMAP/PW_START.bmp"), ordner + QStringLiteral("/BITMAP/PW_START.bmp")));
+}
+
+// Starts the program on a folder (see `programm`).
+void programmStarten(QProcess& p, const QString& ordner, bool enden = false)
+{
+    QStringList argumente{QStringLiteral("--programm"), ordner};
+    if (enden) argumente << QStringLiteral("--enden");
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), argumente);
+}
+
+// Waits until the program's start window is up; false when it ended before.
+bool laeuft(QProcess& p, QByteArray& ausgabe)
+{
+    while (!ausgabe.contains("laeuft\n") && p.waitForReadyRead(60000)) ausgabe += p.readAllStandardOutput();
+    return ausgabe.contains("laeuft\n");
+}
+
 } // namespace
 
 class TestProgrammsperre : public QObject {
@@ -42,13 +115,14 @@ class TestProgrammsperre : public QObject {
     QTemporaryDir m_ordner;
     QByteArray m_ini;
 
-    // Starts the other copy on the program folder and waits until it holds it.
-    void andereKopieStarten(QProcess& p)
+    // Starts the other copy on a program folder and waits until it holds it; false when it
+    // does not.
+    [[nodiscard]] static bool andereKopieStarten(QProcess& p, const QString& ordner)
     {
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halten"), m_ordner.path()});
-        QVERIFY(p.waitForReadyRead(10000));
-        QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("gehalten"));
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halten"), ordner});
+        return p.waitForReadyRead(10000) && p.readAllStandardOutput().trimmed() == "gehalten";
     }
+    [[nodiscard]] bool andereKopieStarten(QProcess& p) { return andereKopieStarten(p, m_ordner.path()); }
 
     QStringList ordnerinhalt() const
     {
@@ -69,6 +143,7 @@ private slots:
         PW::resetAll();
         DIALOG::leeren();
         PW::shell().ProgrammPfad = m_ordner.path();
+        QFile::remove(PW::Programmsperre::Dateiname(m_ordner.path()));
     }
 
     void cleanup() { QCOMPARE(DIALOG::offeneAntworten(), 0); }
@@ -78,7 +153,7 @@ private slots:
     void zweiterStartEndet()
     {
         QProcess erste;
-        andereKopieStarten(erste);
+        QVERIFY(andereKopieStarten(erste));
         const QStringList vorher = ordnerinhalt();
         for (const bool stundenSpaeter : {false, true}) {
             if (stundenSpaeter) {
@@ -108,7 +183,7 @@ private slots:
     void verwaisteSperreBlockiertNicht()
     {
         QProcess erste;
-        andereKopieStarten(erste);
+        QVERIFY(andereKopieStarten(erste));
         const qint64 tot = erste.processId();
         erste.kill();
         QVERIFY(erste.waitForFinished(10000));
@@ -122,15 +197,211 @@ private slots:
         }
         QVERIFY(!QFile::exists(PW::Programmsperre::Dateiname(m_ordner.path())));
         QProcess naechste;
-        andereKopieStarten(naechste);
+        QVERIFY(andereKopieStarten(naechste));
         naechste.kill();
         naechste.waitForFinished(10000);
+    }
+
+    // A lock file of this computer that no running copy holds is taken over without a word,
+    // also one the lock file class alone would keep: an empty one (the power failed as it
+    // was written) and one whose process number now belongs to another running program.
+    void liegengebliebeneSperre_data()
+    {
+        QTest::addColumn<bool>("leer");
+        QTest::newRow("empty") << true;
+        QTest::newRow("number taken by another program") << false;
+    }
+    void liegengebliebeneSperre()
+    {
+        QFETCH(bool, leer);
+        QProcess anderes;
+        QByteArray vermerk;
+        if (!leer) {
+            anderes.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(anderes.waitForStarted(10000));
+            vermerk = QByteArray::number(anderes.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
+                + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+        }
+        TESTHILFEN::schreibe(PW::Programmsperre::Dateiname(m_ordner.path()), vermerk);
+        const auto sperre = PROGRAMMSTART::Sperren();
+        QVERIFY(sperre && sperre->gehalten());
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        QCOMPARE(besitzer(m_ordner.path()), QCoreApplication::applicationPid());
+    }
+
+    // The program's own start holds its folder for as long as it runs: while it waits for
+    // its user the lock file names its process, and a second start of the program is
+    // refused with the message and ends.
+    void programmHaeltSeinenOrdner()
+    {
+        QTemporaryDir ordner;
+        programmordnerAnlegen(ordner.path());
+        QProcess erste;
+        programmStarten(erste, ordner.path());
+        QByteArray ausgabe;
+        QVERIFY2(laeuft(erste, ausgabe), ausgabe.constData());
+        QVERIFY2(!ausgabe.contains("gezeigt"), ausgabe.constData());
+        QCOMPARE(besitzer(ordner.path()), erste.processId());
+
+        QProcess zweite;
+        programmStarten(zweite, ordner.path());
+        QVERIFY(zweite.waitForFinished(60000));
+        const QByteArray zweiteAusgabe = zweite.readAllStandardOutput();
+        QCOMPARE(zweite.exitCode(), 1);
+        QCOMPARE(zweiteAusgabe, QByteArray("gezeigt: Pfiffwerk läuft schon. Bitte im offenen Fenster weiterarbeiten.\n"));
+        QCOMPARE(erste.state(), QProcess::Running);
+        QCOMPARE(besitzer(ordner.path()), erste.processId());
+        erste.kill();
+        erste.waitForFinished(10000);
+    }
+
+    // Where no lock file can be made (a folder without write access, for an ordinary user)
+    // the program starts without a word and ends as usual; also where the folder cannot even
+    // be read, so that no lock of any kind can be had.
+    void ordnerOhneSchreibrecht()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0) {
+            QByteArray ausgabe;
+            const int code = TESTHILFEN::alsNormalerNutzer("ordnerOhneSchreibrecht", ausgabe);
+            if (code < 0) QSKIP("no ordinary user to run the case as");
+            QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestProgrammsperre::ordnerOhneSchreibrecht()"),
+                     ausgabe.constData());
+            return;
+        }
+#endif
+        const QFile::Permissions offen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QFile::Permissions rechte : {QFile::ReadOwner | QFile::ExeOwner, QFile::Permissions(QFile::ExeOwner)}) {
+            QTemporaryDir ordner;
+            programmordnerAnlegen(ordner.path());
+            QVERIFY(QFile::setPermissions(ordner.path(), rechte));
+            QProcess p;
+            programmStarten(p, ordner.path(), true);
+            const bool geendet = p.waitForFinished(60000);
+            QVERIFY(QFile::setPermissions(ordner.path(), offen));
+            QVERIFY(geendet);
+            const QByteArray ausgabe = p.readAllStandardOutput();
+            QCOMPARE(ausgabe, QByteArray("laeuft\n"));
+            QCOMPARE(p.exitCode(), 0);
+        }
+    }
+
+    // A lock file that names a copy on another computer (a folder on a USB stick or a share
+    // used there): the question window asks whether to start anyway, naming the computer and
+    // since when. Ja takes the folder over; Nein ends and leaves the file as it is. While a
+    // copy runs on this computer no such question comes: its start is refused as ever.
+    void andererComputer_data()
+    {
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::addColumn<bool>("kopieHier");
+        QTest::newRow("Ja") << PW::Antwortcode::Ja << false;
+        QTest::newRow("Nein") << PW::Antwortcode::Nein << false;
+        QTest::newRow("a copy runs here") << PW::Antwortcode::OK << true;
+    }
+    void andererComputer()
+    {
+        QFETCH(PW::Antwortcode, antwort);
+        QFETCH(bool, kopieHier);
+        const QString datei = PW::Programmsperre::Dateiname(m_ordner.path());
+        QProcess hier;
+        if (kopieHier) QVERIFY(andereKopieStarten(hier));
+        const QByteArray fremd("4711\npfiffwerk\nbuero-laptop\n0f1e2d3c4b5a69788796a5b4c3d2e1f0\n"
+                               "9a8b7c6d-0000-4000-8000-123456789abc\n");
+        TESTHILFEN::schreibe(datei, fremd);
+        {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2026, 3, 14), QTime(9, 5)), QFileDevice::FileModificationTime));
+        }
+        DIALOG::antworte(antwort);
+        const auto sperre = PROGRAMMSTART::Sperren();
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        const DIALOG::Gezeigt g = DIALOG::zuletzt();
+        if (kopieHier) {
+            QCOMPARE(g.art, DIALOG::Art::Meldung);
+            QCOMPARE(g.text, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."));
+            hier.kill();
+            hier.waitForFinished(10000);
+        } else {
+            QCOMPARE(g.art, DIALOG::Art::Nachricht);
+            QCOMPARE(g.symbol, 7);
+            QCOMPARE(g.titel, QStringLiteral("Pfiffwerk auf einem anderen Computer ?"));
+            QCOMPARE(g.text, QStringLiteral("Pfiffwerk läuft schon auf dem Computer [ buero-laptop ],\r\n"
+                                            "seit dem 14.03.2026 um 09:05 Uhr.\r\n"
+                                            "Wenn es dort nicht mehr läuft, kann ich hier starten.\r\n"
+                                            "Soll ich trotzdem starten ?"));
+            QCOMPARE(g.knoepfe, PW::Knopfsatz::JaNein);
+        }
+        if (antwort == PW::Antwortcode::Ja) {
+            QVERIFY(sperre && sperre->gehalten());
+            QCOMPARE(besitzer(m_ordner.path()), QCoreApplication::applicationPid());
+        } else {
+            QVERIFY(!sperre);
+            QCOMPARE(TESTHILFEN::inhalt(datei), fremd);
+        }
+    }
+
+    // A disk without free space or without free inodes, where no lock file can be made:
+    // a copy that runs there still holds its folder, and a second start is refused. A lock
+    // file that a killed copy left before the disk filled up, and the lock of a copy killed
+    // on the full disk, are taken over without a word.
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<QString>("optionen");
+        QTest::addColumn<bool>("inodes");
+        QTest::addColumn<bool>("alteSperre");
+        const QString klein = QStringLiteral("size=64k,nr_inodes=16");
+        QTest::newRow("no space") << klein << false << false;
+        QTest::newRow("no inodes") << klein << true << false;
+        QTest::newRow("no space, lock of a killed copy") << klein << false << true;
+        QTest::newRow("no inodes, lock of a killed copy") << klein << true << true;
+    }
+    void vollerDatentraeger()
+    {
+        QFETCH(QString, optionen);
+        QFETCH(bool, inodes);
+        QFETCH(bool, alteSperre);
+        KleinerDatentraeger d(optionen);
+        if (!d.da) QSKIP("no file system of its own can be mounted here");
+        const QString ordner = d.punkt.path();
+        const QString datei = PW::Programmsperre::Dateiname(ordner);
+        PW::shell().ProgrammPfad = ordner;
+        if (alteSperre) {
+            QProcess tot;
+            QVERIFY(andereKopieStarten(tot, ordner));
+            tot.kill();
+            QVERIFY(tot.waitForFinished(10000));
+            QVERIFY(QFile::exists(datei));
+        }
+        if (inodes) {
+            for (int i = 0; QFile(QStringLiteral("%1/F%2").arg(ordner).arg(i)).open(QIODevice::WriteOnly); ++i) {}
+        } else {
+            QFile f(ordner + QStringLiteral("/FUELLUNG"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (f.write(block) == block.size()) {}
+        }
+
+        QProcess erste;
+        QVERIFY(andereKopieStarten(erste, ordner));
+        DIALOG::antworte(PW::Antwortcode::OK);
+        QVERIFY(!PROGRAMMSTART::Sperren());
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."));
+        QCOMPARE(erste.state(), QProcess::Running);
+        erste.kill();
+        QVERIFY(erste.waitForFinished(10000));
+
+        DIALOG::leeren();
+        const auto sperre = PROGRAMMSTART::Sperren();
+        QVERIFY(sperre && sperre->gehalten());
+        QVERIFY(DIALOG::gezeigt().isEmpty());
     }
 };
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--halten") == 0) return andereKopie(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--programm") == 0) return programm(argc, argv);
     QApplication app(argc, argv);
     TestProgrammsperre t;
     QTEST_SET_MAIN_SOURCE_PATH
