@@ -1,5 +1,6 @@
 #include "forms/editormenue.h"
 #include "files/formularablage.h"
+#include "forms/eingabe.h"
 #include "forms/quizformular.h"
 #include "forms/testformular.h"
 #include "printing/drucken.h"
@@ -34,7 +35,8 @@ QAction* Punkt(QMenu* m, const QString& name, const QString& titel, const QKeySe
     } else {
         a = m->addAction(titel);
         if (!taste.isEmpty()) a->setShortcut(taste);
-        if (handler) QObject::connect(a, &QAction::triggered, m, handler);
+        // The box being edited has not been left when its window's menu or a key is used.
+        if (handler) QObject::connect(a, &QAction::triggered, m, [handler] { PFIFFW::BefehlAusfuehren(handler); });
     }
     a->setObjectName(name);
     a->setParent(m);
