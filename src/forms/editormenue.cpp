@@ -100,6 +100,9 @@ Beschriftung beschriftung(Befehl b, bool Quiz)
 QMenu* Dateimenue(QWidget* editor, bool Quiz, const std::function<void(int)>& klick, std::array<QAction*, 4>* geoeffnet)
 {
     QMenu* datei = Menue(editor, Quiz ? QStringLiteral("mDatei") : QStringLiteral("mWFDatei"), QStringLiteral("&Datei"));
+    // The line under "&Ende" belongs to the menu as designed; Qt would hide a separator that
+    // only hidden items follow.
+    datei->setSeparatorsCollapsible(false);
     const QString punkt = Quiz ? QStringLiteral("mDateiPW(%1)") : QStringLiteral("mDateiWF(%1)");
     const auto b = befehle(Quiz);
     for (int nr = 1; nr <= int(b.size()); ++nr) {

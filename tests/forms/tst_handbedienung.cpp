@@ -232,6 +232,45 @@ private slots:
         QVERIFY(!box->textCursor().hasSelection());
     }
 
+    // The file menu as it drops down from the menu bar: every item and separator of the
+    // design in its order, the separator after "&Ende" too; the entries for the files
+    // opened last stay hidden.
+    void dateimenueWieEntworfen_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QStringList>("zeilen");
+        const QString s = QStringLiteral("-");
+        QTest::newRow("Quiz") << true
+                              << QStringList{"&Neues Formular", s, "Ö&ffnen", s, "&Speichern", "Speichern &unter", s,
+                                             "Formular &drucken", "leeres Formular drucken", "Drucker &einrichten", s,
+                                             "&Ende", s};
+        QTest::newRow("Test") << false
+                              << QStringList{"&Neues Formular", s, "Ö&ffnen", s, "&Speichern", "Speichern &unter", s,
+                                             "Formular &drucken", s, "&Ende", s};
+    }
+    void dateimenueWieEntworfen()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QStringList, zeilen);
+        QVERIFY(neu(quiz));
+        hineinklicken(frage(quiz, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);   // "&Datei"
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList gezeigt;
+        int unten = 0;
+        for (QAction* a : menue->actions()) {
+            const QRect r = menue->actionGeometry(a);
+            if (r.isEmpty()) continue;
+            QVERIFY2(r.top() >= unten, qPrintable(a->objectName()));
+            unten = r.bottom();
+            gezeigt << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        QTest::keyClick(menue, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(gezeigt, zeilen);
+    }
+
     // ---- Tab -------------------------------------------------------------------------------
 
     void tabGehtZumNaechstenFeld_data()
