@@ -1,5 +1,6 @@
 #include "forms/editormenue.h"
 #include "files/formularablage.h"
+#include "forms/eingabe.h"
 #include "forms/quizformular.h"
 #include "forms/testformular.h"
 #include "printing/drucken.h"
@@ -34,7 +35,8 @@ QAction* Punkt(QMenu* m, const QString& name, const QString& titel, const QKeySe
     } else {
         a = m->addAction(titel);
         if (!taste.isEmpty()) a->setShortcut(taste);
-        if (handler) QObject::connect(a, &QAction::triggered, m, handler);
+        // The box being edited has not been left when its window's menu or a key is used.
+        if (handler) QObject::connect(a, &QAction::triggered, m, [handler] { PFIFFW::BefehlAusfuehren(handler); });
     }
     a->setObjectName(name);
     a->setParent(m);
@@ -98,6 +100,9 @@ Beschriftung beschriftung(Befehl b, bool Quiz)
 QMenu* Dateimenue(QWidget* editor, bool Quiz, const std::function<void(int)>& klick, std::array<QAction*, 4>* geoeffnet)
 {
     QMenu* datei = Menue(editor, Quiz ? QStringLiteral("mDatei") : QStringLiteral("mWFDatei"), QStringLiteral("&Datei"));
+    // The line under "&Ende" belongs to the menu as designed; Qt would hide a separator that
+    // only hidden items follow.
+    datei->setSeparatorsCollapsible(false);
     const QString punkt = Quiz ? QStringLiteral("mDateiPW(%1)") : QStringLiteral("mDateiWF(%1)");
     const auto b = befehle(Quiz);
     for (int nr = 1; nr <= int(b.size()); ++nr) {

@@ -5,6 +5,7 @@
 #include "core/vorgaben.h"
 #include "core/zustand.h"
 #include "files/spielregeln.h"
+#include "forms/eingabe.h"
 #include "forms/frmPWFragen.h"
 #include "forms/pfiffw.h"
 #include "platform/bildschirm.h"
@@ -532,7 +533,9 @@ void frmIni::Entwurf()
 
 void frmIni::EreignisseAnmelden()
 {
-    connect(cmdEinOK, &QAbstractButton::clicked, this, &frmIni::cmdEinOK_Click);
+    // OK lays the board out and draws it again from the tables: what is typed in the quiz
+    // editor's box (the dialog took the window's focus, not the box's) is taken first.
+    connect(cmdEinOK, &QAbstractButton::clicked, this, [this] { PFIFFW::BefehlAusfuehren([this] { cmdEinOK_Click(); }); });
     connect(cmdAbbrechen, &QAbstractButton::clicked, this, &frmIni::cmdAbbrechen_Click);
     connect(cmdAbsolut, &QAbstractButton::clicked, this, &frmIni::cmdAbsolut_Click);
     connect(cmdStandard, &QAbstractButton::clicked, this, &frmIni::cmdStandard_Click);

@@ -5,6 +5,7 @@
 #include "core/zustand.h"
 #include "files/formularablage.h"
 #include "files/fragenbank.h"
+#include "forms/eingabe.h"
 #include "forms/pfiffw.h"
 #include "forms/quizformular.h"
 #include "forms/ziehen.h"
@@ -521,15 +522,26 @@ bool festerText(const QString& code) { return code == QLatin1String("J") || code
 
 } // namespace
 
-void frmPWFragen::TextVorherNehmen()
+int frmPWFragen::feldMitFokus() const
 {
     QWidget* w = focusWidget();
-    for (int k = 1; k <= PW::FELDER; ++k) {
-        if (w == txtFrage(k) || w == txtAntwort(k)) {
-            vorherMerken(k);
-            return;
-        }
-    }
+    for (int k = 1; k <= PW::FELDER; ++k)
+        if (w == txtFrage(k) || w == txtAntwort(k)) return k;
+    return 0;
+}
+
+void frmPWFragen::TextVorherNehmen()
+{
+    if (const int k = feldMitFokus()) vorherMerken(k);
+}
+
+void frmPWFragen::EingabeUebernehmen()
+{
+    if (!aktiv()) return;
+    const int k = feldMitFokus();
+    if (!k) return;
+    feldVerlassen(k);
+    vorherMerken(k);
 }
 
 void frmPWFragen::AuswahlSchliessen()
@@ -722,7 +734,8 @@ void frmPWFragen::feldVerlassen(int Index)
 void frmPWFragen::EreignisseAnmelden()
 {
     for (int k = 1; k <= PW::FELDER; ++k) {
-        connect(pnlSpezial(k), &SSPanel::clicked, this, [this, k] { pnlSpezial_Click(k); });
+        // The chooser counts and draws the fields: the box being typed in counts as left.
+        connect(pnlSpezial(k), &SSPanel::clicked, this, [this, k] { PFIFFW::BefehlAusfuehren([this, k] { pnlSpezial_Click(k); }); });
         m_frageVorher[k] = Textinhalt(txtFrage(k));
         m_antwortVorher[k] = Textinhalt(txtAntwort(k));
         connect(txtFrage(k), &QPlainTextEdit::textChanged, this, [this, k] {

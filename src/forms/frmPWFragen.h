@@ -96,6 +96,9 @@ public:
     // The field being edited compares with its texts as they stand now: a save or a load
     // is the new point from which a change counts.
     void TextVorherNehmen();
+    // The field whose box has the focus is taken as leaving that box would take it; the
+    // focus, the caret and the selection stay.
+    void EingabeUebernehmen();
 
     // Registers the tips of the board's controls (with the allowed numbers of special
     // fields as they stand now) on a new shared tooltip object.
@@ -154,6 +157,8 @@ private:
     void feldVerlassen(int Index);
     // AlteFrage and AlteAntwort := field Index's texts as they stand.
     void vorherMerken(int Index);
+    // The field whose question or answer box has the focus in this window, or 0.
+    int feldMitFokus() const;
     bool aktiv() const;
 
     std::array<QString, 31> m_frageVorher, m_antwortVorher;   // for real text changes only

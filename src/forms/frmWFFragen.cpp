@@ -477,6 +477,19 @@ void frmWFFragen::TextVorherNehmen()
             PW::zieh().FeldText = Textinhalt(static_cast<QPlainTextEdit*>(w));
 }
 
+void frmWFFragen::EingabeUebernehmen()
+{
+    if (m_schliesst || g_instanz != this) return;
+    QWidget* w = focusWidget();
+    for (int r = 1; r <= PW::WFZEILEN; ++r) {
+        if (w == txtFrage[r]) txtFrage_LostFocus(r);
+        else if (w == txtAntwort[r]) txtAntwort_LostFocus(r);
+        else continue;
+        TextVorherNehmen();
+        return;
+    }
+}
+
 void frmWFFragen::txtFrage_LostFocus(int Index)
 {
     zeileFaerben(Index);

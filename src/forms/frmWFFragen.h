@@ -41,6 +41,9 @@ public:
     // The box being edited compares with its text as it stands now: a save or a load is
     // the new point from which a change counts.
     void TextVorherNehmen();
+    // The row box that has the focus is taken as leaving it would take it; the focus, the
+    // caret and the selection stay.
+    void EingabeUebernehmen();
 
     // Row r's question and answer boxes white while its question box holds text, else in
     // the button-face colour.

@@ -1,6 +1,7 @@
 #include "forms/ziehen.h"
 #include "core/zustand.h"
 #include "files/auswahlantwort.h"
+#include "forms/eingabe.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "platform/steuerelemente.h"
@@ -236,7 +237,12 @@ void AusstehendeAusfuehren()
     if (!g_ausstehend) return;
     const Ausstehend a = *g_ausstehend;
     g_ausstehend.reset();
-    if (a.ziel && a.ablegen) a.ablegen(a.quelle);
+    if (!a.ziel || !a.ablegen) return;
+    // What is typed in a box not yet left counts before the drop copies or empties fields.
+    // The box is not taken afresh afterwards: a field that a move emptied is collected
+    // when it is left, as the user sees it.
+    PFIFFW::EingabeUebernehmen();
+    a.ablegen(a.quelle);
 }
 
 void beiBeginn(std::function<void(QWidget*)> f) { g_beiBeginn = std::move(f); }

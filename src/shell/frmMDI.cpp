@@ -3,6 +3,7 @@
 #include "shell/frmHomepage.h"
 #include "files/frmPWformulare.h"
 #include "files/frmAuswahl.h"
+#include "forms/eingabe.h"
 #include "forms/frmIni.h"
 #include "shell/fragenablage.h"
 #include "core/einstellungsdatei.h"
@@ -712,13 +713,16 @@ void frmMDI::picSpezial_DblClick()
 
 void frmMDI::befehleVerbinden()
 {
-    auto knopf = [this](const QString& name, auto slot) {
+    // Every command first takes what is typed in the editor box being edited: the buttons
+    // and menu items take no focus from it, so it has not been left.
+    auto knopf = [this](const QString& name, void (frmMDI::*slot)()) {
         if (auto* b = qobject_cast<QAbstractButton*>(control(name)))
-            connect(b, &QAbstractButton::clicked, this, slot);
+            connect(b, &QAbstractButton::clicked, this, [this, slot] { PFIFFW::BefehlAusfuehren([this, slot] { (this->*slot)(); }); });
     };
     auto feld = [this](const char* name, int index, void (frmMDI::*slot)(int)) {
         if (auto* b = qobject_cast<QAbstractButton*>(control(Name(name, index))))
-            connect(b, &QAbstractButton::clicked, this, [this, slot, index] { (this->*slot)(index); });
+            connect(b, &QAbstractButton::clicked, this,
+                    [this, slot, index] { PFIFFW::BefehlAusfuehren([this, slot, index] { (this->*slot)(index); }); });
     };
     knopf(QStringLiteral("cmdNeuPW"), &frmMDI::cmdNeuPW_Click);
     knopf(QStringLiteral("cmdNeuWF"), &frmMDI::cmdNeuWF_Click);
@@ -761,12 +765,14 @@ void frmMDI::befehleVerbinden()
     if (auto* r = qobject_cast<SSRibbon*>(control(QStringLiteral("grpPWWF"))))
         connect(r, &QAbstractButton::toggled, this, &frmMDI::grpPWWF_Click);
 
-    auto menue = [this](const QString& name, auto slot) {
-        if (QAction* a = aktion(name)) connect(a, &QAction::triggered, this, slot);
+    auto menue = [this](const QString& name, void (frmMDI::*slot)()) {
+        if (QAction* a = aktion(name))
+            connect(a, &QAction::triggered, this, [this, slot] { PFIFFW::BefehlAusfuehren([this, slot] { (this->*slot)(); }); });
     };
     auto menuefeld = [this](const char* name, int index, void (frmMDI::*slot)(int)) {
         if (QAction* a = aktion(Name(name, index)))
-            connect(a, &QAction::triggered, this, [this, slot, index] { (this->*slot)(index); });
+            connect(a, &QAction::triggered, this,
+                    [this, slot, index] { PFIFFW::BefehlAusfuehren([this, slot, index] { (this->*slot)(index); }); });
     };
     for (int i : {1, 2, 4, 6}) menuefeld("mDatei", i, &frmMDI::mDatei_Click);
     menuefeld("mAuswahl", 0, &frmMDI::mAuswahl_Click);

@@ -5,8 +5,8 @@
 
 namespace SHELL {
 
-// Tells the user that `was` ("Die Spielregel") cannot be shown because a module is missing
-// or damaged: notice number 99.
+// Tells the user that `was` ("Die Spielregel") cannot be shown because a module is missing,
+// or is there and cannot be loaded (with the system's reason): notice number 99.
 void ModulFehlt(const QString& was, const MODUL::Ladefehler& fehler);
 
 // Tells the user that `was` ("Die Homepage") cannot be shown because the web view does not

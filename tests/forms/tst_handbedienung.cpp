@@ -4,6 +4,7 @@
 #include "core/zustand.h"
 #include "files/frmEditor.h"
 #include "files/frmPWformulare.h"
+#include "forms/frmIni.h"
 #include "platform/richtextbox.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
@@ -15,10 +16,12 @@
 #include "shell/programmende.h"
 #include "testhilfen.h"
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -229,6 +232,45 @@ private slots:
         QVERIFY(!box->textCursor().hasSelection());
     }
 
+    // The file menu as it drops down from the menu bar: every item and separator of the
+    // design in its order, the separator after "&Ende" too; the entries for the files
+    // opened last stay hidden.
+    void dateimenueWieEntworfen_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QStringList>("zeilen");
+        const QString s = QStringLiteral("-");
+        QTest::newRow("Quiz") << true
+                              << QStringList{"&Neues Formular", s, "Ö&ffnen", s, "&Speichern", "Speichern &unter", s,
+                                             "Formular &drucken", "leeres Formular drucken", "Drucker &einrichten", s,
+                                             "&Ende", s};
+        QTest::newRow("Test") << false
+                              << QStringList{"&Neues Formular", s, "Ö&ffnen", s, "&Speichern", "Speichern &unter", s,
+                                             "Formular &drucken", s, "&Ende", s};
+    }
+    void dateimenueWieEntworfen()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QStringList, zeilen);
+        QVERIFY(neu(quiz));
+        hineinklicken(frage(quiz, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);   // "&Datei"
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList gezeigt;
+        int unten = 0;
+        for (QAction* a : menue->actions()) {
+            const QRect r = menue->actionGeometry(a);
+            if (r.isEmpty()) continue;
+            QVERIFY2(r.top() >= unten, qPrintable(a->objectName()));
+            unten = r.bottom();
+            gezeigt << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        QTest::keyClick(menue, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(gezeigt, zeilen);
+    }
+
     // ---- Tab -------------------------------------------------------------------------------
 
     void tabGehtZumNaechstenFeld_data()
@@ -300,6 +342,91 @@ private slots:
         QTest::keyClicks(frage(quiz, 4), QStringLiteral("x"));
         hineinklicken(frage(quiz, 5));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
+    }
+
+    // ---- The box still being typed in -------------------------------------------------------
+
+    // An answer typed and not left (tool-bar buttons and menu items take no focus), then a
+    // command that clears and refills the fields from the tool bar, the editor's menu, or
+    // the rule-presets dialog opened before: the typed answer comes back with the rest, the
+    // box is still the one being edited (no selection), a save with the menu's key writes
+    // the answer, and leaving the box afterwards marks nothing as changed. A click into
+    // another box between delete and insert leaves nothing to collect: the emptied boxes
+    // are the command's, not the user's.
+    void getipptesZaehlt_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QString>("vorher");        // a tool-bar button pressed before typing
+        QTest::addColumn<QStringList>("schritte");  // tool-bar buttons, menu items ("m..."), "Feld 5"
+        QTest::newRow("Quiz, Werkzeugleiste") << true << "" << QStringList{"cmdPWFLoeschen", "cmdPWFLaden"};
+        QTest::newRow("Quiz, Menü") << true << "" << QStringList{"mPWFragen(1)", "mPWFragen(2)"};
+        QTest::newRow("Quiz, anderes Feld dazwischen") << true << "" << QStringList{"cmdPWFLoeschen", "Feld 5", "cmdPWFLaden"};
+        QTest::newRow("Quiz, Spezialfelder einfügen") << true << "" << QStringList{"cmdPWSLaden"};
+        QTest::newRow("Quiz, Optionsbox OK") << true << "cmdIni" << QStringList{"cmdEinOK"};
+        QTest::newRow("Test, Werkzeugleiste") << false << "" << QStringList{"cmdWFALoeschen", "cmdWFALaden"};
+        QTest::newRow("Test, Menü") << false << "" << QStringList{"mWFAntworten(1)", "mWFAntworten(2)"};
+        QTest::newRow("Test, anderes Feld dazwischen") << false << "" << QStringList{"cmdWFALoeschen", "Feld 5", "cmdWFALaden"};
+    }
+    void getipptesZaehlt()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QString, vorher);
+        QFETCH(QStringList, schritte);
+        QWidget* editor = neu(quiz);
+        QVERIFY(editor);
+        if (!vorher.isEmpty()) {
+            klicken(haupt(vorher));
+            QTRY_VERIFY(frmIni::instanz() && frmIni::instanz()->isVisible());
+            aktiv();
+        }
+        hineinklicken(frage(quiz, 3));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Wie hoch ist der Turm?"));
+        QPlainTextEdit* box = antwort(quiz, 3);
+        hineinklicken(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, QStringLiteral("40 m"));
+
+        bool geklickt = false;
+        for (const QString& schritt : schritte) {
+            const bool loeschen = schritt.contains(QLatin1String("Loeschen")) || schritt.endsWith(QLatin1String("(1)"));
+            if (loeschen) DIALOG::antworte(Ja);
+            if (schritt == QLatin1String("Feld 5")) {
+                hineinklicken(frage(quiz, 5));
+                geklickt = true;
+            } else if (schritt == QLatin1String("cmdEinOK")) {
+                // The dialog is a window of its own: a click in it takes the window's focus.
+                QApplication::setActiveWindow(frmIni::instanz());
+                klicken(frmIni::instanz()->cmdEinOK);
+                aufraeumen();
+                aktiv();
+            } else if (schritt.startsWith(QLatin1Char('m'))) {
+                QAction* a = quiz ? frmPWFragen::instanz()->menuPunkt(schritt) : frmWFFragen::instanz()->menuPunkt(schritt);
+                QVERIFY(a);
+                a->trigger();
+            } else {
+                klicken(haupt(schritt));
+            }
+            if (loeschen) QCOMPARE(text(box), QString());
+        }
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        QCOMPARE(text(box), QStringLiteral("40 m"));
+        QCOMPARE(quiz ? PW::form().PWAntwort[3] : PW::form().WFAntwort[3], QStringLiteral("40 m"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        if (!geklickt) {
+            QCOMPARE(QApplication::focusWidget(), box);
+            QVERIFY(!box->textCursor().hasSelection());
+        }
+
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, pfiff(QStringLiteral("TURM")));
+        DIALOG::antworte(OK);   // "Datei gespeichert unter ..."
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        const QByteArray datei = TESTHILFEN::inhalt(pfiff(QStringLiteral("TURM.PWK")));
+        QVERIFY2(datei.contains("Wie hoch ist der Turm?") && datei.contains("40 m"), datei.constData());
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        hineinklicken(frage(quiz, 6));
+        QCOMPARE(PW::shell().FormularGeaendert, 0);
+        QCOMPARE(quiz ? PW::form().PWAntwort[3] : PW::form().WFAntwort[3], QStringLiteral("40 m"));
     }
 
     // ---- A new form forgets the file of the form before ------------------------------------

@@ -2,12 +2,15 @@
 #include "files/spielregeln.h"
 #include "platform/bildschirm.h"
 #include "platform/mauszeiger.h"
+#include "platform/oberflaeche.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
 #include "platform/zusatzmodule.h"
 #include "shell/frmBrowser.h"
 #include "shell/frmHomepage.h"
 #include "shell/frmMDI.h"
+#include "shell/frmMeldung.h"
+#include "shell/modulmeldung.h"
 #include "shell/mail.h"
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -36,6 +39,17 @@ bool regelnSchreiben(const QString& datei)
     return p.end();
 }
 
+// Whether a notice's text fits its window, above the button, in the program's face.
+bool passt(const DIALOG::Gezeigt& g)
+{
+    std::unique_ptr<frmMeldung> f(frmMeldung::erstellen(g.text, g.knopf));
+    const QLabel* l = f->lblMeldung;
+    const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000),
+                                                  int(l->alignment()) | Qt::TextWordWrap, l->text());
+    return r.width() <= l->width() && r.height() <= l->height()
+        && l->geometry().bottom() < f->cmdKenntnis->geometry().top();
+}
+
 int browserFenster(frmMDI* mdi)
 {
     int n = 0;
@@ -60,6 +74,13 @@ class TestWebansicht : public QObject {
     QString m_programm;
 
 private slots:
+    void initTestCase()
+    {
+        // The notices are measured in the program's own face.
+        OBERFLAECHE::SchriftenEinrichten();
+        OBERFLAECHE::UebersetzungLaden();
+    }
+
     void init()
     {
         PW::resetAll();
@@ -85,6 +106,28 @@ private slots:
         QCOMPARE(DIALOG::offeneAntworten(), 0);
         DIALOG::leeren();
         m_tmp.reset();
+    }
+
+    // Notice 99 fits its window also with a long cause of the system's, and as the notice
+    // for the administrator's account.
+    void meldung99Passt()
+    {
+        const QString datei = m_tmp->filePath(QStringLiteral("libpw_webansicht.so"));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString symbol = QStringLiteral("_ZN6Pfiffw") + QString(160, QLatin1Char('x')) + QStringLiteral("Ev");
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
+        DIALOG::antworteAuf(DIALOG::Art::Meldung, OK);
+        SHELL::ModulFehlt(QStringLiteral("Die Homepage"),
+                          {datei, QStringLiteral("Die Bibliothek ") + datei + QStringLiteral(" kann nicht geladen werden: (")
+                                      + datei + QStringLiteral(": undefined symbol: ") + symbol + QStringLiteral(")")});
+        SHELL::WebansichtGesperrt(QStringLiteral("Die Homepage"));
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        for (const auto& g : DIALOG::gezeigt()) QVERIFY2(passt(g), qPrintable(g.text));
+        // The cause, without the file's path, which the notice names before.
+        const QStringList zeilen = DIALOG::gezeigt().first().text.split(QStringLiteral("\r\n"));
+        QVERIFY2(zeilen.last().startsWith(QStringLiteral("undefined symbol: _ZN6Pfiffw")), qPrintable(zeilen.last()));
     }
 
     void mailAdresse_data()
@@ -248,9 +291,16 @@ private slots:
         const DIALOG::Gezeigt g = DIALOG::zuletzt();
         QCOMPARE(g.nr, QStringLiteral("99"));
         QVERIFY2(g.text.startsWith(was + QStringLiteral(" kann ich nicht anzeigen.")), qPrintable(g.text));
-        // The file as it lies (or would lie) in the folder, with the platform's prefix and suffix.
-        QVERIFY2(g.text.contains(QStringLiteral("[ ") + QDir::toNativeSeparators(module.filePath(dateiname)) + QStringLiteral(" ]")),
-                 qPrintable(g.text));
+        // The file's name with the platform's prefix and suffix; a file that is there is no
+        // missing file, but one that cannot be loaded.
+        const QString name = QStringLiteral("[ ") + dateiname + QStringLiteral(" ]");
+        if (anstelle.isEmpty())
+            QVERIFY2(g.text.contains(QStringLiteral("Mir fehlt der Programmteil\r\n") + name), qPrintable(g.text));
+        else
+            QVERIFY2(g.text.contains(QStringLiteral("Der Programmteil ") + name + QStringLiteral("\r\nlässt sich nicht laden:\r\n"))
+                         && !g.text.contains(QStringLiteral("fehlt")),
+                     qPrintable(g.text));
+        QVERIFY2(passt(g), qPrintable(g.text));
         QVERIFY(!frmBrowser::instanz());
         QVERIFY(!frmHomepage::instanz());
         QCOMPARE(browserFenster(mdi), 0);
