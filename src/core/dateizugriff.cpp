@@ -10,11 +10,14 @@
 #include <utility>
 #ifdef Q_OS_UNIX
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #else
+#include <QDateTime>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -37,6 +40,8 @@ FEHLER::Fehler keineDatei(const QString& pfad)
 std::function<void(const QString&, QByteArray&)> g_lesenBeobachter;
 
 std::function<bool(const QString&)> g_schreibPruefer;
+
+bool g_unbenannt = true;
 
 // What stands at a path once links are followed.
 enum class Art { Nichts, Datei, Anderes };
@@ -65,6 +70,23 @@ QString temporaererName()
     for (int i = 0; i < 6; ++i) name += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(36)]);
     return name + QStringLiteral(".tmp");
 }
+
+// Whether a name is one that this routine gives its temporary files: ".pfiffwerk-", six
+// letters or digits (of either case: the portable path's names have both), ".tmp".
+bool istTemporaererName(QByteArrayView name)
+{
+    static constexpr QByteArrayView anfang(".pfiffwerk-"), ende(".tmp");
+    if (name.size() != anfang.size() + 6 + ende.size() || !name.startsWith(anfang) || !name.endsWith(ende)) return false;
+    const QByteArrayView mitte = name.sliced(anfang.size(), 6);
+    return std::all_of(mitte.begin(), mitte.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A temporary file left by a save that never ended (a kill, a power cut where a file system
+// has no unnamed files) is removed by a later save into its folder once nobody has written to
+// it for this long: a save in progress in another copy writes its file far more often.
+constexpr int kUebrigNachSekunden = 3600;
 
 // The one way a file is written. The bytes go into a temporary file in the target's folder,
 // unnamed where the file system offers that (a program that is killed leaves nothing), else
@@ -125,7 +147,7 @@ public:
     // Everything on disk, then the old file is replaced; on any failure the write is cancelled.
     FEHLER::Fehler abschliessen()
     {
-        if (!m_fehlgeschlagen) ersetzen();
+        if (!m_fehlgeschlagen && ersetzen()) uebrigeEntfernen();
         if (m_fehlgeschlagen) {
             const FEHLER::Fehler f = ergebnis();
             aufgeben();
@@ -203,10 +225,12 @@ private:
             modus = 0600;
         }
 #ifdef O_TMPFILE
-        m_fd = ::openat(m_ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
-        // A file system without unnamed files answers with one of these; others are real causes.
-        if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
-            return scheitern(errno);
+        if (g_unbenannt) {
+            m_fd = ::openat(m_ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+            // A file system without unnamed files answers with one of these; others are real causes.
+            if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+                return scheitern(errno);
+        }
 #endif
         for (int versuch = 0; m_fd < 0 && versuch < 100; ++versuch) {
             const QByteArray temp = QFile::encodeName(temporaererName());
@@ -285,6 +309,28 @@ private:
         return true;
     }
 
+    // The program's own temporary files that earlier saves left in this folder: only names of
+    // exactly that form, only regular files (a link of such a name is neither followed nor
+    // removed), and only once they are old.
+    void uebrigeEntfernen()
+    {
+        const int fd = ::openat(m_ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        DIR* ordner = ::fdopendir(fd);
+        if (!ordner) {
+            ::close(fd);
+            return;
+        }
+        const time_t grenze = ::time(nullptr) - kUebrigNachSekunden;
+        while (const dirent* e = ::readdir(ordner)) {
+            struct stat st {};
+            if (istTemporaererName(e->d_name) && ::fstatat(m_ordnerFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(st.st_mode) && st.st_mtime < grenze)
+                ::unlinkat(m_ordnerFd, e->d_name, 0);
+        }
+        ::closedir(ordner);
+    }
+
     qint64 freierPlatz() const
     {
         struct statvfs platz {};
@@ -352,6 +398,20 @@ private:
         }
         m_temp.setAutoRemove(false);
         return true;
+    }
+
+    // The program's own temporary files that earlier saves left in this folder: only names of
+    // exactly that form, only regular files (never a link of such a name), and only once they
+    // are old.
+    void uebrigeEntfernen()
+    {
+        const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-kUebrigNachSekunden);
+        const QFileInfoList liste = QDir(m_ordner).entryInfoList({QStringLiteral(".pfiffwerk-*.tmp")},
+                                                                 QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        for (const QFileInfo& fi : liste)
+            if (!fi.isSymLink() && fi.isFile() && istTemporaererName(QFile::encodeName(fi.fileName()))
+                && fi.lastModified() < grenze)
+                QFile::remove(fi.filePath());
     }
 
     qint64 freierPlatz() const
@@ -507,6 +567,11 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f)
 {
     g_schreibPruefer = std::move(f);
+}
+
+void UnbenannteDateienVerwenden(bool ja)
+{
+    g_unbenannt = ja;
 }
 
 } // namespace DATEI

@@ -30,7 +30,9 @@ FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
 // to Windows-1252 (CP1252::AusDatei); roh, where given, receives the bytes as they lie on disk.
 FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse, QByteArray* roh = nullptr);
 // Writes the whole file (created, or replaced when it exists). What DateiartPruefen refuses
-// is not replaced; a link to a file writes that file and stays a link.
+// is not replaced; a link to a file writes that file and stays a link. A successful write
+// also removes the temporary files that earlier writes into the same folder left there over
+// an hour ago (a program killed during a save where the file system has no unnamed files).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
 // when the copy fails. Only a regular file is copied (see LesendOeffnen).
@@ -50,5 +52,8 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 // as the caller gave it); when it answers false, that write fails as one the system cut short
 // without giving a cause. An empty f ends that.
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f);
+// For tests only: with false, every later write names its temporary file from the start, as
+// on a file system that has no unnamed files; true ends that.
+void UnbenannteDateienVerwenden(bool ja);
 
 } // namespace DATEI

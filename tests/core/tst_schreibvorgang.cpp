@@ -27,6 +27,31 @@ bool verweis(const QString& ziel, const QString& pfad)
 
 bool fifo(const QString& pfad) { return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0; }
 
+// Sets a file's (or a link's own) times back by that many seconds.
+bool zuruecksetzen(const QString& pfad, int sekunden)
+{
+    const timespec t[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), t, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A process of its own starts to write "neu" into datei and is killed in the middle.
+void getoetetBeimSchreiben(const QString& datei)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        DATEI::SchreibenPruefen([](const QString&) {
+            ::raise(SIGKILL);
+            return true;
+        });
+        DATEI::GanzSchreiben(datei, "neu");
+        ::_exit(0);
+    }
+    QVERIFY(kind > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(kind, &status, 0), kind);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
 // Everything in a folder, hidden files included.
 QStringList eintraege(const QString& ordner)
 {
@@ -74,7 +99,11 @@ class TestSchreibvorgang : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { DATEI::SchreibenPruefen({}); }
+    void cleanup()
+    {
+        DATEI::SchreibenPruefen({});
+        DATEI::UnbenannteDateienVerwenden(true);
+    }
 
     // A file whose name is as long as the file system allows is saved back over itself, and
     // copied to its backup.
@@ -216,21 +245,57 @@ private slots:
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("QUIZ.PWK"));
         schreibe(datei, "alt");
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            DATEI::SchreibenPruefen([](const QString&) {
-                ::raise(SIGKILL);
-                return true;
-            });
-            DATEI::GanzSchreiben(datei, "neu");
-            ::_exit(0);
-        }
-        QVERIFY(kind > 0);
-        int status = 0;
-        QCOMPARE(::waitpid(kind, &status, 0), kind);
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        getoetetBeimSchreiben(datei);
         QCOMPARE(inhalt(datei), QByteArray("alt"));
         QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("QUIZ.PWK")});
+    }
+
+    // Where the file system has no unnamed files, a save that is killed leaves its temporary
+    // file. The next save into that folder removes such files once they are an hour old, and
+    // only those: not a fresh one that another copy may be writing, not a file of another
+    // name, not a link of that name nor what it points at, not a folder.
+    void uebrigeTemporaerdateien()
+    {
+        DATEI::UnbenannteDateienVerwenden(false);
+        QTemporaryDir ordner, anderswo;
+        const QString datei = ordner.filePath(QStringLiteral("QUIZ.PWK"));
+        schreibe(datei, "alt");
+        getoetetBeimSchreiben(datei);
+        QStringList uebrig = eintraege(ordner.path());
+        uebrig.removeOne(QStringLiteral("QUIZ.PWK"));
+        QCOMPARE(uebrig.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.pfiffwerk-[a-z0-9]{6}\\.tmp$")).match(uebrig[0]).hasMatch(),
+                 qPrintable(uebrig[0]));
+        QVERIFY(zuruecksetzen(ordner.filePath(uebrig[0]), 3700));
+
+        // What stays, all as old as the leftover but the fresh one.
+        const QStringList bleiben{
+            QStringLiteral(".pfiffwerk-Frisch.tmp"),   QStringLiteral(".pfiffwerk-abc123.tmp.bak"),
+            QStringLiteral("pfiffwerk-abc123.tmp"),    QStringLiteral(".pfiffwerk-abc1234.tmp"),
+            QStringLiteral(".pfiffwerk-abc12.tmp"),    QStringLiteral(".pfiffwerk-abc_12.tmp"),
+            QStringLiteral(".pfiffwerk-abc123.TMP"),   QStringLiteral(".pfiffwerk-link00.tmp"),
+            QStringLiteral(".pfiffwerk-ordner.tmp"),
+        };
+        const QString verwiesen = anderswo.filePath(QStringLiteral("ALT.PWK"));
+        schreibe(verwiesen, "verwiesen");
+        QVERIFY(zuruecksetzen(verwiesen, 7200));
+        for (const QString& name : bleiben) {
+            const QString p = ordner.filePath(name);
+            if (name.contains(QLatin1String("link"))) QVERIFY(verweis(verwiesen, p));
+            else if (name.contains(QLatin1String("ordner"))) QVERIFY(QDir(ordner.path()).mkdir(name));
+            else schreibe(p, "fremd");
+            if (!name.contains(QLatin1String("Frisch"))) QVERIFY(zuruecksetzen(p, 7200));
+        }
+
+        QCOMPARE(DATEI::GanzSchreiben(datei, "neu").nummer, 0);
+        QCOMPARE(inhalt(datei), QByteArray("neu"));
+        QStringList erwartet = bleiben;
+        erwartet << QStringLiteral("QUIZ.PWK");
+        erwartet.sort();
+        QStringList danach = eintraege(ordner.path());
+        danach.sort();
+        QCOMPARE(danach, erwartet);
+        QCOMPARE(inhalt(verwiesen), QByteArray("verwiesen"));
     }
 
     // A medium that takes no writes, or has no room for one more file: the old file stays,
