@@ -4,13 +4,17 @@
 #include "shell/dialogschicht.h"
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QtTest>
+#include <algorithm>
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -119,6 +123,39 @@ inline int alsNormalerNutzer(const char* fall, QByteArray& ausgabe)
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() == 99) return -1;
     ausgabe = p.readAll();
     return p.exitCode();
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// Everything below a folder, links not followed, one line per entry: its path below the
+// folder, its kind, and then a regular file's bytes, a node's device number or where a link
+// points. A write that was refused leaves this as it was.
+inline QStringList bestand(const QString& ordner)
+{
+    QStringList s;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QByteArray name = QFile::encodeName(p);
+        struct stat st {};
+        QString zeile = QDir(ordner).relativeFilePath(p);
+        if (::lstat(name.constData(), &st) != 0) {
+            s << zeile + QStringLiteral(" ?");
+            continue;
+        }
+        zeile += QStringLiteral(" %1 ").arg(st.st_mode & S_IFMT, 0, 8);
+        if (S_ISREG(st.st_mode)) zeile += QString::fromLatin1(inhalt(p).toHex());
+        else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) zeile += QString::number(st.st_rdev);
+        else if (S_ISLNK(st.st_mode)) {
+            char ziel[4096];
+            const ssize_t n = ::readlink(name.constData(), ziel, sizeof ziel);
+            zeile += QFile::decodeName(QByteArray(ziel, int(std::max<ssize_t>(n, 0))));
+        }
+        s << zeile;
+    }
+    s.sort();
+    return s;
 }
 #endif
 

@@ -4,16 +4,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStorageInfo>
 #include <cerrno>
 #include <csignal>
 #include <algorithm>
 #include <utility>
 #ifdef Q_OS_UNIX
+#include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #else
+#include <QDateTime>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <optional>
@@ -25,9 +30,36 @@ namespace DATEI {
 namespace {
 FEHLER::Fehler fehler(int n) { return {n, FEHLER::Beschreibung(n)}; }
 
+// The one refusal of something that is no file, for readers and writers alike: it names the
+// file as the user gave it.
+FEHLER::Fehler keineDatei(const QString& pfad)
+{
+    return {FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(pfad))};
+}
+
 std::function<void(const QString&, QByteArray&)> g_lesenBeobachter;
 
 std::function<bool(const QString&)> g_schreibPruefer;
+
+bool g_unbenannt = true;
+
+// What stands at a path once links are followed.
+enum class Art { Nichts, Datei, Anderes };
+
+Art artVon(const QString& pfad)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) == 0) return S_ISREG(st.st_mode) ? Art::Datei : Art::Anderes;
+    // A link that leads round in a circle is there, though no file is behind it.
+    return errno == ELOOP ? Art::Anderes : Art::Nichts;
+#else
+    QFileInfo fi(pfad);
+    if (fi.exists()) return fi.isFile() ? Art::Datei : Art::Anderes;
+    for (int i = 0; i < 40 && fi.isSymLink(); ++i) fi.setFile(fi.symLinkTarget());
+    return fi.isSymLink() ? Art::Anderes : Art::Nichts;
+#endif
+}
 
 // The name of a temporary file beside the target: short, so that it fits beside any name the
 // file system allows, and plain to a user who finds one left after a power cut.
@@ -39,20 +71,30 @@ QString temporaererName()
     return name + QStringLiteral(".tmp");
 }
 
-// The file a path names once links are followed: a save through a link writes the linked
-// file and keeps the link.
-QFileInfo zielDatei(const QString& pfad)
+// Whether a name is one that this routine gives its temporary files: ".pfiffwerk-", six
+// letters or digits (of either case: the portable path's names have both), ".tmp".
+bool istTemporaererName(QByteArrayView name)
 {
-    QFileInfo fi(pfad);
-    for (int i = 0; i < 40 && fi.isSymLink(); ++i) fi.setFile(fi.symLinkTarget());
-    return fi;
+    static constexpr QByteArrayView anfang(".pfiffwerk-"), ende(".tmp");
+    if (name.size() != anfang.size() + 6 + ende.size() || !name.startsWith(anfang) || !name.endsWith(ende)) return false;
+    const QByteArrayView mitte = name.sliced(anfang.size(), 6);
+    return std::all_of(mitte.begin(), mitte.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
 }
+
+// A temporary file left by a save that never ended (a kill, a power cut where a file system
+// has no unnamed files) is removed by a later save into its folder once nobody has written to
+// it for this long: a save in progress in another copy writes its file far more often.
+constexpr int kUebrigNachSekunden = 3600;
 
 // The one way a file is written. The bytes go into a temporary file in the target's folder,
 // unnamed where the file system offers that (a program that is killed leaves nothing), else
 // under a short name of its own; every piece is checked, and only a file that is complete on
 // disk takes the target's place, with the old file's access rights. A write-protected target
-// is not replaced.
+// is not replaced, nor anything that is no regular file (a device, a FIFO, a socket, a
+// folder, a link that leads round in a circle): a save through a link writes the linked file
+// and keeps the link.
 class Schreibvorgang {
 public:
     explicit Schreibvorgang(const QString& pfad) : m_pfad(pfad) {}
@@ -69,15 +111,10 @@ public:
         Q_UNUSED(signalAus);
 #endif
         if (m_pfad.isEmpty()) return fehler(FEHLER::DateinameFalsch);
-        if (QFileInfo(m_pfad).isDir()) return fehler(FEHLER::PfadZugriff);
-        const QFileInfo ziel = zielDatei(m_pfad);
-        m_ordner = ziel.absolutePath();
-        m_name = ziel.fileName();
-        if (m_name.isEmpty()) return fehler(FEHLER::DateinameFalsch);
         if (!anlegen()) {
-            const int n = nummer();
+            const FEHLER::Fehler f = ergebnis();
             aufgeben();
-            return fehler(n);
+            return f;
         }
         return {};
     }
@@ -110,11 +147,11 @@ public:
     // Everything on disk, then the old file is replaced; on any failure the write is cancelled.
     FEHLER::Fehler abschliessen()
     {
-        if (!m_fehlgeschlagen) ersetzen();
+        if (!m_fehlgeschlagen && ersetzen()) uebrigeEntfernen();
         if (m_fehlgeschlagen) {
-            const int n = nummer();
+            const FEHLER::Fehler f = ergebnis();
             aufgeben();
-            return fehler(n);
+            return f;
         }
         return {};
     }
@@ -128,36 +165,72 @@ private:
         return false;
     }
 
+    bool keineDateiHier()
+    {
+        m_nummer = FEHLER::KeineTextdatei;
+        return scheitern(0);
+    }
+
+    FEHLER::Fehler ergebnis() const
+    {
+        const int n = nummer();
+        return n == FEHLER::KeineTextdatei ? keineDatei(m_pfad) : fehler(n);
+    }
+
     int nummer() const
     {
         if (m_nummer != FEHLER::Kein) return m_nummer;
         if (m_ursache != 0) return FEHLER::AusSystemfehler(m_ursache);
         // Where the system gives no cause, the free space tells a full disk apart.
-        const QStorageInfo platz(m_ordner);
-        if (platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < m_offen + 4096)
-            return FEHLER::DatentraegerVoll;
+        const qint64 frei = freierPlatz();
+        if (frei >= 0 && frei < m_offen + 4096) return FEHLER::DatentraegerVoll;
         return FEHLER::GeraetEA;
     }
 
 #ifdef Q_OS_UNIX
+    // The target is found as the system finds it: its folder is opened, then the name is
+    // followed link by link, each step from the folder the link lies in. The entry found at
+    // the end is the one that is looked at, and the one that the rename replaces.
     bool anlegen()
     {
-        m_ordnerFd = ::open(QFile::encodeName(m_ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_ordnerFd < 0) return scheitern(errno);
-        const QByteArray name = QFile::encodeName(m_name);
-        mode_t modus = 0666;
+        const QFileInfo angegeben(m_pfad);
+        m_name = QFile::encodeName(angegeben.fileName());
+        if (m_name.isEmpty()) {
+            m_nummer = FEHLER::DateinameFalsch;
+            return scheitern(0);
+        }
+        m_ordnerFd = ::open(QFile::encodeName(angegeben.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_ordnerFd < 0) return ordnerFehlt();
         struct stat alt {};
-        if (::fstatat(m_ordnerFd, name.constData(), &alt, 0) == 0) {
+        bool vorhanden = false;
+        for (int schritt = 0;; ++schritt) {
+            if (::fstatat(m_ordnerFd, m_name.constData(), &alt, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT) return scheitern(errno);
+                break;   // a new file; behind a link, the file the link names is made
+            }
+            if (S_ISREG(alt.st_mode)) {
+                vorhanden = true;
+                break;
+            }
+            // Writing into a device or a FIFO never ends, or never begins, and replacing one
+            // takes it from whoever uses it. The system gives up on a link after as many steps.
+            if (!S_ISLNK(alt.st_mode) || schritt >= 40) return keineDateiHier();
+            if (!verweisFolgen()) return false;
+        }
+        mode_t modus = 0666;
+        if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
-            if (::faccessat(m_ordnerFd, name.constData(), W_OK, AT_EACCESS) != 0) return scheitern(errno);
+            if (::faccessat(m_ordnerFd, m_name.constData(), W_OK, AT_EACCESS) != 0) return scheitern(errno);
             // Nobody else reads the new file before it has the old one's rights.
             modus = 0600;
         }
 #ifdef O_TMPFILE
-        m_fd = ::openat(m_ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
-        // A file system without unnamed files answers with one of these; others are real causes.
-        if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
-            return scheitern(errno);
+        if (g_unbenannt) {
+            m_fd = ::openat(m_ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+            // A file system without unnamed files answers with one of these; others are real causes.
+            if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+                return scheitern(errno);
+        }
 #endif
         for (int versuch = 0; m_fd < 0 && versuch < 100; ++versuch) {
             const QByteArray temp = QFile::encodeName(temporaererName());
@@ -169,6 +242,32 @@ private:
         }
         if (m_fd < 0) return scheitern(EEXIST);
         if (modus == 0600 && ::fchmod(m_fd, alt.st_mode & 0777) != 0) return scheitern(errno);
+        return true;
+    }
+
+    // A folder on the way that could not be opened; one behind links that lead round in a
+    // circle is refused as such a link is.
+    bool ordnerFehlt() { return errno == ELOOP ? keineDateiHier() : scheitern(errno); }
+
+    // One step along the link m_name: it becomes the name the link points at, in the folder
+    // that name lies in.
+    bool verweisFolgen()
+    {
+        QByteArray ziel(PATH_MAX, '\0');
+        const ssize_t n = ::readlinkat(m_ordnerFd, m_name.constData(), ziel.data(), size_t(ziel.size()));
+        if (n < 0) return scheitern(errno);
+        if (n >= ziel.size()) return scheitern(ENAMETOOLONG);
+        ziel.truncate(n);
+        const qsizetype schnitt = ziel.lastIndexOf('/');
+        if (schnitt >= 0) {
+            const QByteArray ordner = schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
+            const int fd = ::openat(m_ordnerFd, ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) return ordnerFehlt();
+            ::close(std::exchange(m_ordnerFd, fd));
+        }
+        m_name = ziel.mid(schnitt + 1);
+        // A link whose text ends in "/" names a folder.
+        if (m_name.isEmpty()) m_name = ".";
         return true;
     }
 
@@ -193,14 +292,50 @@ private:
                 return scheitern(errno);
         }
         if (m_temp.isEmpty()) return scheitern(EEXIST);
-        // From here to the rename the file has a name: a program killed in between leaves it.
-        if (::renameat(m_ordnerFd, m_temp.constData(), m_ordnerFd, QFile::encodeName(m_name).constData()) != 0)
+        // The entry that the rename replaces is looked at once more, in the same folder under the
+        // same name: what took the file's place meanwhile (a FIFO, a device, a link) stays.
+        struct stat jetzt {};
+        if (::fstatat(m_ordnerFd, m_name.constData(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (!S_ISREG(jetzt.st_mode)) return keineDateiHier();
+        } else if (errno != ENOENT) {
             return scheitern(errno);
+        }
+        // From here to the rename the file has a name: a program killed in between leaves it.
+        if (::renameat(m_ordnerFd, m_temp.constData(), m_ordnerFd, m_name.constData()) != 0) return scheitern(errno);
         m_temp.clear();
         ::close(std::exchange(m_fd, -1));   // its data is on disk already
         // The new name on disk as well; a file system that cannot do this has it there anyway.
         ::fsync(m_ordnerFd);
         return true;
+    }
+
+    // The program's own temporary files that earlier saves left in this folder: only names of
+    // exactly that form, only regular files (a link of such a name is neither followed nor
+    // removed), and only once they are old.
+    void uebrigeEntfernen()
+    {
+        const int fd = ::openat(m_ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        DIR* ordner = ::fdopendir(fd);
+        if (!ordner) {
+            ::close(fd);
+            return;
+        }
+        const time_t grenze = ::time(nullptr) - kUebrigNachSekunden;
+        while (const dirent* e = ::readdir(ordner)) {
+            struct stat st {};
+            if (istTemporaererName(e->d_name) && ::fstatat(m_ordnerFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(st.st_mode) && st.st_mtime < grenze)
+                ::unlinkat(m_ordnerFd, e->d_name, 0);
+        }
+        ::closedir(ordner);
+    }
+
+    qint64 freierPlatz() const
+    {
+        struct statvfs platz {};
+        if (m_ordnerFd < 0 || ::fstatvfs(m_ordnerFd, &platz) != 0) return -1;
+        return qint64(platz.f_bavail) * qint64(platz.f_frsize);
     }
 
     void aufgeben()
@@ -211,15 +346,26 @@ private:
         if (m_ordnerFd >= 0) ::close(std::exchange(m_ordnerFd, -1));
     }
 
-    int m_ordnerFd = -1;
+    int m_ordnerFd = -1;   // the folder the target lies in, once links are followed
+    QByteArray m_name;     // the target's name in that folder
     int m_fd = -1;
     QByteArray m_temp;   // the temporary file's name in the folder, once it has one
 #else
     bool anlegen()
     {
-        const QString ziel = QDir(m_ordner).filePath(m_name);
+        if (artVon(m_pfad) == Art::Anderes) return keineDateiHier();
+        // A save through a link writes the linked file and keeps the link.
+        QFileInfo ziel(m_pfad);
+        for (int i = 0; i < 40 && ziel.isSymLink(); ++i) ziel.setFile(ziel.symLinkTarget());
+        m_ordner = ziel.absolutePath();
+        m_name = ziel.fileName();
+        if (m_name.isEmpty()) {
+            m_nummer = FEHLER::DateinameFalsch;
+            return scheitern(0);
+        }
+        const QString pfad = QDir(m_ordner).filePath(m_name);
         if (!QFileInfo(m_ordner).isDir()) return scheitern(ENOENT);
-        const QFileInfo alt(ziel);
+        const QFileInfo alt(pfad);
         if (alt.exists()) {
             // A file the user may not write is not replaced, though its folder would allow it.
             if (!alt.isWritable()) return scheitern(EACCES);
@@ -227,7 +373,7 @@ private:
         }
         m_temp.setFileTemplate(QDir(m_ordner).filePath(QStringLiteral(".pfiffwerk-XXXXXX.tmp")));
         if (!m_temp.open()) {
-            m_nummer = FEHLER::AusDateifehler(m_temp.error(), ziel, true);
+            m_nummer = FEHLER::AusDateifehler(m_temp.error(), pfad, true);
             return scheitern(0);
         }
         return true;
@@ -239,9 +385,13 @@ private:
         if (!m_temp.flush() || m_temp.error() != QFileDevice::NoError) return scheitern(errno);
         if (m_rechte) m_temp.setPermissions(*m_rechte);
         m_temp.close();
+        // What took the file's place meanwhile (a device, a link) stays.
+        const QString pfad = QDir(m_ordner).filePath(m_name);
+        const QFileInfo jetzt(pfad);
+        if (jetzt.isSymLink() || (jetzt.exists() && !jetzt.isFile())) return keineDateiHier();
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(m_temp.fileName().toStdU16String()),
-                                std::filesystem::path(QDir(m_ordner).filePath(m_name).toStdU16String()), ec);
+                                std::filesystem::path(pfad.toStdU16String()), ec);
         if (ec) {
             const std::error_condition ursache = ec.default_error_condition();
             return scheitern(ursache.category() == std::generic_category() && ursache.value() ? ursache.value() : EIO);
@@ -250,18 +400,38 @@ private:
         return true;
     }
 
+    // The program's own temporary files that earlier saves left in this folder: only names of
+    // exactly that form, only regular files (never a link of such a name), and only once they
+    // are old.
+    void uebrigeEntfernen()
+    {
+        const QDateTime grenze = QDateTime::currentDateTimeUtc().addSecs(-kUebrigNachSekunden);
+        const QFileInfoList liste = QDir(m_ordner).entryInfoList({QStringLiteral(".pfiffwerk-*.tmp")},
+                                                                 QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        for (const QFileInfo& fi : liste)
+            if (!fi.isSymLink() && fi.isFile() && istTemporaererName(QFile::encodeName(fi.fileName()))
+                && fi.lastModified() < grenze)
+                QFile::remove(fi.filePath());
+    }
+
+    qint64 freierPlatz() const
+    {
+        const QStorageInfo platz(m_ordner);
+        return platz.isValid() ? platz.bytesAvailable() : -1;
+    }
+
     void aufgeben()
     {
         if (m_temp.isOpen()) m_temp.close();
     }
 
+    QString m_ordner;
+    QString m_name;
     QTemporaryFile m_temp;   // removed with this object unless it replaced the target
     std::optional<QFileDevice::Permissions> m_rechte;
 #endif
 
     QString m_pfad;
-    QString m_ordner;
-    QString m_name;
     qint64 m_offen = 0;   // bytes of the failed piece that did not reach the file
     int m_ursache = 0;
     int m_nummer = FEHLER::Kein;
@@ -272,11 +442,12 @@ private:
 FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
 {
     if (Pfad.isEmpty()) return fehler(FEHLER::DateinameFalsch);
-    const QFileInfo fi(Pfad);
-    if (!fi.exists()) return fehler(FEHLER::AusDateifehler(QFileDevice::OpenError, Pfad));
     // Reading a device or a FIFO never ends, or never begins: only a regular file is read.
-    const FEHLER::Fehler keineDatei{FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(Pfad))};
-    if (!fi.isFile()) return keineDatei;
+    switch (artVon(Pfad)) {
+    case Art::Nichts: return fehler(FEHLER::AusDateifehler(QFileDevice::OpenError, Pfad));
+    case Art::Anderes: return keineDatei(Pfad);
+    case Art::Datei: break;
+    }
     f.setFileName(Pfad);
 #ifdef Q_OS_UNIX
     // Between the look above and the open the name may come to mean something else: the
@@ -284,6 +455,7 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
     const int fd = ::open(QFile::encodeName(Pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
+        if (e == ELOOP) return keineDatei(Pfad);
         return fehler(FEHLER::AusDateifehler(e == EACCES || e == EPERM ? QFileDevice::PermissionsError
                                                                        : QFileDevice::OpenError,
                                              Pfad));
@@ -291,7 +463,7 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return keineDatei;
+        return keineDatei(Pfad);
     }
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -301,6 +473,11 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
     if (!f.open(QIODevice::ReadOnly)) return fehler(FEHLER::AusDateifehler(f.error(), Pfad));
 #endif
     return {};
+}
+
+FEHLER::Fehler DateiartPruefen(const QString& Pfad)
+{
+    return artVon(Pfad) == Art::Anderes ? keineDatei(Pfad) : FEHLER::Fehler{};
 }
 
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse)
@@ -390,6 +567,11 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f)
 {
     g_schreibPruefer = std::move(f);
+}
+
+void UnbenannteDateienVerwenden(bool ja)
+{
+    g_unbenannt = ja;
 }
 
 } // namespace DATEI

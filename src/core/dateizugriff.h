@@ -17,6 +17,11 @@ namespace DATEI {
 // FIFO, socket or folder is refused with KeineTextdatei and a text that names the file,
 // without waiting on it: the file is opened without blocking and looked at again once open.
 FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f);
+// Refuses what no reader reads and no writer replaces, with the text that names the file
+// (KeineTextdatei): something that is there and, once links are followed, is no regular
+// file (a device, FIFO, socket or folder), or a link that leads round in a circle. A regular
+// file, nothing at all, or a link to nothing passes. Looks without opening.
+FEHLER::Fehler DateiartPruefen(const QString& Pfad);
 // Reads the whole file, never more than maxGroesse + 1 bytes; a larger file gives
 // KeinSpeicher (7). The bytes are the file's own, unconverted.
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
@@ -24,7 +29,10 @@ FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
 // holds, gives KeineTextdatei with a text that names the file. UTF-8 comes back converted
 // to Windows-1252 (CP1252::AusDatei); roh, where given, receives the bytes as they lie on disk.
 FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse, QByteArray* roh = nullptr);
-// Writes the whole file (created, or replaced when it exists).
+// Writes the whole file (created, or replaced when it exists). What DateiartPruefen refuses
+// is not replaced; a link to a file writes that file and stays a link. A successful write
+// also removes the temporary files that earlier writes into the same folder left there over
+// an hour ago (a program killed during a save where the file system has no unnamed files).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
 // when the copy fails. Only a regular file is copied (see LesendOeffnen).
@@ -44,5 +52,8 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 // as the caller gave it); when it answers false, that write fails as one the system cut short
 // without giving a cause. An empty f ends that.
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f);
+// For tests only: with false, every later write names its temporary file from the start, as
+// on a file system that has no unnamed files; true ends that.
+void UnbenannteDateienVerwenden(bool ja);
 
 } // namespace DATEI

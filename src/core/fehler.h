@@ -32,7 +32,9 @@ enum Nummer : int {
     PfadZugriff = 75,             // path/file access error
     PfadNichtGefunden = 76,
     // The program's own: a file that should be text holds bytes no text holds, or is far
-    // larger than any file of its kind. Its message names the file.
+    // larger than any file of its kind, or what stands in its place is no regular file (a
+    // device, FIFO, socket, folder, or a link that leads round in a circle). Its message
+    // names the file.
     KeineTextdatei = 1000,
 };
 

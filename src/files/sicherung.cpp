@@ -17,6 +17,8 @@ QString nurName(const QString& p) { return QFileInfo(p).fileName(); }
 FEHLER::Fehler BackUp_Formular(const QString& Pfad)
 {
     if (PW::einst().SpeichernMitBackUp != 1) return {};
+    // Something that is no file is no file that did not exist yet: the save stops here.
+    if (auto f = DateiartPruefen(Pfad)) return f;
     if (!QFileInfo(Pfad).isFile()) {
         SHELL::Meldung(0, 7,
                        QStringLiteral("Ich konnte kein BackUp anlegen von : ") + kCRLF + QStringLiteral("[ ")
@@ -37,6 +39,7 @@ FEHLER::Fehler BackUp_Formular(const QString& Pfad)
 FEHLER::Fehler BackUp_Fragen(const QString& Pfad)
 {
     if (PW::einst().SpeichernMitBackUp != 1) return {};
+    if (auto f = DateiartPruefen(Pfad)) return f;
     if (!QFileInfo(Pfad).isFile()) {
         SHELL::Meldung(0, 7,
                        QStringLiteral("Ich konnte kein BackUp anlegen von : ") + kCRLF + QStringLiteral("[ ")

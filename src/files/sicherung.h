@@ -10,6 +10,7 @@ namespace DATEI {
 // (QUIZ.PWK -> QUIZ.BAK) and reports it (message 994); a file that does not exist yet gets
 // message 1 and no copy. A failed copy is returned and nothing is reported here: the caller
 // hands it to Dateifehler and either tries again or gives up before the form file is touched.
+// So is the refusal of something in the file's place that is no file (a FIFO, a device).
 FEHLER::Fehler BackUp_Formular(const QString& Pfad);
 
 // The same for a question file; its messages name the full paths (message 1 "BackUp

@@ -11,12 +11,46 @@
 #include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 using TESTHILFEN::inhalt;
 using TESTHILFEN::schreibe;
+
+// Makes a link at pfad that points at ziel, as written.
+bool verweis(const QString& ziel, const QString& pfad)
+{
+    return ::symlink(QFile::encodeName(ziel).constData(), QFile::encodeName(pfad).constData()) == 0;
+}
+
+bool fifo(const QString& pfad) { return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0; }
+
+// Sets a file's (or a link's own) times back by that many seconds.
+bool zuruecksetzen(const QString& pfad, int sekunden)
+{
+    const timespec t[2] = {{::time(nullptr) - sekunden, 0}, {::time(nullptr) - sekunden, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), t, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// A process of its own starts to write "neu" into datei and is killed in the middle.
+void getoetetBeimSchreiben(const QString& datei)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        DATEI::SchreibenPruefen([](const QString&) {
+            ::raise(SIGKILL);
+            return true;
+        });
+        DATEI::GanzSchreiben(datei, "neu");
+        ::_exit(0);
+    }
+    QVERIFY(kind > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(kind, &status, 0), kind);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
 
 // Everything in a folder, hidden files included.
 QStringList eintraege(const QString& ordner)
@@ -65,7 +99,11 @@ class TestSchreibvorgang : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { DATEI::SchreibenPruefen({}); }
+    void cleanup()
+    {
+        DATEI::SchreibenPruefen({});
+        DATEI::UnbenannteDateienVerwenden(true);
+    }
 
     // A file whose name is as long as the file system allows is saved back over itself, and
     // copied to its backup.
@@ -117,27 +155,147 @@ private slots:
                  (QStringList{QStringLiteral("LINK.PWK"), QStringLiteral("NEU.PWK"), QStringLiteral("ZIEL.PWK")}));
     }
 
+    // A link that reaches its file through a linked folder and "..": the file the system finds
+    // there is written, as any other program would write it, and the link stays.
+    void verweisUeberVerlinktenOrdner()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("A/tief")));
+        schreibe(ordner.filePath(QStringLiteral("A/QUIZ.PWK")), "alt");
+        QVERIFY(verweis(QStringLiteral("A/tief"), ordner.filePath(QStringLiteral("UNTER"))));
+        QVERIFY(verweis(QStringLiteral("UNTER/../QUIZ.PWK"), ordner.filePath(QStringLiteral("LINK.PWK"))));
+        QCOMPARE(DATEI::GanzSchreiben(ordner.filePath(QStringLiteral("LINK.PWK")), "neu").nummer, 0);
+        QCOMPARE(inhalt(ordner.filePath(QStringLiteral("A/QUIZ.PWK"))), QByteArray("neu"));
+        QCOMPARE(TESTHILFEN::bestand(ordner.path()),
+                 (QStringList{QStringLiteral("A 40000 "), QStringLiteral("A/QUIZ.PWK 100000 6e6575"),
+                              QStringLiteral("A/tief 40000 "), QStringLiteral("LINK.PWK 120000 UNTER/../QUIZ.PWK"),
+                              QStringLiteral("UNTER 120000 A/tief")}));
+    }
+
+    // Something that is no regular file where a file is to be written: a FIFO, a device or a
+    // folder behind a link, or a link that leads round in a circle. The write and a copy onto
+    // it are refused with the message that names the file, as the readers refuse it, and
+    // nothing changes anywhere: no temporary file is left, the links point where they did, the
+    // FIFO is still a FIFO. The last case puts a FIFO in the file's place only while the new
+    // bytes are written.
+    void keineRegulaereDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("FIFO behind a link") << QStringLiteral("FIFO");
+        QTest::newRow("device node behind a link") << QStringLiteral("Geraet");
+        QTest::newRow("folder behind a link") << QStringLiteral("Ordner");
+        QTest::newRow("FIFO behind a link through a linked folder") << QStringLiteral("ueberOrdner");
+        QTest::newRow("link that loops") << QStringLiteral("Schleife");
+        QTest::newRow("FIFO put in place during the write") << QStringLiteral("waehrend");
+    }
+    void keineRegulaereDatei()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir ordner;
+        const auto pfad = [&](const char* name) { return ordner.filePath(QLatin1String(name)); };
+        const QString ziel = pfad("LINK.PWK");
+        schreibe(pfad("QUELLE.PWK"), "neu");
+        if (art == QLatin1String("FIFO")) {
+            QVERIFY(fifo(pfad("KNOTEN")));
+            QVERIFY(verweis(QStringLiteral("KNOTEN"), ziel));
+        } else if (art == QLatin1String("Geraet")) {
+            // The same device as the system's null device, made here: the real one is never
+            // put at risk.
+            if (::mknod(QFile::encodeName(pfad("KNOTEN")).constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+                QSKIP("no device node can be made here (root only)");
+            QVERIFY(verweis(pfad("KNOTEN"), ziel));
+        } else if (art == QLatin1String("Ordner")) {
+            QVERIFY(QDir(ordner.path()).mkdir(QStringLiteral("KNOTEN")));
+            QVERIFY(verweis(QStringLiteral("KNOTEN"), ziel));
+        } else if (art == QLatin1String("ueberOrdner")) {
+            // Followed as the system follows it, the link ends at A/KNOTEN; "UNTER/.." read as
+            // text would end at a KNOTEN beside the link, where there is none.
+            QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("A/tief")));
+            QVERIFY(fifo(pfad("A/KNOTEN")));
+            QVERIFY(verweis(QStringLiteral("A/tief"), pfad("UNTER")));
+            QVERIFY(verweis(QStringLiteral("UNTER/../KNOTEN"), ziel));
+        } else if (art == QLatin1String("Schleife")) {
+            QVERIFY(verweis(QStringLiteral("LINK2.PWK"), ziel));
+            QVERIFY(verweis(QStringLiteral("LINK.PWK"), pfad("LINK2.PWK")));
+        } else {
+            schreibe(ziel, "alt");
+        }
+        QStringList vorher = TESTHILFEN::bestand(ordner.path());
+        if (art == QLatin1String("waehrend")) {
+            DATEI::SchreibenPruefen([&](const QString&) {
+                if (QFileInfo(ziel).isFile() && QFile::remove(ziel) && fifo(ziel))
+                    vorher = TESTHILFEN::bestand(ordner.path());
+                return true;
+            });
+        }
+
+        const QString text = FEHLER::KeineTextdateiText(QDir::toNativeSeparators(ziel));
+        const FEHLER::Fehler geschrieben = DATEI::GanzSchreiben(ziel, "neu");
+        QCOMPARE(geschrieben.nummer, int(FEHLER::KeineTextdatei));
+        QCOMPARE(geschrieben.text, text);
+        const FEHLER::Fehler kopiert = DATEI::Kopieren(pfad("QUELLE.PWK"), ziel);
+        QCOMPARE(kopiert.nummer, int(FEHLER::KeineTextdatei));
+        QCOMPARE(kopiert.text, text);
+        QCOMPARE(TESTHILFEN::bestand(ordner.path()), vorher);
+    }
+
     // A writer that is killed in the middle of a save leaves the folder as it was.
     void getoetet()
     {
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("QUIZ.PWK"));
         schreibe(datei, "alt");
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            DATEI::SchreibenPruefen([](const QString&) {
-                ::raise(SIGKILL);
-                return true;
-            });
-            DATEI::GanzSchreiben(datei, "neu");
-            ::_exit(0);
-        }
-        QVERIFY(kind > 0);
-        int status = 0;
-        QCOMPARE(::waitpid(kind, &status, 0), kind);
-        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        getoetetBeimSchreiben(datei);
         QCOMPARE(inhalt(datei), QByteArray("alt"));
         QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("QUIZ.PWK")});
+    }
+
+    // Where the file system has no unnamed files, a save that is killed leaves its temporary
+    // file. The next save into that folder removes such files once they are an hour old, and
+    // only those: not a fresh one that another copy may be writing, not a file of another
+    // name, not a link of that name nor what it points at, not a folder.
+    void uebrigeTemporaerdateien()
+    {
+        DATEI::UnbenannteDateienVerwenden(false);
+        QTemporaryDir ordner, anderswo;
+        const QString datei = ordner.filePath(QStringLiteral("QUIZ.PWK"));
+        schreibe(datei, "alt");
+        getoetetBeimSchreiben(datei);
+        QStringList uebrig = eintraege(ordner.path());
+        uebrig.removeOne(QStringLiteral("QUIZ.PWK"));
+        QCOMPARE(uebrig.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.pfiffwerk-[a-z0-9]{6}\\.tmp$")).match(uebrig[0]).hasMatch(),
+                 qPrintable(uebrig[0]));
+        QVERIFY(zuruecksetzen(ordner.filePath(uebrig[0]), 3700));
+
+        // What stays, all as old as the leftover but the fresh one.
+        const QStringList bleiben{
+            QStringLiteral(".pfiffwerk-Frisch.tmp"),   QStringLiteral(".pfiffwerk-abc123.tmp.bak"),
+            QStringLiteral("pfiffwerk-abc123.tmp"),    QStringLiteral(".pfiffwerk-abc1234.tmp"),
+            QStringLiteral(".pfiffwerk-abc12.tmp"),    QStringLiteral(".pfiffwerk-abc_12.tmp"),
+            QStringLiteral(".pfiffwerk-abc123.TMP"),   QStringLiteral(".pfiffwerk-link00.tmp"),
+            QStringLiteral(".pfiffwerk-ordner.tmp"),
+        };
+        const QString verwiesen = anderswo.filePath(QStringLiteral("ALT.PWK"));
+        schreibe(verwiesen, "verwiesen");
+        QVERIFY(zuruecksetzen(verwiesen, 7200));
+        for (const QString& name : bleiben) {
+            const QString p = ordner.filePath(name);
+            if (name.contains(QLatin1String("link"))) QVERIFY(verweis(verwiesen, p));
+            else if (name.contains(QLatin1String("ordner"))) QVERIFY(QDir(ordner.path()).mkdir(name));
+            else schreibe(p, "fremd");
+            if (!name.contains(QLatin1String("Frisch"))) QVERIFY(zuruecksetzen(p, 7200));
+        }
+
+        QCOMPARE(DATEI::GanzSchreiben(datei, "neu").nummer, 0);
+        QCOMPARE(inhalt(datei), QByteArray("neu"));
+        QStringList erwartet = bleiben;
+        erwartet << QStringLiteral("QUIZ.PWK");
+        erwartet.sort();
+        QStringList danach = eintraege(ordner.path());
+        danach.sort();
+        QCOMPARE(danach, erwartet);
+        QCOMPARE(inhalt(verwiesen), QByteArray("verwiesen"));
     }
 
     // A medium that takes no writes, or has no room for one more file: the old file stays,

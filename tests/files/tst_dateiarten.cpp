@@ -1,6 +1,7 @@
-// What may stand in place of the program's files. A FIFO, a link to a device or a folder:
-// every reader refuses it at once, without waiting on it and without reading on for ever,
-// and says which file it is where it speaks at all. A file a text editor saved as UTF-8:
+// What may stand in place of the program's files. A FIFO, a link to a device, a folder or a
+// link that leads round in a circle: every reader refuses it at once, without waiting on it
+// and without reading on for ever, and says which file it is where it speaks at all; every
+// writer refuses it with the same words and changes nothing. A file a text editor saved as UTF-8:
 // every text reader reads it as UTF-8, a character that Windows-1252 lacks as "?".
 #include "testhilfen.h"
 #include "core/cp1252.h"
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <sys/stat.h>
 
 using enum PW::Antwortcode;
@@ -70,7 +72,12 @@ class TestDateiarten : public QObject {
         QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
         if (art == QLatin1String("FIFO")) QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
         else if (art == QLatin1String("Geraet")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
-        else QVERIFY(QDir().mkpath(pfad));
+        else if (art == QLatin1String("Schleife")) {
+            // X -> X~ -> X
+            const QByteArray name = QFile::encodeName(QFileInfo(pfad).fileName());
+            QCOMPARE(::symlink((name + '~').constData(), QFile::encodeName(pfad).constData()), 0);
+            QCOMPARE(::symlink(name.constData(), QFile::encodeName(pfad + u'~').constData()), 0);
+        } else QVERIFY(QDir().mkpath(pfad));
     }
 
 private slots:
@@ -88,6 +95,7 @@ private slots:
         QTest::newRow("FIFO") << QStringLiteral("FIFO");
         QTest::newRow("link to /dev/zero") << QStringLiteral("Geraet");
         QTest::newRow("folder") << QStringLiteral("Ordner");
+        QTest::newRow("link that loops") << QStringLiteral("Schleife");
     }
     void keineRegulaereDatei()
     {
@@ -175,6 +183,64 @@ private slots:
             Waechter w("sound header reader");
             QCOMPARE(DATEI::WavDauerMs(klang), -1);
         }
+    }
+
+    // Each writer, with backups on (the backup copy is where a save begins): the form file,
+    // a form file whose backup name is taken by such a thing, the settings file and a question
+    // file. The file is named, the save fails (the form and the text stay marked changed),
+    // and nothing anywhere is changed. (Device nodes: the write routine's own test.)
+    void schreiberVerweigern_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("FIFO") << QStringLiteral("FIFO");
+        QTest::newRow("folder") << QStringLiteral("Ordner");
+        QTest::newRow("link that loops") << QStringLiteral("Schleife");
+    }
+    void schreiberVerweigern()
+    {
+        QFETCH(QString, art);
+        QTemporaryDir dir;
+        const QString prog = dir.path();
+        PW::shell().ProgrammPfad = prog;
+        PW::einst().SpeichernMitBackUp = 1;
+        const QString formular = prog + QStringLiteral("/PFIFF/X.PWK");
+        const QString mitSicherung = prog + QStringLiteral("/PFIFF/Y.PWK");
+        const QString sicherung = prog + QStringLiteral("/PFIFF/Y.BAK");
+        const QString ini = prog + QStringLiteral("/CONFIG/Pfiffwerk.INI");
+        const QString fragen = prog + QStringLiteral("/FRAGEN.TXT");
+        for (const QString& p : {formular, sicherung, ini, fragen}) anlegen(art, p);
+        TESTHILFEN::schreibe(mitSicherung, "alt");
+        const QStringList vorher = TESTHILFEN::bestand(prog);
+        const auto gemeldet = [](const char* ort, const QString& p) {
+            return QLatin1String(ort) + QStringLiteral(" :\r\n") + FEHLER::KeineTextdateiText(nativ(p));
+        };
+
+        PW::form().FormularTyp = QStringLiteral("PW");
+        PW::shell().FormularGeaendert = 1;
+        for (const auto& [ziel, genannt] : {std::pair{formular, formular}, std::pair{mitSicherung, sicherung}}) {
+            DIALOG::leeren();
+            DIALOG::antworte(OK);
+            QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, ziel));
+            QCOMPARE(DIALOG::gezeigt().size(), 1);
+            QCOMPARE(DIALOG::zuletzt().text, gemeldet("DATEI : Speichern_Formular", genannt));
+        }
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
+
+        const FEHLER::Fehler f = DATEI::Speichern_Ini(ini);
+        QCOMPARE(f.nummer, int(FEHLER::KeineTextdatei));
+        QCOMPARE(f.text, FEHLER::KeineTextdateiText(nativ(ini)));
+
+        DIALOG::leeren();
+        PW::datei().NotizDatei = fragen;
+        PW::shell().NotizGeaendert = 1;
+        DIALOG::antworte(OK);
+        QVERIFY(!DATEI::SpeichernUnter_Fragen());
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().text, gemeldet("DATEI : SpeichernUnter_Fragen", fragen));
+        QCOMPARE(PW::shell().NotizGeaendert, 1);
+
+        QCOMPARE(TESTHILFEN::bestand(prog), vorher);
     }
 
     void utf8JederDateiart_data()

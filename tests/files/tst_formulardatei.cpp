@@ -310,8 +310,9 @@ private slots:
         DIALOG::antworte(OK);
         QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
-        QVERIFY(DIALOG::zuletzt().text.startsWith(QStringLiteral("DATEI : Speichern_Formular :")));
-        QVERIFY(DIALOG::zuletzt().text.contains(QStringLiteral("75")));
+        // The folder is named as no file the program can take.
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Formular :\r\n")
+                                             + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(pfad(QStringLiteral("SPERRE.BAK")))));
         QCOMPARE(inhalt(datei), QByteArray("alt"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
     }

@@ -1,4 +1,5 @@
 #include "testhilfen.h"
+#include "core/fehler.h"
 #include "core/zustand.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
@@ -21,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QUrlQuery>
 #include <QtTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -560,6 +563,75 @@ private slots:
         QCOMPARE(DIALOG::gezeigt().first().titel, QStringLiteral("Auswertung speichern !"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QVERIFY(frmWFFragen::instanz());
+    }
+
+    // A form or settings file that is a link to a FIFO or a device is refused through the real
+    // buttons: the save button, the end with Ja to saving the form, and the end with Ja to
+    // saving the settings. Each time the file is named, the form stays open and changed, the
+    // end stops, and the links, the FIFO and the device are as they were.
+    void speichernInKeineDatei_data()
+    {
+        QTest::addColumn<bool>("geraet");
+        QTest::addColumn<int>("backup");
+        QTest::newRow("FIFO, without backups") << false << 0;
+        QTest::newRow("device node, with backups") << true << 1;
+    }
+    void speichernInKeineDatei()
+    {
+        QFETCH(bool, geraet);
+        QFETCH(int, backup);
+        QTemporaryDir knoten;
+        const QByteArray ziel = QFile::encodeName(knoten.filePath(QStringLiteral("KNOTEN")));
+        if (!geraet) QCOMPARE(::mkfifo(ziel.constData(), 0600), 0);
+        // The same device as the system's null device, made here: the real one is never at risk.
+        else if (::mknod(ziel.constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here (root only)");
+        const QString form = m_dir.path() + QStringLiteral("/PFIFF/LINK.PWK");
+        const QString ini = m_dir.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI");
+        for (const QString& p : {form, ini}) QFile::remove(p);
+        QVERIFY(QFile::link(QFile::decodeName(ziel), form));
+        QVERIFY(QFile::link(QFile::decodeName(ziel), ini));
+        const QStringList vorher = TESTHILFEN::bestand(m_dir.path()) + TESTHILFEN::bestand(knoten.path());
+        const QString formGemeldet = QStringLiteral("DATEI : Speichern_Formular :\r\n")
+                                   + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(form));
+
+        PW::einst().SpeichernMitBackUp = backup;
+        auto* f = neuesQuiz();
+        TESTHILFEN::tasten(f->txtFrage(4), QStringLiteral("Getippt"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, form);
+        DIALOG::antworte(Ja);   // it is there: replace it?
+        DIALOG::antworte(OK);
+        QTest::mouseClick(knopf(QStringLiteral("cmdDateiPW(3)")), Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().text, formGemeldet);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QVERIFY(PW::datei().FormularDatei.isEmpty());
+
+        DIALOG::leeren();
+        DIALOG::antworte(Ja);   // save the form?
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, form);
+        DIALOG::antworte(Ja);
+        DIALOG::antworte(OK);
+        QTest::mouseClick(knopf(QStringLiteral("cmdEnde")), Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().text, formGemeldet);
+        QCOMPARE(m_beendet, 0);
+
+        DIALOG::leeren();
+        DIALOG::antworte(Nein);   // save the form?
+        DIALOG::antworte(OK);
+        DIALOG::antworte(Ja);     // save the settings?
+        DIALOG::antworte(OK);
+        QTest::mouseClick(knopf(QStringLiteral("cmdEnde")), Qt::LeftButton);
+        QCOMPARE(nummern(), (QStringList{"1111", "0", "7900", "1"}));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Ini :\r\n")
+                                             + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(ini)));
+        QCOMPARE(m_beendet, 0);
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(frmPWFragen::instanz(), f);
+        QCOMPARE(TESTHILFEN::bestand(m_dir.path()) + TESTHILFEN::bestand(knoten.path()), vorher);
+        QVERIFY(QFile::remove(form));
+        QVERIFY(QFile::remove(ini));
     }
 
     void schliessfeld_data()
