@@ -13,6 +13,7 @@
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
+#include "shell/fensterhilfen.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
@@ -632,6 +633,7 @@ void frmDatei::laufwerkKnoepfe()
 void frmDatei::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    PFIFFW::GrenzenHalten(this);
     Form_Resize();
 }
 

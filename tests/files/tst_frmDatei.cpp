@@ -4,6 +4,7 @@
 #include "files/dateilisten.h"
 #include "files/frmDatei.h"
 #include "platform/steuerelemente.h"
+#include "platform/twips.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <sys/resource.h>
 #include <QStyle>
 #include <QtTest>
@@ -383,6 +385,36 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
         QCOMPARE(dir->pfad(), d);
+    }
+
+    // The window system sizes the dialog itself (a tiling window manager does not ask): the
+    // width stays fixed and the height keeps its minimum, so no button is cut off; a taller
+    // dialog stretches its lists.
+    void groesseVonAussen()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize soll(TW::px(8365), TW::px(4845));
+        QCOMPARE(f.size(), soll);
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        const int dirHoehe = dir->height(), listHoehe = l->height();
+        for (const QSize wunsch : {QSize(soll.width() / 2, soll.height() / 2), QSize(soll.width() + 300, soll.height() - 1),
+                                   QSize(soll.width() - 200, soll.height() + 150)}) {
+            f.windowHandle()->setGeometry(QRect(f.windowHandle()->position(), wunsch));
+            // The window on the screen, not only the dialog's idea of it, is back within its limits.
+            const QSize erlaubt(soll.width(), std::max(wunsch.height(), soll.height()));
+            QTRY_COMPARE(f.windowHandle()->size(), erlaubt);
+            QCOMPARE(f.size(), erlaubt);
+            for (const char* k : {"cmdLaden", "cmdSpeichern", "cmdAbbrechen", "cmdLaufwerk(0)", "cmbAppend"}) {
+                auto* w = c<QWidget>(f, k);
+                QVERIFY2(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())), k);
+            }
+            QCOMPARE(dir->height(), dirHoehe + f.height() - soll.height());
+            QCOMPARE(l->height(), listHoehe + f.height() - soll.height());
+        }
     }
 
     void laufwerke()
