@@ -40,6 +40,11 @@ private:
     QList<Laufwerk> m_l;
 };
 
+// The subfolders of a folder, sorted by name: folders and links that lead to one, without
+// hidden folders, "." and "..". A link to a device, a FIFO or a file, one that leads
+// nowhere and one that loops are no folders, so no click can try to open them.
+QStringList OrdnerIn(const QString& ordner);
+
 // The folder list: the shown folder's ancestors from the root down, then its subfolders.
 class OrdnerListe : public QListWidget {
     Q_OBJECT
@@ -52,6 +57,9 @@ public:
     void auffrischen();
     // Path of the highlighted entry (the shown folder when none is highlighted).
     QString markiert() const;
+    // After a folder could not be opened: the shown folder is listed again (an entry that
+    // has gone goes from the list) and highlighted, so the next loss of focus opens nothing.
+    void zurueck();
     QString eintragPfad(int zeile) const;
 signals:
     void pfadGeaendert();                 // the shown folder changed
