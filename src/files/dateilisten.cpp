@@ -229,9 +229,27 @@ void OrdnerListe::zurueck()
     else setCurrentRow(int(m_pfade.indexOf(m_pfad)));
 }
 
+void OrdnerListe::mousePressEvent(QMouseEvent* e)
+{
+    m_doppelklick = false;
+    QListWidget::mousePressEvent(e);
+}
+
+void OrdnerListe::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The first click has opened the folder and the list shows its contents now: the second
+    // press would choose whatever entry has come to lie under the pointer and open that too.
+    m_doppelklick = true;
+    e->accept();
+}
+
 void OrdnerListe::mouseReleaseEvent(QMouseEvent* e)
 {
     QListWidget::mouseReleaseEvent(e);
+    if (m_doppelklick) {
+        m_doppelklick = false;
+        return;
+    }
     emit mausLos();
 }
 

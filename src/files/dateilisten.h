@@ -46,6 +46,7 @@ private:
 QStringList OrdnerIn(const QString& ordner);
 
 // The folder list: the shown folder's ancestors from the root down, then its subfolders.
+// A double click counts as one click: its second press chooses nothing.
 class OrdnerListe : public QListWidget {
     Q_OBJECT
 public:
@@ -68,6 +69,8 @@ signals:
     void eingabeTaste();
     void fokusVerloren();      // the focus went to another control of the same window
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -75,6 +78,7 @@ private:
     void aufbauen();
     QString m_pfad;
     QStringList m_pfade;   // path per row
+    bool m_doppelklick = false;   // the button is down for a double click's second press
 };
 
 // The files of a folder, without hidden files, sorted by name without regard to case: what

@@ -488,6 +488,30 @@ private slots:
         QCOMPARE(DIALOG::gezeigt().size(), 1);
     }
 
+    // A double click on a folder opens that folder, and not also the one that the first
+    // click has brought under the pointer.
+    void doppelklickAufOrdner()
+    {
+        QDir().mkpath(d + "/Aaa");
+        QDir().mkpath(d + "/Unterordner/Tiefer");
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        const int zeile = dir->currentRow() + 2;
+        QCOMPARE(dir->eintragPfad(zeile), d + "/Unterordner");
+        const QPoint p = dir->visualItemRect(dir->item(zeile)).center();
+        doppelklick(dir->viewport(), p);
+        QCOMPARE(dir->pfad(), d + "/Unterordner");
+        QCOMPARE(dir->markiert(), d + "/Unterordner");
+        // The next single click is a click again.
+        const int tiefer = dir->currentRow() + 1;
+        QCOMPARE(dir->eintragPfad(tiefer), d + "/Unterordner/Tiefer");
+        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualItemRect(dir->item(tiefer)).center());
+        QCOMPARE(dir->pfad(), d + "/Unterordner/Tiefer");
+    }
+
     // The window system sizes the dialog itself (a tiling window manager does not ask): the
     // width stays fixed and the height keeps its minimum, so no button is cut off; a taller
     // dialog stretches its lists.
