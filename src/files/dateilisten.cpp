@@ -114,6 +114,19 @@ QStringList DateienIn(const QString& ordner)
 
 int Ordnerlesungen() { return g_lesungen; }
 
+QStringList OrdnerIn(const QString& ordner)
+{
+    if (ordner.isEmpty()) return {};
+    // QDir lists every link whose target exists among the folders, whatever the target is;
+    // QFileInfo::isDir follows the link and is true only where a folder is at its end.
+    QStringList namen;
+    const QFileInfoList l = QDir(ordner).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                       QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+    for (const QFileInfo& fi : l)
+        if (fi.isDir()) namen << fi.fileName();
+    return namen;
+}
+
 int LaufwerkVon(const QList<Laufwerk>& l, const QString& pfad)
 {
     const QString p = mitTrenner(QDir::cleanPath(pfad));
@@ -196,9 +209,7 @@ void OrdnerListe::aufbauen()
         m_pfade << v;
         ++ebene;
     }
-    const QStringList unter = QDir(m_pfad).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                     QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
-    for (const QString& u : unter) {
+    for (const QString& u : OrdnerIn(m_pfad)) {
         addItem(new QListWidgetItem(zu, QString(ebene * 2, QLatin1Char(' ')) + u));
         m_pfade << DATEIAUSWAHL::PfadVerbinden(m_pfad, u);
     }
@@ -212,9 +223,33 @@ QString OrdnerListe::eintragPfad(int zeile) const
 
 QString OrdnerListe::markiert() const { return eintragPfad(currentRow()); }
 
+void OrdnerListe::zurueck()
+{
+    if (QFileInfo(m_pfad).isDir()) aufbauen();
+    else setCurrentRow(int(m_pfade.indexOf(m_pfad)));
+}
+
+void OrdnerListe::mousePressEvent(QMouseEvent* e)
+{
+    m_doppelklick = false;
+    QListWidget::mousePressEvent(e);
+}
+
+void OrdnerListe::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The first click has opened the folder and the list shows its contents now: the second
+    // press would choose whatever entry has come to lie under the pointer and open that too.
+    m_doppelklick = true;
+    e->accept();
+}
+
 void OrdnerListe::mouseReleaseEvent(QMouseEvent* e)
 {
     QListWidget::mouseReleaseEvent(e);
+    if (m_doppelklick) {
+        m_doppelklick = false;
+        return;
+    }
     emit mausLos();
 }
 

@@ -40,7 +40,13 @@ private:
     QList<Laufwerk> m_l;
 };
 
+// The subfolders of a folder, sorted by name: folders and links that lead to one, without
+// hidden folders, "." and "..". A link to a device, a FIFO or a file, one that leads
+// nowhere and one that loops are no folders, so no click can try to open them.
+QStringList OrdnerIn(const QString& ordner);
+
 // The folder list: the shown folder's ancestors from the root down, then its subfolders.
+// A double click counts as one click: its second press chooses nothing.
 class OrdnerListe : public QListWidget {
     Q_OBJECT
 public:
@@ -52,6 +58,9 @@ public:
     void auffrischen();
     // Path of the highlighted entry (the shown folder when none is highlighted).
     QString markiert() const;
+    // After a folder could not be opened: the shown folder is listed again (an entry that
+    // has gone goes from the list) and highlighted, so the next loss of focus opens nothing.
+    void zurueck();
     QString eintragPfad(int zeile) const;
 signals:
     void pfadGeaendert();                 // the shown folder changed
@@ -60,6 +69,8 @@ signals:
     void eingabeTaste();
     void fokusVerloren();      // the focus went to another control of the same window
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -67,6 +78,7 @@ private:
     void aufbauen();
     QString m_pfad;
     QStringList m_pfade;   // path per row
+    bool m_doppelklick = false;   // the button is down for a double click's second press
 };
 
 // The files of a folder, without hidden files, sorted by name without regard to case: what

@@ -289,10 +289,7 @@ void frmAuswahl::mausUeberVerbinden()
 void frmAuswahl::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // The window system may size the window past its limits (a window manager's maximise
-    // or tiling does not ask): the window goes back within them.
-    const QSize erlaubt = size().expandedTo(minimumSize()).boundedTo(maximumSize());
-    if (erlaubt != size()) resize(erlaubt);
+    PFIFFW::GrenzenHalten(this);
     anordnen();
 }
 

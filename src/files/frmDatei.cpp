@@ -13,6 +13,7 @@
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
+#include "shell/fensterhilfen.h"
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
@@ -632,6 +633,7 @@ void frmDatei::laufwerkKnoepfe()
 void frmDatei::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    PFIFFW::GrenzenHalten(this);
     Form_Resize();
 }
 
@@ -775,11 +777,20 @@ void frmDatei::dirVerzeichnisliste_Click(const QString& pfad)
     QDir::setCurrent(pfad);
 }
 
+void frmDatei::ordnerFehler()
+{
+    // A folder that cannot be opened (gone meanwhile, no rights to it): the list and the
+    // process's current folder go back to the shown folder before the message, so the
+    // message comes once and the next change of focus finds nothing to open.
+    dirVerzeichnisliste->zurueck();
+    QDir::setCurrent(dirVerzeichnisliste->pfad());
+    SHELL::Meldung(0, 4, QStringLiteral("Ordnername OK ?"), 1, QStringLiteral("Ich sehe mal nach"));
+}
+
 void frmDatei::ordnerAnzeigen(const QString& pfad, bool meldenBeiFehler)
 {
     if (!dirVerzeichnisliste->setzePfad(pfad)) {
-        if (meldenBeiFehler)
-            SHELL::Meldung(0, 4, QStringLiteral("Ordnername OK ?"), 1, QStringLiteral("Ich sehe mal nach"));
+        if (meldenBeiFehler) ordnerFehler();
         return;
     }
     filDateiliste->setzePfad(dirVerzeichnisliste->pfad());
@@ -792,9 +803,10 @@ void frmDatei::dirVerzeichnisliste_KeyEnter() { ordnerAnzeigen(dirVerzeichnislis
 
 void frmDatei::dirVerzeichnisliste_LostFocus()
 {
-    if (m_beantwortet) return;
-    if (!dirVerzeichnisliste->setzePfad(dirVerzeichnisliste->markiert()))
-        SHELL::Meldung(0, 4, QStringLiteral("Ordnername OK ?"), 1, QStringLiteral("Ich sehe mal nach"));
+    // Nothing to open when the shown folder is still the highlighted one (even if it has
+    // gone meanwhile: it is not asked for again at every change of focus).
+    if (m_beantwortet || dirVerzeichnisliste->markiert() == dirVerzeichnisliste->pfad()) return;
+    if (!dirVerzeichnisliste->setzePfad(dirVerzeichnisliste->markiert())) ordnerFehler();
 }
 
 void frmDatei::dirVerzeichnisliste_Change()

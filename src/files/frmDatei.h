@@ -123,6 +123,7 @@ private:
     void speichernPruefen();
     void antworten(const QString& pfad, bool abbruch);
     void ordnerAnzeigen(const QString& pfad, bool meldenBeiFehler);
+    void ordnerFehler();
     void hover(QWidget* w, int stil, const QString& titel, const QString& hilfe);
 
     void dateiKopieren();

@@ -34,6 +34,12 @@ void TextMarkieren(QWidget* Feld)
     });
 }
 
+void GrenzenHalten(QWidget* Fenster)
+{
+    const QSize erlaubt = Fenster->size().expandedTo(Fenster->minimumSize()).boundedTo(Fenster->maximumSize());
+    if (erlaubt != Fenster->size()) Fenster->resize(erlaubt);
+}
+
 bool FokusVonAussen(Qt::FocusReason Grund)
 {
     return Grund == Qt::ActiveWindowFocusReason || Grund == Qt::PopupFocusReason || Grund == Qt::MenuBarFocusReason;

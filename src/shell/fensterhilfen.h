@@ -22,6 +22,11 @@ bool FokusVonAussen(Qt::FocusReason Grund);
 // to the next box in the tab order, whose whole text the next key would then replace.
 void FokusAusListe(QComboBox* Liste, QWidget* Fenster);
 
+// Puts a top-level window back within its minimum and maximum size, which the window system
+// may size it past (a window manager's maximise or tiling does not ask). Called from the
+// window's resize event.
+void GrenzenHalten(QWidget* Fenster);
+
 // Lets the drop-down list of a combo box open about Zeilen entries tall; the box keeps its
 // place and width.
 void FensterSetzen(QComboBox* Liste, int Zeilen);

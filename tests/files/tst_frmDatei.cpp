@@ -4,6 +4,7 @@
 #include "files/dateilisten.h"
 #include "files/frmDatei.h"
 #include "platform/steuerelemente.h"
+#include "platform/twips.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
@@ -11,8 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QStyle>
 #include <QtTest>
 
@@ -56,6 +62,14 @@ class TestFrmDatei : public QObject {
         const auto treffer = l->findItems(name, Qt::MatchExactly);
         QVERIFY2(!treffer.isEmpty(), qPrintable(name));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(treffer.first()).center());
+    }
+    // What a person's double click brings a widget: press, release, the double click, release.
+    static void doppelklick(QWidget* w, QPoint p)
+    {
+        QTest::mousePress(w, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, p);
     }
     // Operations run with the file and folder buttons enabled, as after the frame toggles.
     void knoepfeFrei(frmDatei& f)
@@ -383,6 +397,149 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Ordnername OK ?"));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
         QCOMPARE(dir->pfad(), d);
+    }
+
+    // The folder list holds folders only: a link to a folder is one; a link to a device, to
+    // a FIFO or to a file, a link to nothing, a link to itself and a hidden folder are not.
+    // A click on the folder link opens it without a word.
+    void nurOrdnerInDerListe()
+    {
+        schreiben(d + "/Unterordner/Z.PWK", "z");
+        QDir().mkpath(d + "/.versteckt");
+        QVERIFY(::mkfifo(QFile::encodeName(d + "/rohr").constData(), 0600) == 0);
+        const bool root = ::geteuid() == 0;
+        // As root a device node of our own (the numbers of the null device) in the test folder.
+        if (root) QVERIFY(::mknod(QFile::encodeName(d + "/geraet").constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0);
+        const std::pair<const char*, const char*> verweise[] = {
+            {"Unterordner", "Verweis"}, {"rohr", "RohrVerweis"}, {"geraet", "GeraetVerweis"},
+            {"fehlt", "Kaputt"},        {"Schleife", "Schleife"}, {"A.PWK", "DateiVerweis"}};
+        for (const auto& [ziel, name] : verweise)
+            if (root || QByteArray(ziel) != "geraet") QVERIFY(QFile::link(d + "/" + ziel, d + "/" + name));
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        const int eigene = dir->currentRow();
+        QCOMPARE(dir->eintragPfad(eigene), d);
+        QStringList unter;
+        for (int i = eigene + 1; i < dir->count(); ++i) unter << dir->eintragPfad(i);
+        QCOMPARE(unter, (QStringList{d + "/Unterordner", d + "/Verweis"}));
+        QCOMPARE(DATEI::OrdnerIn(d), (QStringList{"Unterordner", "Verweis"}));
+        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualItemRect(dir->item(eigene + 2)).center());
+        QCOMPARE(dir->pfad(), d + "/Verweis");
+        QCOMPARE(c<DATEI::DateiListe>(f, "filDateiliste")->count(), 1);
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+    }
+
+    // A folder that cannot be opened (removed while the dialog is open; as an ordinary user,
+    // one without rights): its click gives one message, the shown folder stays highlighted,
+    // and the next double click on a file is a double click, not a loss of focus that asks
+    // again.
+    void ordnerNichtZuOeffnen_data()
+    {
+        QTest::addColumn<bool>("ohneRechte");
+        QTest::newRow("entfernt") << false;
+        QTest::newRow("ohne Rechte") << true;
+    }
+    void ordnerNichtZuOeffnen()
+    {
+        QFETCH(bool, ohneRechte);
+        if (ohneRechte && ::geteuid() == 0) {
+            // Root enters every folder: the case runs in a process of an ordinary user.
+            QByteArray ausgabe;
+            const int code = TESTHILFEN::alsNormalerNutzer("ordnerNichtZuOeffnen:ohne Rechte", ausgabe);
+            if (code < 0) QSKIP("no ordinary user can run the case here");
+            QVERIFY2(code == 0, ausgabe.constData());
+            QVERIFY2(ausgabe.contains("PASS   : TestFrmDatei::ordnerNichtZuOeffnen(ohne Rechte)"), ausgabe.constData());
+            return;
+        }
+        const QString zu = d + "/Zu";
+        QDir().mkpath(zu);
+        // The rights come back however the case ends, so the test folder can be removed.
+        const auto rechteZurueck =
+            qScopeGuard([&] { QFile::setPermissions(zu, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (ohneRechte) QVERIFY(QFile::setPermissions(zu, {}));
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        if (!ohneRechte) QVERIFY(QDir().rmdir(zu));
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        int zeile = -1;
+        for (int i = 0; i < dir->count(); ++i)
+            if (dir->eintragPfad(i) == zu) zeile = i;
+        QVERIFY(zeile >= 0);
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualItemRect(dir->item(zeile)).center());
+        QVERIFY(dir->hasFocus());
+        QCOMPARE(texte(), QStringList{"Ordnername OK ?"});
+        QCOMPARE(dir->pfad(), d);
+        QCOMPARE(dir->markiert(), d);
+        QCOMPARE(QDir::currentPath(), d);
+        bool gelistet = false;
+        for (int i = 0; i < dir->count(); ++i) gelistet = gelistet || dir->eintragPfad(i) == zu;
+        QCOMPARE(gelistet, ohneRechte);
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        const auto treffer = l->findItems("A.PWK", Qt::MatchExactly);
+        QVERIFY(!treffer.isEmpty());
+        doppelklick(l->viewport(), l->visualItemRect(treffer.first()).center());
+        QCOMPARE(f.antwort().pfad, d + "/A.PWK");
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+    }
+
+    // A double click on a folder opens that folder, and not also the one that the first
+    // click has brought under the pointer.
+    void doppelklickAufOrdner()
+    {
+        QDir().mkpath(d + "/Aaa");
+        QDir().mkpath(d + "/Unterordner/Tiefer");
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularOeffnen);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        const int zeile = dir->currentRow() + 2;
+        QCOMPARE(dir->eintragPfad(zeile), d + "/Unterordner");
+        const QPoint p = dir->visualItemRect(dir->item(zeile)).center();
+        doppelklick(dir->viewport(), p);
+        QCOMPARE(dir->pfad(), d + "/Unterordner");
+        QCOMPARE(dir->markiert(), d + "/Unterordner");
+        // The next single click is a click again.
+        const int tiefer = dir->currentRow() + 1;
+        QCOMPARE(dir->eintragPfad(tiefer), d + "/Unterordner/Tiefer");
+        QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, dir->visualItemRect(dir->item(tiefer)).center());
+        QCOMPARE(dir->pfad(), d + "/Unterordner/Tiefer");
+    }
+
+    // The window system sizes the dialog itself (a tiling window manager does not ask): the
+    // width stays fixed and the height keeps its minimum, so no button is cut off; a taller
+    // dialog stretches its lists.
+    void groesseVonAussen()
+    {
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize soll(TW::px(8365), TW::px(4845));
+        QCOMPARE(f.size(), soll);
+        auto* dir = c<DATEI::OrdnerListe>(f, "dirVerzeichnisliste");
+        auto* l = c<DATEI::DateiListe>(f, "filDateiliste");
+        const int dirHoehe = dir->height(), listHoehe = l->height();
+        for (const QSize wunsch : {QSize(soll.width() / 2, soll.height() / 2), QSize(soll.width() + 300, soll.height() - 1),
+                                   QSize(soll.width() - 200, soll.height() + 150)}) {
+            f.windowHandle()->setGeometry(QRect(f.windowHandle()->position(), wunsch));
+            // The window on the screen, not only the dialog's idea of it, is back within its limits.
+            const QSize erlaubt(soll.width(), std::max(wunsch.height(), soll.height()));
+            QTRY_COMPARE(f.windowHandle()->size(), erlaubt);
+            QCOMPARE(f.size(), erlaubt);
+            for (const char* k : {"cmdLaden", "cmdSpeichern", "cmdAbbrechen", "cmdLaufwerk(0)", "cmbAppend"}) {
+                auto* w = c<QWidget>(f, k);
+                QVERIFY2(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())), k);
+            }
+            QCOMPARE(dir->height(), dirHoehe + f.height() - soll.height());
+            QCOMPARE(l->height(), listHoehe + f.height() - soll.height());
+        }
     }
 
     void laufwerke()
