@@ -2,6 +2,7 @@
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "druckhilfen.h"
+#include "testhilfen.h"
 #include "platform/oberflaeche.h"
 #include "printing/drucken.h"
 #include "printing/druckintern.h"
@@ -563,6 +564,64 @@ private slots:
 
     // ---- Printer ----------------------------------------------------------------------------
 
+#ifdef Q_OS_LINUX
+    // A print into a PDF file on a full disk says so, ends its progress display and leaves
+    // the file of that name as it was; the next print, into another file, comes out whole.
+    void vollerDatentraegerDannGuteDatei_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::newRow("Quizformular") << true;
+        QTest::newRow("Testformular") << false;
+    }
+    void vollerDatentraegerDannGuteDatei()
+    {
+        QFETCH(bool, quiz);
+        TESTHILFEN::Datentraeger platte("size=64k");
+        QVERIFY2(platte.da(), "no small file system can be mounted here (the tests run as root)");
+        const QString voll = platte.pfad(QStringLiteral("Formular.pdf"));
+        TESTHILFEN::schreibe(voll, "der Ausdruck von gestern");
+        platte.fuellen();
+        // The set-up's choice, on which the user then picks another file.
+        m_drucker->setOutputFileName(voll);
+
+        auto ed = quiz ? quizEditor() : testEditor();
+        if (quiz) fuelleQuiz(ed.get());
+        else fuelleTest(ed.get(), 10);
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        auto drucken = [&](int fehlerfenster) {
+            DIALOG::antworte(OK);   // confirmation
+            if (!quiz) {
+                DIALOG::antworte(OK);   // page metrics
+                DIALOG::antworte(Ja);   // answers too
+            }
+            for (int i = 0; i < fehlerfenster; ++i) DIALOG::antworte(OK);
+            if (quiz) DRUCK::Drucken_PWFormular(ed.get());
+            else DRUCK::Drucken_WFFormular(ed.get());
+        };
+        drucken(2);   // the failure's number, its description
+
+        const auto& g = DIALOG::gezeigt();
+        QVERIFY(g.size() >= 2);
+        QCOMPARE(g[g.size() - 2].art, DIALOG::Art::System);
+        QCOMPARE(g[g.size() - 2].text, QStringLiteral("61"));
+        QCOMPARE(g.last().text, QStringLiteral("Datenträger voll: ") + voll);
+        QCOMPARE(PW::shell().FortschrittAktiv, 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(TESTHILFEN::inhalt(voll), QByteArray("der Ausdruck von gestern"));
+        QCOMPARE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Formular.pdf"), QStringLiteral("FUELLUNG")}));
+
+        m_drucker->setOutputFileName(m_pdf);
+        DIALOG::leeren();
+        drucken(0);
+        QCOMPARE(DIALOG::gezeigt().size(), quiz ? 1 : 3);
+        const QByteArray pdf = TESTHILFEN::inhalt(m_pdf);
+        QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(quiz ? QStringLiteral("Frage30") : QStringLiteral("Testfrage10")));
+    }
+#endif
+
     void druckerRaender_data()
     {
         QTest::addColumn<QMarginsF>("raender");
@@ -626,23 +685,30 @@ private slots:
         }
     }
 
-    // The program's own PDF printer draws at a printer's resolution, so pens counted in
-    // printer dots look as on paper.
-    void pdfDruckerWieEinDrucker()
+    // Each print gets a fresh printer that carries the set-up's choice (the PDF file, the
+    // paper, the margins), and the PDF printer draws at a printer's resolution, so pens
+    // counted in printer dots look as on paper.
+    void frischerDruckerMitDerWahl()
     {
+        auto wahl = pdfDrucker(m_dir.filePath(QStringLiteral("wahl.pdf")), QPageSize(QPageSize::A5), QMarginsF(3, 4, 5, 6));
+        wahl->setResolution(72);
         DRUCK::setzeDruckerQuelle({});
-        QPrinter* p = DRUCK::ProgrammDrucker();
-        const QString vorher = p->outputFileName();
-        p->setOutputFileName(m_dir.filePath(QStringLiteral("programm.pdf")));
-        QCOMPARE(DRUCK::Drucker(), p);
+        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        const auto p = DRUCK::Drucker();
+        DRUCK::EinrichtungUebernehmen(nullptr);
+        QVERIFY(p);
+        QCOMPARE(p->outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(p->outputFileName(), m_dir.filePath(QStringLiteral("wahl.pdf")));
+        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+        QCOMPARE(p->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(3, 4, 5, 6));
         QCOMPARE(p->resolution(), 600);
-        p->setOutputFileName(vorher);
     }
 
     // The set-up dialog speaks German and offers nothing the prints ignore.
     void druckerEinrichtungOhneKopienUndSeiten()
     {
-        QPrintDialog d(DRUCK::ProgrammDrucker());
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p);
         DRUCK::EinrichtungVorbereiten(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -700,7 +766,8 @@ private slots:
             ::fcntl(fd, F_SETLEASE, F_UNLCK);
         });
 
-        QPrintDialog d(DRUCK::ProgrammDrucker());
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p);
         DRUCK::EinrichtungVorbereiten(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -731,13 +798,16 @@ private slots:
 
     void druckerEinrichtenAbgebrochen()
     {
-        QPrinter* p = DRUCK::ProgrammDrucker();
-        const auto vorher = p->pageLayout();
+        DRUCK::setzeDruckerQuelle({});
+        DRUCK::EinrichtungUebernehmen(pdfDrucker(m_pdf, QPageSize(QPageSize::A5)));
         DIALOG::antworte(Abbrechen);
         DRUCK::Drucker_Einrichten();
+        const auto p = DRUCK::Drucker();
+        DRUCK::EinrichtungUebernehmen(nullptr);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
-        QVERIFY(p->pageLayout().isEquivalentTo(vorher));
+        QVERIFY(p && p->outputFileName() == m_pdf);
+        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
     }
 };
 
