@@ -146,9 +146,17 @@ private slots:
         QVERIFY(nah(s.breite, 297, 0.1) && nah(s.hoehe, 210, 0.1));
         const auto titel = s.erstes(QStringLiteral("PFIFFWERK!"));
         QVERIFY2(nah(titel.x0, 12.94) && nah(titel.y0, 26.96), qPrintable(QStringLiteral("%1 %2").arg(titel.x0).arg(titel.y0)));
-        const auto datum = s.erstes(QStringLiteral("Datum"));
-        QVERIFY(nah(datum.x0, 149.0) && nah(datum.y0, 29.41));
-        QVERIFY(nah(s.erstes(QStringLiteral("12.05.2024")).y0, 29.41));
+        // The header: each box's text right after its own label, each label in its column.
+        const struct { const char* etikett; double x; QStringList danach; } kopf[] = {
+            {"Datum", 149.0, {":", "12.05.2024"}},
+            {"Zeit", 195.33, {":", "45", "min"}},
+            {"Nr", 241.67, {":", "7"}},
+        };
+        for (const auto& k : kopf) {
+            const auto w = s.erstes(QLatin1String(k.etikett));
+            QVERIFY2(nah(w.x0, k.x) && nah(w.y0, 29.41), k.etikett);
+            QCOMPARE(s.danach(w, int(k.danach.size())), k.danach);
+        }
         const auto natur = s.erstes(QStringLiteral("Natur"));
         QVERIFY(nah((natur.x0 + natur.x1) / 2, 10 + 45.333 / 2));
         const auto f1 = s.erstes(QStringLiteral("Frage1"));
@@ -472,6 +480,22 @@ private slots:
         QVERIFY(!s.hat(QStringLiteral("Testantwort1")));
         const auto sieben = s.erstes(QStringLiteral("7"));
         QVERIFY(nah((sieben.x0 + sieben.x1) / 2, 15 + 185 - 3) && nah(sieben.y0, 46 + 2 * 74.667 + 10));
+    }
+
+    // Questions without answers: nothing is asked about answers, none are printed.
+    void testOhneAntwortenFragtNicht()
+    {
+        auto ed = testEditor();
+        fuelleTest(ed.get(), 3);
+        for (int r = 1; r <= 3; ++r) setze(ed.get(), name("txtAntwort", r), QString());
+        DIALOG::antworte(OK);   // confirmation
+        DIALOG::antworte(OK);   // page metrics
+        DRUCK::Drucken_WFFormular(ed.get());
+
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt().first().text, QStringLiteral("Ich drucke ein Testformular mit  3 Fragen aus !"));
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(QStringLiteral("Testfrage3")));
     }
 
     void leeresTestformular()
