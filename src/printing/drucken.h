@@ -5,6 +5,7 @@
 // main window's child windows by their tag); they never open an editor.
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -12,14 +13,16 @@ class QWidget;
 namespace DRUCK {
 
 // ---- The printer ---------------------------------------------------------------------------
-// The printer the next print goes to, or nullptr when there is none. Normally the program's
-// own printer object: the system's default printer, or the PDF file chosen in the printer
-// set-up. The system's default printer settings are never changed.
-QPrinter* Drucker();
-// The program's own printer object (created on first use), on which the set-up works.
-QPrinter* ProgrammDrucker();
-// Tests hand in where the printer comes from (a PDF printer, or nullptr for "none");
-// an empty function restores the normal source.
+// A fresh printer object for one print, or nullptr when there is none: the printer or PDF
+// file chosen in the printer set-up, with the paper and settings chosen there; until a choice
+// is made there, the system's default printer as it is at this moment (a print server that
+// was away is found again). The system's default printer settings are never changed.
+std::unique_ptr<QPrinter> Drucker();
+// What OK in the printer set-up does: `wahl` is the choice the following prints copy
+// (nullptr: the system's default printer again).
+void EinrichtungUebernehmen(std::unique_ptr<QPrinter> wahl);
+// Tests hand in the choice the prints copy (a PDF printer, or nullptr for "none") in place of
+// the set-up's; an empty function restores the normal source.
 void setzeDruckerQuelle(std::function<QPrinter*()> quelle);
 
 // ---- Page metrics and set-up ---------------------------------------------------------------

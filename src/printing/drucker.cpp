@@ -6,6 +6,7 @@
 #include "shell/frmMDI.h"
 #include "shell/meldungen.h"
 #include "core/fehler.h"
+#include "core/pfadfunktionen.h"
 #include "core/zustand.h"
 #include "shell/status.h"
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
@@ -56,30 +58,81 @@ double mmProEinheit(int einheit, const QPrinter* p)
     default: return 1.0;                          // millimetres
     }
 }
-} // namespace
 
-QPrinter* ProgrammDrucker()
+// The user's choice in the printer set-up: printer, paper and its settings, or a PDF file.
+// Nothing is ever printed on this object itself; each print takes a fresh copy.
+std::unique_ptr<QPrinter>& einrichtung()
 {
-    // Kept for the whole run: the set-up dialog's choice lives here, not in the system.
-    static QPrinter* drucker = new QPrinter(QPrinter::HighResolution);
-    return drucker;
+    static std::unique_ptr<QPrinter> wahl;
+    return wahl;
 }
 
-QPrinter* Drucker()
+// A fresh printer object that carries what the user chose on `wahl`; without a choice, the
+// system's default printer as it is at this moment. No state of a former print (a failed
+// one above all) is carried over.
+std::unique_ptr<QPrinter> frischerDrucker(const QPrinter* wahl)
 {
-    if (g_quelle) return g_quelle();
-    QPrinter* p = ProgrammDrucker();
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!wahl) return p;
+    if (wahl->outputFormat() == QPrinter::PdfFormat) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(wahl->outputFileName());
+    } else {
+        p->setPrinterName(wahl->printerName());
+        // A chosen printer that is gone is no printer; another one is never taken silently.
+        if (p->outputFormat() != QPrinter::NativeFormat || p->printerName() != wahl->printerName()) return nullptr;
+        // The job options of the set-up's printer properties page. Qt's print dialog keeps
+        // them under an engine key of its own that its public header does not name; an
+        // engine that does not know the key ignores it.
+        const auto auftragsoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+        p->printEngine()->setProperty(auftragsoptionen, wahl->printEngine()->property(auftragsoptionen));
+    }
+    p->setPageLayout(wahl->pageLayout());
+    p->setColorMode(wahl->colorMode());
+    p->setDuplex(wahl->duplex());
+    p->setPageOrder(wahl->pageOrder());
+    p->setPaperSource(wahl->paperSource());
+    return p;
+}
+} // namespace
+
+std::unique_ptr<QPrinter> Drucker()
+{
+    std::unique_ptr<QPrinter> p;
+    if (g_quelle) {
+        const QPrinter* wahl = g_quelle();
+        if (!wahl) return nullptr;
+        p = frischerDrucker(wahl);
+    } else {
+        p = frischerDrucker(einrichtung().get());
+    }
+    if (!p) return nullptr;
+    p->setCreator(QStringLiteral("Pfiffwerk"));
     // Without a system printer the printer object falls back to a PDF writer with no file;
     // that is "no printer" until a PDF file is chosen in the set-up.
     if (p->outputFormat() == QPrinter::PdfFormat) {
         if (p->outputFileName().isEmpty()) return nullptr;
         // The prints count their pens in printer dots: a PDF looks like the paper print at a
         // printer's resolution, not at the PDF writer's own.
-        if (p->resolution() != PdfAufloesung) p->setResolution(PdfAufloesung);
+        p->setResolution(PdfAufloesung);
         return p;
     }
     if (!p->isValid()) return nullptr;
     return p;
+}
+
+void EinrichtungUebernehmen(std::unique_ptr<QPrinter> wahl)
+{
+    // A printer object outliving the application would end after the print support it uses.
+    static const bool aufgeraeumt = (qAddPostRoutine([] { einrichtung().reset(); }), true);
+    Q_UNUSED(aufgeraeumt);
+    einrichtung() = std::move(wahl);
+}
+
+QString Auftragstitel(const QString& art)
+{
+    const QString datei = DATEI::DateinameOhnePfad(PW::datei().FormularDatei);
+    return datei.isEmpty() ? QStringLiteral("Neues ") + art : datei;
 }
 
 void setzeDruckerQuelle(std::function<QPrinter*()> quelle) { g_quelle = std::move(quelle); }
@@ -110,12 +163,15 @@ void Drucker_Einrichten()
     g.titel = QStringLiteral("Drucker einrichten");
     if (DIALOG::vorbei(g)) return;
 
-    QPrinter* p = ProgrammDrucker();
-    QPrintDialog d(p, QApplication::activeWindow());
+    // The dialog works on a copy of the choice so far (or of the default printer): OK makes
+    // it the choice for the following prints, a cancel leaves everything as it was.
+    std::unique_ptr<QPrinter> p = frischerDrucker(einrichtung().get());
+    if (!p) p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog d(p.get(), QApplication::activeWindow());
     EinrichtungVorbereiten(d);
-    // OK applies the choice to the program's printer object; a cancel leaves it as it was.
-    d.exec();
+    if (d.exec() != QDialog::Accepted) return;
     p->setCopyCount(1);
+    EinrichtungUebernehmen(std::move(p));
 }
 
 void EinrichtungVorbereiten(QPrintDialog& d)
@@ -191,15 +247,6 @@ void KeinDrucker()
                                "auch in eine PDF-Datei drucken."));
 }
 
-void DruckjobFehlt(QPrinter* p)
-{
-    if (p && p->outputFormat() == QPrinter::PdfFormat)
-        Druckfehler(FEHLER::PfadZugriff, FEHLER::Beschreibung(FEHLER::PfadZugriff) + QStringLiteral(": ")
-                                             + p->outputFileName());
-    else
-        Druckfehler(FEHLER::GeraetEA);
-}
-
 void Sanduhr(bool an)
 {
     static bool gesetzt = false;
@@ -249,6 +296,12 @@ void Druckablauf::fortschrittEnde()
     Sanduhr(false);
     if (m_fortschritt) SHELL::FortschrittEnde();
     m_fortschritt = false;
+}
+
+void Druckablauf::scheitern(const FEHLER::Fehler& fehler)
+{
+    fortschrittEnde();
+    Druckfehler(fehler.nummer, fehler.text);
 }
 
 } // namespace DRUCK

@@ -3,27 +3,38 @@
 // corner of the printable area, a print position where the next text begins (its top left
 // corner), pen widths in printer dots, fill on or off for boxes, and text that moves the
 // print position one line down after it is printed.
+#include "core/fehler.h"
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <memory>
 
+class QPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace DRUCK {
 
 class Druckflaeche {
 public:
+    // A page for `drucker` as it is set up now (paper, orientation, margins, resolution).
+    // Where the printer writes a PDF file, the page is drawn into memory first: the file is
+    // then written whole or not at all, and a file of that name stays as it was when the
+    // write fails.
     explicit Druckflaeche(QPrinter* drucker);
     ~Druckflaeche();
     Druckflaeche(const Druckflaeche&) = delete;
     Druckflaeche& operator=(const Druckflaeche&) = delete;
 
-    // Starts the print job; false when the printer refuses it.
-    bool beginnen();
+    // Starts the print job; the failure when the printer refuses it.
+    FEHLER::Fehler beginnen();
     bool aktiv() const { return m_maler.isActive(); }
-    // Ends the document: the page goes to the printer.
-    void beenden();
+    // Ends the document: the page goes to the printer, or into its file. A job the printer
+    // or its print service did not take, or a file that could not be written whole, comes
+    // back as the failure's number and a description that names the printer or the file.
+    FEHLER::Fehler beenden();
 
     double CurrentX = 0, CurrentY = 0;
 
@@ -45,10 +56,14 @@ public:
     void drucke(const QString& t);
 
 private:
+    FEHLER::Fehler nichtAngenommen() const;
     void stiftSetzen();
     QFont druckerSchrift() const;
 
     QPrinter* m_drucker;
+    QBuffer m_puffer;                    // the PDF file's bytes, until they are written
+    std::unique_ptr<QPdfWriter> m_pdf;   // draws the PDF file's page into m_puffer
+    QPaintDevice* m_geraet = nullptr;    // what the page is drawn on: the printer, or m_pdf
     QPainter m_maler;
     double m_pxProMm = 1;
     QString m_schriftName = QStringLiteral("Arial");

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the quiz print and the test print.
 #include "core/druckumbruch.h"
+#include "core/fehler.h"
 #include "printing/druckflaeche.h"
 #include <QString>
 
@@ -18,6 +19,10 @@ constexpr int PdfAufloesung = 600;
 // prints ignore (selection, page range, copies).
 void EinrichtungVorbereiten(QPrintDialog& d);
 
+// The title of a print job, as the printer's queue and a PDF file show it: the open form's
+// file name, so that jobs can be told apart; "Neues " and `art` for a form never saved.
+QString Auftragstitel(const QString& art);
+
 // A control of the editor by its name, or nullptr.
 QWidget* steuer(QWidget* editor, const QString& name);
 // Whether the editor shows that control (a missing control counts as hidden).
@@ -26,7 +31,6 @@ bool sichtbar(QWidget* editor, const QString& name);
 // A failure of the print: the number, then the description, each in a plain message box.
 void Druckfehler(int nummer, const QString& beschreibung = {});
 void KeinDrucker();
-void DruckjobFehlt(QPrinter* p);
 
 // The hourglass pointer on or off (a state, not a stack).
 void Sanduhr(bool an);
@@ -53,6 +57,9 @@ public:
     void fortschritt(const QString& text);
     // The normal end: the progress display closes and the pointer is the default again.
     void fortschrittEnde();
+    // A print that failed: the progress display closes and the pointer is the default again,
+    // then the failure is shown (its number, then its description).
+    void scheitern(const FEHLER::Fehler& fehler);
 private:
     bool m_frei = false;
     bool m_fortschritt = false;

@@ -275,11 +275,14 @@ void Drucken_PWFormular(QWidget* ed)
                        QStringLiteral("Hole ich sofort nach !"));
         return;
     }
-    QPrinter* drucker = Drucker();
+    // A fresh printer for every print: nothing of a former, failed print is carried over.
+    const std::unique_ptr<QPrinter> auftrag = Drucker();
+    QPrinter* drucker = auftrag.get();
     if (!drucker) {
         KeinDrucker();
         return;
     }
+    drucker->setDocName(Auftragstitel(QStringLiteral("Pfiffwerk-Formular")));
     auto& d = PW::druck();
     d.DruckAusrichtung = papier == QLatin1String("A5 quer") ? 1 : 2;
     ausrichtungSetzen(drucker, d.DruckAusrichtung);
@@ -312,13 +315,16 @@ void Drucken_PWFormular(QWidget* ed)
     SHELL::FortschrittPlus(1);
 
     Druckflaeche f(drucker);
-    if (!f.beginnen()) {
-        DruckjobFehlt(drucker);
+    if (const FEHLER::Fehler fehler = f.beginnen()) {
+        ablauf.scheitern(fehler);
         return;
     }
     kopfUndWissen(f, ed, l);
     felder(f, ed, l);
-    f.beenden();
+    if (const FEHLER::Fehler fehler = f.beenden()) {
+        ablauf.scheitern(fehler);
+        return;
+    }
 
     ausrichtungSetzen(drucker, d.DruckAusrichtung);
     SHELL::FortschrittPlus(1);

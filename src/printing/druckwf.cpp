@@ -77,11 +77,14 @@ void Drucken_WFFormular(QWidget* ed)
     if (!ablauf.frei() || !ed) return;
     auto& d = PW::druck();
 
-    QPrinter* drucker = Drucker();
+    // A fresh printer for every print: nothing of a former, failed print is carried over.
+    const std::unique_ptr<QPrinter> auftrag = Drucker();
+    QPrinter* drucker = auftrag.get();
     if (!drucker) {
         KeinDrucker();
         return;
     }
+    drucker->setDocName(Auftragstitel(QStringLiteral("Testformular")));
     drucker->setPageOrientation(QPageLayout::Portrait);
     d.DruckAusrichtung = 1;
 
@@ -146,8 +149,8 @@ void Drucken_WFFormular(QWidget* ed)
                          + QString::number(d.DruckerRandUnten) + mm);
 
     Druckflaeche f(drucker);
-    if (!f.beginnen()) {
-        DruckjobFehlt(drucker);
+    if (const FEHLER::Fehler fehler = f.beginnen()) {
+        ablauf.scheitern(fehler);
         return;
     }
     SHELL::FortschrittPlus(1);
@@ -262,7 +265,10 @@ void Drucken_WFFormular(QWidget* ed)
     f.linie(L + 2 * B / 3, U - 10, L + 2 * B / 3, U);
     text(L + 2 * B / 3, U - 7, QStringLiteral("  Bewertet :"));
 
-    f.beenden();
+    if (const FEHLER::Fehler fehler = f.beenden()) {
+        ablauf.scheitern(fehler);
+        return;
+    }
     drucker->setPageOrientation(QPageLayout::Portrait);
     ablauf.fortschrittEnde();
 }

@@ -18,6 +18,7 @@
 namespace {
 using TESTHILFEN::inhalt;
 using TESTHILFEN::schreibe;
+using TESTHILFEN::Datentraeger;
 
 // Makes a link at pfad that points at ziel, as written.
 bool verweis(const QString& ziel, const QString& pfad)
@@ -58,41 +59,6 @@ QStringList eintraege(const QString& ordner)
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A small file system of its own, mounted while this object lives (root only).
-class Datentraeger {
-public:
-    explicit Datentraeger(const char* optionen)
-        : m_da(::mount("tmpfs", QFile::encodeName(m_punkt.path()).constData(), "tmpfs", 0, optionen) == 0)
-    {
-    }
-    ~Datentraeger()
-    {
-        if (m_da) ::umount2(QFile::encodeName(m_punkt.path()).constData(), MNT_DETACH);
-    }
-    Datentraeger(const Datentraeger&) = delete;
-    Datentraeger& operator=(const Datentraeger&) = delete;
-
-    bool da() const { return m_da; }
-    QString pfad() const { return m_punkt.path(); }
-    QString pfad(const QString& name) const { return m_punkt.filePath(name); }
-    bool nurLesen() const
-    {
-        return ::mount(nullptr, QFile::encodeName(m_punkt.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                       nullptr) == 0;
-    }
-    // Fills every free block with a file of its own.
-    void fuellen() const
-    {
-        QFile f(pfad(QStringLiteral("FUELLUNG")));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (f.write(block) == block.size()) {}
-    }
-
-private:
-    QTemporaryDir m_punkt;
-    bool m_da;
-};
 } // namespace
 
 class TestSchreibvorgang : public QObject {

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Hilfe {
@@ -98,6 +100,17 @@ struct Seite {
     {
         const auto a = alle(t);
         return a.isEmpty() ? Wort{QString(), -1, -1, -1, -1} : a.first();
+    }
+    // The next n words to the right of w on its line, nearest first.
+    QStringList danach(const Wort& w, int n) const
+    {
+        QList<Wort> rechts;
+        for (const Wort& x : woerter)
+            if (std::abs(x.y0 - w.y0) < 0.5 && x.x0 > w.x1 - 0.01) rechts.append(x);
+        std::sort(rechts.begin(), rechts.end(), [](const Wort& a, const Wort& b) { return a.x0 < b.x0; });
+        QStringList r;
+        for (int i = 0; i < n && i < rechts.size(); ++i) r << rechts[i].text;
+        return r;
     }
 };
 

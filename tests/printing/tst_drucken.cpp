@@ -2,6 +2,7 @@
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "druckhilfen.h"
+#include "testhilfen.h"
 #include "platform/oberflaeche.h"
 #include "printing/drucken.h"
 #include "printing/druckintern.h"
@@ -145,9 +146,17 @@ private slots:
         QVERIFY(nah(s.breite, 297, 0.1) && nah(s.hoehe, 210, 0.1));
         const auto titel = s.erstes(QStringLiteral("PFIFFWERK!"));
         QVERIFY2(nah(titel.x0, 12.94) && nah(titel.y0, 26.96), qPrintable(QStringLiteral("%1 %2").arg(titel.x0).arg(titel.y0)));
-        const auto datum = s.erstes(QStringLiteral("Datum"));
-        QVERIFY(nah(datum.x0, 149.0) && nah(datum.y0, 29.41));
-        QVERIFY(nah(s.erstes(QStringLiteral("12.05.2024")).y0, 29.41));
+        // The header: each box's text right after its own label, each label in its column.
+        const struct { const char* etikett; double x; QStringList danach; } kopf[] = {
+            {"Datum", 149.0, {":", "12.05.2024"}},
+            {"Zeit", 195.33, {":", "45", "min"}},
+            {"Nr", 241.67, {":", "7"}},
+        };
+        for (const auto& k : kopf) {
+            const auto w = s.erstes(QLatin1String(k.etikett));
+            QVERIFY2(nah(w.x0, k.x) && nah(w.y0, 29.41), k.etikett);
+            QCOMPARE(s.danach(w, int(k.danach.size())), k.danach);
+        }
         const auto natur = s.erstes(QStringLiteral("Natur"));
         QVERIFY(nah((natur.x0 + natur.x1) / 2, 10 + 45.333 / 2));
         const auto f1 = s.erstes(QStringLiteral("Frage1"));
@@ -473,6 +482,22 @@ private slots:
         QVERIFY(nah((sieben.x0 + sieben.x1) / 2, 15 + 185 - 3) && nah(sieben.y0, 46 + 2 * 74.667 + 10));
     }
 
+    // Questions without answers: nothing is asked about answers, none are printed.
+    void testOhneAntwortenFragtNicht()
+    {
+        auto ed = testEditor();
+        fuelleTest(ed.get(), 3);
+        for (int r = 1; r <= 3; ++r) setze(ed.get(), name("txtAntwort", r), QString());
+        DIALOG::antworte(OK);   // confirmation
+        DIALOG::antworte(OK);   // page metrics
+        DRUCK::Drucken_WFFormular(ed.get());
+
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt().first().text, QStringLiteral("Ich drucke ein Testformular mit  3 Fragen aus !"));
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(QStringLiteral("Testfrage3")));
+    }
+
     void leeresTestformular()
     {
         auto ed = testEditor();
@@ -563,6 +588,64 @@ private slots:
 
     // ---- Printer ----------------------------------------------------------------------------
 
+#ifdef Q_OS_LINUX
+    // A print into a PDF file on a full disk says so, ends its progress display and leaves
+    // the file of that name as it was; the next print, into another file, comes out whole.
+    void vollerDatentraegerDannGuteDatei_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::newRow("Quizformular") << true;
+        QTest::newRow("Testformular") << false;
+    }
+    void vollerDatentraegerDannGuteDatei()
+    {
+        QFETCH(bool, quiz);
+        TESTHILFEN::Datentraeger platte("size=64k");
+        QVERIFY2(platte.da(), "no small file system can be mounted here (the tests run as root)");
+        const QString voll = platte.pfad(QStringLiteral("Formular.pdf"));
+        TESTHILFEN::schreibe(voll, "der Ausdruck von gestern");
+        platte.fuellen();
+        // The set-up's choice, on which the user then picks another file.
+        m_drucker->setOutputFileName(voll);
+
+        auto ed = quiz ? quizEditor() : testEditor();
+        if (quiz) fuelleQuiz(ed.get());
+        else fuelleTest(ed.get(), 10);
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        auto drucken = [&](int fehlerfenster) {
+            DIALOG::antworte(OK);   // confirmation
+            if (!quiz) {
+                DIALOG::antworte(OK);   // page metrics
+                DIALOG::antworte(Ja);   // answers too
+            }
+            for (int i = 0; i < fehlerfenster; ++i) DIALOG::antworte(OK);
+            if (quiz) DRUCK::Drucken_PWFormular(ed.get());
+            else DRUCK::Drucken_WFFormular(ed.get());
+        };
+        drucken(2);   // the failure's number, its description
+
+        const auto& g = DIALOG::gezeigt();
+        QVERIFY(g.size() >= 2);
+        QCOMPARE(g[g.size() - 2].art, DIALOG::Art::System);
+        QCOMPARE(g[g.size() - 2].text, QStringLiteral("61"));
+        QCOMPARE(g.last().text, QStringLiteral("Datenträger voll: ") + voll);
+        QCOMPARE(PW::shell().FortschrittAktiv, 0);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(TESTHILFEN::inhalt(voll), QByteArray("der Ausdruck von gestern"));
+        QCOMPARE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Formular.pdf"), QStringLiteral("FUELLUNG")}));
+
+        m_drucker->setOutputFileName(m_pdf);
+        DIALOG::leeren();
+        drucken(0);
+        QCOMPARE(DIALOG::gezeigt().size(), quiz ? 1 : 3);
+        const QByteArray pdf = TESTHILFEN::inhalt(m_pdf);
+        QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+        const Seite s = lesePdf(m_pdf);
+        QVERIFY(s.hat(quiz ? QStringLiteral("Frage30") : QStringLiteral("Testfrage10")));
+    }
+#endif
+
     void druckerRaender_data()
     {
         QTest::addColumn<QMarginsF>("raender");
@@ -626,23 +709,30 @@ private slots:
         }
     }
 
-    // The program's own PDF printer draws at a printer's resolution, so pens counted in
-    // printer dots look as on paper.
-    void pdfDruckerWieEinDrucker()
+    // Each print gets a fresh printer that carries the set-up's choice (the PDF file, the
+    // paper, the margins), and the PDF printer draws at a printer's resolution, so pens
+    // counted in printer dots look as on paper.
+    void frischerDruckerMitDerWahl()
     {
+        auto wahl = pdfDrucker(m_dir.filePath(QStringLiteral("wahl.pdf")), QPageSize(QPageSize::A5), QMarginsF(3, 4, 5, 6));
+        wahl->setResolution(72);
         DRUCK::setzeDruckerQuelle({});
-        QPrinter* p = DRUCK::ProgrammDrucker();
-        const QString vorher = p->outputFileName();
-        p->setOutputFileName(m_dir.filePath(QStringLiteral("programm.pdf")));
-        QCOMPARE(DRUCK::Drucker(), p);
+        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        const auto p = DRUCK::Drucker();
+        DRUCK::EinrichtungUebernehmen(nullptr);
+        QVERIFY(p);
+        QCOMPARE(p->outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(p->outputFileName(), m_dir.filePath(QStringLiteral("wahl.pdf")));
+        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+        QCOMPARE(p->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(3, 4, 5, 6));
         QCOMPARE(p->resolution(), 600);
-        p->setOutputFileName(vorher);
     }
 
     // The set-up dialog speaks German and offers nothing the prints ignore.
     void druckerEinrichtungOhneKopienUndSeiten()
     {
-        QPrintDialog d(DRUCK::ProgrammDrucker());
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p);
         DRUCK::EinrichtungVorbereiten(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -700,7 +790,8 @@ private slots:
             ::fcntl(fd, F_SETLEASE, F_UNLCK);
         });
 
-        QPrintDialog d(DRUCK::ProgrammDrucker());
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p);
         DRUCK::EinrichtungVorbereiten(d);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -731,13 +822,16 @@ private slots:
 
     void druckerEinrichtenAbgebrochen()
     {
-        QPrinter* p = DRUCK::ProgrammDrucker();
-        const auto vorher = p->pageLayout();
+        DRUCK::setzeDruckerQuelle({});
+        DRUCK::EinrichtungUebernehmen(pdfDrucker(m_pdf, QPageSize(QPageSize::A5)));
         DIALOG::antworte(Abbrechen);
         DRUCK::Drucker_Einrichten();
+        const auto p = DRUCK::Drucker();
+        DRUCK::EinrichtungUebernehmen(nullptr);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
-        QVERIFY(p->pageLayout().isEquivalentTo(vorher));
+        QVERIFY(p && p->outputFileName() == m_pdf);
+        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
     }
 };
 

@@ -1,0 +1,330 @@
+// Prints to a real print queue. The test runs a print server of its own, on a socket of its
+// own in a temporary folder, with one queue whose device writes each job into a file; the
+// program finds it as the system's default printer, as a user's program would.
+#include "core/zustand.h"
+#include "druckhilfen.h"
+#include "platform/oberflaeche.h"
+#include "printing/drucken.h"
+#include "printing/druckflaeche.h"
+#include "shell/dialogschicht.h"
+#include "testhilfen.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
+#ifdef Q_OS_LINUX
+using enum PW::Antwortcode;
+using namespace Hilfe;
+
+namespace {
+
+const QString kWarteschlange = QStringLiteral("PWTest");
+
+// A print server of the test's own: its configuration, spool and logs in a temporary folder,
+// reached through a socket there, never through the system's. Its one device writes each
+// job's file whole into `ausgabe()` and the job's title into `titel()`.
+class Druckserver {
+public:
+    Druckserver()
+    {
+        QFile::setPermissions(m_ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        for (const char* d : {"bin/backend", "spool", "cache", "state", "tmp", "log", "aus"})
+            QDir().mkpath(pfad(QLatin1String(d)));
+        // The server runs its helper programs from its own folder of programs.
+        QFile::link(QStringLiteral("/usr/lib/cups/daemon"), pfad(QStringLiteral("bin/daemon")));
+        const QString geraet = pfad(QStringLiteral("bin/backend/pwdatei"));
+        TESTHILFEN::schreibe(geraet, "#!/bin/sh\n"
+                                     "[ $# -ge 5 ] || exit 0\n"
+                                     "ziel=\"${DEVICE_URI#pwdatei:}\"\n"
+                                     "printf '%s' \"$3\" > \"$ziel.titel\"\n"
+                                     "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n");
+        // Only a device program that no one else may run runs with the server's rights.
+        QFile::setPermissions(geraet, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TESTHILFEN::schreibe(pfad(QStringLiteral("cupsd.conf")),
+                             QStringLiteral("Listen %1\n"
+                                            "LogLevel warn\n"
+                                            "Browsing No\n"
+                                            "WebInterface No\n"
+                                            "DefaultAuthType None\n"
+                                            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                                 .arg(socket())
+                                 .toUtf8());
+        TESTHILFEN::schreibe(pfad(QStringLiteral("cups-files.conf")),
+                             QStringLiteral("ServerRoot %1\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                                            "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
+                                            "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
+                                 .arg(m_ordner.path())
+                                 .toUtf8());
+    }
+    ~Druckserver() { anhalten(); }
+    Druckserver(const Druckserver&) = delete;
+    Druckserver& operator=(const Druckserver&) = delete;
+
+    QString pfad(const QString& name) const { return m_ordner.filePath(name); }
+    QString socket() const { return pfad(QStringLiteral("cups.sock")); }
+    QString ausgabe() const { return pfad(QStringLiteral("aus/auftrag.pdf")); }
+    QString titel() const { return ausgabe() + QStringLiteral(".titel"); }
+    bool laeuft() const { return m_server.state() == QProcess::Running; }
+
+    // Starts the server and waits until it answers; false, with the reason, when it does not.
+    bool starten(QString& grund)
+    {
+        if (laeuft()) return true;
+        const QString cupsd = programm(QStringLiteral("cupsd"));
+        if (cupsd.isEmpty()) {
+            grund = QStringLiteral("no cupsd: scripts/setup installs it");
+            return false;
+        }
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        // The server ends with the test, also with a test that crashes.
+        m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_server.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), pfad(QStringLiteral("cupsd.conf")),
+                               QStringLiteral("-s"), pfad(QStringLiteral("cups-files.conf"))});
+        m_server.waitForStarted(30000);
+        // Asked until it answers: a loaded machine may take its time, a working one takes
+        // a fraction of a second.
+        for (int versuch = 0; versuch < 600 && laeuft(); ++versuch) {
+            QString antwort;
+            if (befehl(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &antwort)
+                && antwort.contains(QStringLiteral("scheduler is running")))
+                return true;
+            QThread::msleep(50);
+        }
+        grund = QStringLiteral("cupsd did not answer: ") + QString::fromLocal8Bit(m_server.readAll())
+              + QString::fromLocal8Bit(TESTHILFEN::inhalt(pfad(QStringLiteral("log/error_log"))));
+        anhalten();
+        return false;
+    }
+
+    void anhalten()
+    {
+        if (m_server.state() == QProcess::NotRunning) return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(30000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+
+    // Runs one of the print service's commands against this server.
+    bool befehl(const QString& name, const QStringList& argumente, QString* ausgabe = nullptr) const
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(programm(name), argumente);
+        const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (ausgabe) *ausgabe = QString::fromLocal8Bit(p.readAll());
+        return ok;
+    }
+
+    // The queue, accepting jobs, as the system's default printer.
+    bool warteschlange()
+    {
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kWarteschlange, QStringLiteral("-E"),
+                                                 QStringLiteral("-v"), QStringLiteral("pwdatei:") + ausgabe(),
+                                                 QStringLiteral("-m"), QStringLiteral("raw")})
+            && befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kWarteschlange})
+            && befehl(QStringLiteral("cupsaccept"), {kWarteschlange});
+    }
+
+    // The jobs the server knows of for a queue, finished or not.
+    int auftraege(const QString& warteschlange = kWarteschlange) const
+    {
+        QString liste;
+        befehl(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), warteschlange},
+               &liste);
+        return int(liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    }
+
+private:
+    static QString programm(const QString& name)
+    {
+        const QString gefunden = QStandardPaths::findExecutable(name);
+        return gefunden.isEmpty()
+            ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")})
+            : gefunden;
+    }
+
+    QTemporaryDir m_ordner;
+    QProcess m_server;
+};
+
+QStringList texte()
+{
+    QStringList t;
+    for (const auto& g : DIALOG::gezeigt()) t << g.text;
+    return t;
+}
+
+const QString kKeinDrucker =
+    QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.");
+
+} // namespace
+
+class TestDruckauftrag : public QObject {
+    Q_OBJECT
+    Druckserver m_server;
+
+    // The server running with its queue; a test that cannot have it fails: the print
+    // service is part of what scripts/setup installs, and the tests run as root.
+    void bereit()
+    {
+        if (m_server.laeuft()) return;
+        QString grund;
+        QVERIFY2(m_server.starten(grund), qPrintable(grund));
+        QVERIFY2(m_server.warteschlange(), "the queue could not be made");
+    }
+
+    // Prints a small quiz form on A4; `fenster` answers are queued after the confirmation.
+    void druckeQuiz(int fenster)
+    {
+        auto ed = quizEditor();
+        setze(ed.get(), QStringLiteral("txtNr"), QStringLiteral("7"));
+        setze(ed.get(), name("txtFrage", 1), QStringLiteral("Wie heißt der Knoten?"));
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        for (int i = 0; i < fenster; ++i) DIALOG::antworte(OK);
+        DRUCK::Drucken_PWFormular(ed.get());
+    }
+
+    // Waits for the queue's device to write the job (it writes the file whole): the PDF it
+    // received, empty when none came.
+    QByteArray angekommen()
+    {
+        (void)QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000);
+        return TESTHILFEN::inhalt(m_server.ausgabe());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Before anything asks for printers: this process knows only the test's server.
+        qputenv("CUPS_SERVER", QFile::encodeName(m_server.socket()));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        DIALOG::testbetrieb(true);
+        OBERFLAECHE::Einrichten();
+    }
+    void init()
+    {
+        PW::resetAll();
+        DIALOG::leeren();
+        QFile::remove(m_server.ausgabe());
+        QFile::remove(m_server.titel());
+    }
+    void cleanup()
+    {
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        QCOMPARE(PW::shell().FortschrittAktiv, 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+    void cleanupTestCase() { m_server.anhalten(); }
+
+    // A print server that is away at the first print is found by the next one once it runs,
+    // without a visit to the printer set-up; the job carries the form's file name.
+    void serverSpaeterDa()
+    {
+        m_server.anhalten();
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+
+        bereit();
+        DIALOG::leeren();
+        PW::datei().FormularDatei = QStringLiteral("/home/gruppe/PFIFF/RUNDE7.PWK");
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+        const QByteArray pdf = angekommen();
+        QVERIFY(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.titel()), QByteArray("RUNDE7.PWK"));
+    }
+
+    // A queue that takes no jobs: the failure is shown, nothing is queued; once it takes
+    // jobs again, the next print comes out whole. A form never saved names its kind.
+    void abgelehnteWarteschlange()
+    {
+        bereit();
+        QVERIFY(m_server.befehl(QStringLiteral("cupsreject"), {kWarteschlange}));
+        const int vorher = m_server.auftraege();
+        druckeQuiz(3);
+        QVERIFY(m_server.befehl(QStringLiteral("cupsaccept"), {kWarteschlange}));
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("68"),
+                                              QStringLiteral("Der Drucker \"PWTest\" nimmt zurzeit keine Druckaufträge an.")}));
+        QCOMPARE(DIALOG::gezeigt().last().art, DIALOG::Art::System);
+        QCOMPARE(m_server.auftraege(), vorher);
+
+        DIALOG::leeren();
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QVERIFY(angekommen().trimmed().endsWith("%%EOF"));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.titel()), QByteArray("Neues Pfiffwerk-Formular"));
+    }
+
+    // The queue chosen in the printer set-up is gone while another one is the default now:
+    // the print finds no printer, it does not go to the other one silently.
+    void gewaehlteWarteschlangeWeg()
+    {
+        bereit();
+        DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        const QString andere = m_server.pfad(QStringLiteral("aus/andere.pdf"));
+        QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("Andere"), QStringLiteral("-E"),
+                                                            QStringLiteral("-v"), QStringLiteral("pwdatei:") + andere,
+                                                            QStringLiteral("-m"), QStringLiteral("raw")}));
+        QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Andere")}));
+        QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-x"), kWarteschlange}));
+        druckeQuiz(2);
+        DRUCK::EinrichtungUebernehmen(nullptr);
+        const bool zurueck = m_server.warteschlange();
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QCOMPARE(m_server.auftraege(QStringLiteral("Andere")), 0);
+        QVERIFY(zurueck);
+    }
+
+    // A server that goes away between the printer's lookup and the end of the job: the job's
+    // failure is reported. A print that starts while it is away finds no printer, also when
+    // the queue was chosen in the printer set-up.
+    void serverWeg()
+    {
+        bereit();
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker && drucker->outputFormat() == QPrinter::NativeFormat);
+        QCOMPARE(drucker->printerName(), kWarteschlange);
+        auto wahl = DRUCK::Drucker();
+        m_server.anhalten();
+
+        DRUCK::Druckflaeche f(drucker.get());
+        QVERIFY(!f.beginnen());
+        f.drucke(QStringLiteral("PFIFFWERK!"));
+        const FEHLER::Fehler fehler = f.beenden();
+        QCOMPARE(fehler.nummer, int(FEHLER::GeraetNichtBereit));
+        QCOMPARE(fehler.text, QStringLiteral("Der Drucker \"PWTest\" ist nicht erreichbar."));
+
+        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        druckeQuiz(2);
+        DRUCK::EinrichtungUebernehmen(nullptr);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QVERIFY(!QFile::exists(m_server.ausgabe()));
+    }
+};
+
+#else
+// The test's own print server is a Linux one.
+class TestDruckauftrag : public QObject {
+    Q_OBJECT
+private slots:
+    void nurUnterLinux() { QSKIP("the test's own print server runs on Linux"); }
+};
+#endif
+
+QTEST_MAIN(TestDruckauftrag)
+#include "tst_druckauftrag.moc"
