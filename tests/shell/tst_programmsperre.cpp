@@ -69,22 +69,6 @@ qint64 besitzer(const QString& ordner)
     return pid;
 }
 
-// A small file system of its own, mounted while this object lives (root only).
-struct KleinerDatentraeger {
-    QTemporaryDir punkt;
-    const bool da;
-    explicit KleinerDatentraeger(const QString& optionen)
-        : da(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                         QStringLiteral("-o"), optionen, QStringLiteral("tmpfs"),
-                                                         punkt.path()}) == 0)
-    {
-    }
-    ~KleinerDatentraeger()
-    {
-        if (da) QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), punkt.path()});
-    }
-};
-
 // A program folder from which the program starts without a word: its start picture.
 void programmordnerAnlegen(const QString& ordner)
 {
@@ -361,9 +345,9 @@ private slots:
         QFETCH(QString, optionen);
         QFETCH(bool, inodes);
         QFETCH(bool, alteSperre);
-        KleinerDatentraeger d(optionen);
-        if (!d.da) QSKIP("no file system of its own can be mounted here");
-        const QString ordner = d.punkt.path();
+        TESTHILFEN::Datentraeger d(optionen.toLatin1().constData());
+        if (!d.da()) QSKIP("no file system of its own can be mounted here");
+        const QString ordner = d.pfad();
         const QString datei = PW::Programmsperre::Dateiname(ordner);
         PW::shell().ProgrammPfad = ordner;
         if (alteSperre) {
@@ -376,10 +360,7 @@ private slots:
         if (inodes) {
             for (int i = 0; QFile(QStringLiteral("%1/F%2").arg(ordner).arg(i)).open(QIODevice::WriteOnly); ++i) {}
         } else {
-            QFile f(ordner + QStringLiteral("/FUELLUNG"));
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'f');
-            while (f.write(block) == block.size()) {}
+            d.fuellen();
         }
 
         QProcess erste;
