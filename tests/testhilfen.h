@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #ifdef Q_OS_UNIX
@@ -66,6 +67,19 @@ inline void tasten(QWidget* w, const QString& text)
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
     }
+}
+
+// Lets the event loop run until a timer of `intervallMs` has fired `mal` times: time for as
+// many rounds of another timer of that interval, however slowly a loaded machine runs them
+// (a fixed wait may see none there). Checks that something did not happen use it.
+inline void timerRunden(int intervallMs, int mal)
+{
+    int runden = 0;
+    QTimer uhr;
+    uhr.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&uhr, &QTimer::timeout, [&runden] { ++runden; });
+    uhr.start(intervallMs);
+    while (runden < mal) QTest::qWait(intervallMs);
 }
 
 // Deletes at once what deleteLater left for the event loop.

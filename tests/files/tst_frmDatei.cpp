@@ -41,6 +41,16 @@ QStringList texte()
     for (const auto& g : DIALOG::gezeigt()) t << g.text;
     return t;
 }
+// The bytes this process has read from files so far, as the system counts them; -1 where
+// it does not (only Linux has /proc/self/io).
+qint64 gelesenBytes()
+{
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("rchar:")) return zeile.mid(6).trimmed().toLongLong();
+    return -1;
+}
 } // namespace
 
 class TestFrmDatei : public QObject {
@@ -926,10 +936,9 @@ private slots:
         klickeDatei(f, "RIESIG.PWK");
         rusage vorher{}, nachher{};
         ::getrusage(RUSAGE_SELF, &vorher);
-        QElapsedTimer uhr;
-        uhr.start();
+        const qint64 gelesenVorher = gelesenBytes();
         QTest::mouseClick(c<SSCommand>(f, "cmdVorschau"), Qt::LeftButton);
-        const qint64 ms = uhr.elapsed();
+        const qint64 gelesen = gelesenBytes() - gelesenVorher;
         ::getrusage(RUSAGE_SELF, &nachher);
         QFile::remove(d + "/RIESIG.PWK");
         auto* g = c<QTableWidget>(f, "grdDatei");
@@ -939,7 +948,8 @@ private slots:
         QCOMPARE(g->item(7, 1)->text(), QStringLiteral("6"));
         // The largest resident size grows by far less than the file (kilobytes).
         QVERIFY2(nachher.ru_maxrss - vorher.ru_maxrss < 64 * 1024, qPrintable(QString::number(nachher.ru_maxrss - vorher.ru_maxrss)));
-        QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+        // Counted, not timed: a read of the whole file is plain however fast the disk is.
+        if (gelesenVorher >= 0) QVERIFY2(gelesen < 16 * 1024 * 1024, qPrintable(QString::number(gelesen)));
     }
 
     // A link to a device among the files: its preview is refused at once instead of

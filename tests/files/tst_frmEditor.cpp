@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -536,6 +537,68 @@ private slots:
         QCOMPARE(QFile::exists(datei), antworten.first() == Ja);
         if (antworten.first() == Nein) QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Text nicht gespeichert !"));
         if (offen) QCOMPARE(f->text(), QStringLiteral("geändert"));
+    }
+
+    // Ja at the save question writes the text as typed since the file was read, wherever the
+    // question comes: at the program's end (its button on the main window), at the editor's
+    // end button, and before another file is read into the editor. Nein and Abbrechen write
+    // nothing; Abbrechen keeps the editor with the typed text.
+    void speicherfrageSchreibtDasGetippte_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<Antworten>("antworten");   // the file dialog's answer follows on "Laden"
+        QTest::addColumn<bool>("geschrieben");
+        QTest::addColumn<bool>("offen");
+        // At the program's end the settings question follows and is cancelled.
+        QTest::newRow("Programmende, Ja") << "Programmende" << Antworten{Ja, OK, Abbrechen} << true << true;
+        QTest::newRow("Programmende, Nein") << "Programmende" << Antworten{Nein, OK, Abbrechen} << false << true;
+        QTest::newRow("Programmende, Abbrechen") << "Programmende" << Antworten{Abbrechen} << false << true;
+        QTest::newRow("Schliessen, Ja") << "Schliessen" << Antworten{Ja, OK} << true << false;
+        QTest::newRow("Schliessen, Nein") << "Schliessen" << Antworten{Nein, OK} << false << false;
+        QTest::newRow("Schliessen, Abbrechen") << "Schliessen" << Antworten{Abbrechen} << false << true;
+        QTest::newRow("Laden, Ja") << "Laden" << Antworten{Ja, OK} << true << true;
+        QTest::newRow("Laden, Nein") << "Laden" << Antworten{Nein, OK} << false << true;
+        QTest::newRow("Laden, Abbrechen") << "Laden" << Antworten{Abbrechen} << false << true;
+    }
+    void speicherfrageSchreibtDasGetippte()
+    {
+        QFETCH(QString, weg);
+        QFETCH(Antworten, antworten);
+        QFETCH(bool, geschrieben);
+        QFETCH(bool, offen);
+        const QString a = pfad(QStringLiteral("A.TXT")), b = pfad(QStringLiteral("B.TXT"));
+        const QByteArray alt("Runde 3\r\nalt\r\n");
+        schreibe(a, alt);
+        schreibe(b, "Runde 4\r\nanderes\r\n");
+        frmEditor* f = oeffnen();
+        laden(f, a);
+        f->txtNotiz->setFocus();
+        QTest::keyClick(f->txtNotiz, Qt::Key_End, Qt::ControlModifier);
+        TESTHILFEN::tasten(f->txtNotiz, QStringLiteral(" neu"));
+        QVERIFY(rot());
+
+        DIALOG::leeren();
+        for (PW::Antwortcode x : antworten) DIALOG::antworte(x);
+        const bool weiter = antworten.first() != Abbrechen;
+        if (weg == QLatin1String("Programmende")) {
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdEnde"))), Qt::LeftButton);
+        } else if (weg == QLatin1String("Schliessen")) {
+            QTest::mouseClick(f->cmdEnde, Qt::LeftButton);
+        } else {
+            if (weiter) DIALOG::antworteAuf(Art::Datei, OK, b);
+            QTest::mouseClick(f->cmdDatei[1], Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(DIALOG::gezeigt().first().titel, QStringLiteral("Text speichern !"));
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+
+        QCOMPARE(inhalt(a), geschrieben ? QByteArray("Runde 3\r\nalt neu\r\n") : alt);
+        QCOMPARE(QDir(m_ordner.path()).entryList(QDir::Files), (QStringList{"A.TXT", "B.TXT"}));
+        QCOMPARE(frmEditor::instanz() != nullptr, offen);
+        if (!offen) return;
+        const bool gelesen = weg == QLatin1String("Laden") && weiter;
+        QCOMPARE(f->text(), gelesen ? QStringLiteral("anderes") : QStringLiteral("alt neu"));
+        QVERIFY(geschrieben || gelesen ? gruen() : rot());
     }
 
     void unveraendertSchliesstOhneFrage()

@@ -563,8 +563,8 @@ private slots:
         const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
         const QPoint haelfte(spin->width() / 2, hoch ? 2 : spin->height() - 3);
         QTest::mousePress(spin, Qt::LeftButton, {}, haelfte);
-        QTRY_VERIFY_WITH_TIMEOUT(DIALOG::gezeigt().size() >= fenster.size(), 5000);
-        QTest::qWait(500);   // ten more repeats' time
+        QTRY_VERIFY_WITH_TIMEOUT(DIALOG::gezeigt().size() >= fenster.size(), 60000);
+        TESTHILFEN::timerRunden(spin->delay(), 10);   // ten more repeats' time
         QTest::mouseRelease(spin, Qt::LeftButton, {}, haelfte);
 
         QStringList texte;

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -427,6 +428,54 @@ private slots:
         hineinklicken(frage(quiz, 6));
         QCOMPARE(PW::shell().FormularGeaendert, 0);
         QCOMPARE(quiz ? PW::form().PWAntwort[3] : PW::form().WFAntwort[3], QStringLiteral("40 m"));
+    }
+
+    // ---- The test form's header -----------------------------------------------------------
+
+    // Title, subject and group, each chosen from its list, are saved each in its own item and
+    // show again, each in its own place, when the form is opened again.
+    void testkopfKommtWieder()
+    {
+        auto* f = static_cast<frmWFFragen*>(neu(false));
+        QVERIFY(f);
+        const struct {
+            const char* knopf;
+            const char* liste;
+            int eintrag;
+        } wahl[] = {{"cmdTitel", "cmbTitel", 3}, {"cmdFach", "cmbFach", 3}, {"cmdGruppe", "cmbGruppe", 1}};
+        for (const auto& w : wahl) {
+            klicken(f->findChild<QWidget*>(QLatin1String(w.knopf)));
+            waehlen(f->findChild<QComboBox*>(QLatin1String(w.liste)), w.eintrag);
+        }
+        const QStringList kopf{QStringLiteral(" Späherprüfung"), QStringLiteral(" RUVA-Geschichte"), QStringLiteral(" II")};
+        auto gezeigt = [] {
+            QStringList k;
+            if (const frmWFFragen* t = frmWFFragen::instanz())
+                k << t->pnlTitel->caption() << t->pnlFach->caption() << t->lblGruppe->text();
+            return k;
+        };
+        QCOMPARE(gezeigt(), kopf);
+
+        const QString datei = m_ordner.path() + QStringLiteral("/TEST/KOPF.PWK");
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
+        DIALOG::antworte(OK);   // saved
+        klicken(haupt(QStringLiteral("cmdDateiWF(4)")));
+        // The header section's three items, then the subject again as the first item of the
+        // rows' section (the file is Windows-1252, which matches Latin-1 in these letters).
+        const QStringList zeilen = QString::fromLatin1(TESTHILFEN::inhalt(datei)).split(QStringLiteral("\r\n"));
+        QStringList gespeichert;
+        for (const QString& z : zeilen.mid(zeilen.indexOf(QStringLiteral("\"[WF-ALLGEMEINES]\"")) + 1, 5))
+            gespeichert << z.mid(1, z.size() - 2);
+        QCOMPARE(gespeichert, (kopf + QStringList{QStringLiteral("[WF-FRAGEN]"), kopf[1]}));
+
+        klicken(haupt(QStringLiteral("cmdDateiWF(5)")));
+        aufraeumen();
+        QVERIFY(!frmWFFragen::instanz());
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
+        klicken(haupt(QStringLiteral("cmdDateiWF(2)")));
+        aufraeumen();
+        QCOMPARE(gezeigt(), kopf);
+        QCOMPARE(PW::form().WFFach, kopf[1]);
     }
 
     // ---- A new form forgets the file of the form before ------------------------------------

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/klangliste.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
@@ -9,7 +10,58 @@
 #include "shell/fensterhilfen.h"
 #include <QDialog>
 #include <QLineEdit>
+#include <QTimer>
+#include <functional>
 #include <QtTest>
+
+namespace {
+
+// The length of the sounds below, far beyond what a bound on a busy machine needs.
+constexpr int kLangMs = 20000;
+// What a sound that does not wait may take on a busy machine; far below a wait for a sound
+// of kLangMs, even one cut short at its longest (KLANG::WartezeitMs).
+constexpr int kSpielraumMs = 2000;
+
+// A program folder whose sounds "fanfare" and "dubb" are kLangMs long (silence, PCM, 8 kHz,
+// 8 bits, mono); it becomes the program's folder.
+void langeKlaenge(const QTemporaryDir& dir)
+{
+    QVERIFY(QDir().mkpath(dir.filePath("SOUND")));
+    const quint32 daten = 8 * kLangMs;
+    QByteArray b;
+    auto wort = [&b](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xff);
+    };
+    b += "RIFF";
+    wort(36 + daten, 4);
+    b += "WAVEfmt ";
+    wort(16, 4);
+    wort(1, 2);      // PCM
+    wort(1, 2);      // mono
+    wort(8000, 4);   // samples per second
+    wort(8000, 4);   // bytes per second
+    wort(1, 2);      // block size
+    wort(8, 2);      // bits per sample
+    b += "data";
+    wort(daten, 4);
+    b += QByteArray(daten, char(0x80));
+    for (const char* n : {"SOUND/fanfare.wav", "SOUND/dubb.wav"}) TESTHILFEN::schreibe(dir.filePath(n), b);
+    PW::setzeProgrammordner(dir.path());
+    PW::shell().ProgrammPfad = PW::Programmordner();
+}
+
+// How many rounds the event loop ran while `f` ran: none unless something in it waited.
+int schleifenrunden(const std::function<void()>& f)
+{
+    int runden = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&runden] { ++runden; });
+    uhr.start(0);
+    f();
+    return runden;
+}
+
+} // namespace
 
 class TestPlattform : public QObject {
     Q_OBJECT
@@ -27,33 +79,34 @@ private slots:
         MODUL::setzeOrdnerFuerTests({});
     }
 
+    // Without an audio output a sound returns at once; with one it waits for the sound's end,
+    // but never longer than the margin allows. The sounds here are long, so that a wait for
+    // one is far longer than any bound a busy machine needs; a wait runs the event loop, and
+    // the rounds it ran are counted as well.
     void klangKehrtOhneAudioSofortZurueck()
     {
-        // The real player, on the generated sounds, in a program folder of its own.
+        // The real player, in a program folder of its own.
         QTemporaryDir dir;
-        QVERIFY(QDir().mkpath(dir.filePath("SOUND")));
-        for (const QString& datei : DATEI::Klangliste())
-            QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR "/SOUND/") + datei, dir.filePath("SOUND/" + datei)));
-        PW::setzeProgrammordner(dir.path());
-        PW::shell().ProgrammPfad = PW::Programmordner();
-
+        langeKlaenge(dir);
         const bool ausgabe = KLANG::AusgabeVorhanden();
+        const int dauer = DATEI::WavDauerMs(dir.filePath("SOUND/fanfare.wav"));
+        QCOMPARE(dauer, kLangMs);
         for (const QString& name : {QStringLiteral("fanfare"), QStringLiteral("dubb.wav"), QStringLiteral("falscherWeg")}) {
-            const int dauer = DATEI::WavDauerMs(dir.filePath("SOUND/fanfare.wav"));
-            QVERIFY(dauer > 0 && dauer < 1600);
             QElapsedTimer uhr;
             uhr.start();
-            DATEI::Klang(name);
+            const int runden = schleifenrunden([&name] { DATEI::Klang(name); });
             const qint64 ms = uhr.elapsed();
-            if (ausgabe) QVERIFY2(ms <= KLANG::WartezeitMs(dauer) + 500, qPrintable(QString::number(ms)));
-            else QVERIFY2(ms < 300, qPrintable(name + ": " + QString::number(ms) + " ms"));
+            const QString was = QStringLiteral("%1: %2 ms, %3 rounds").arg(name).arg(ms).arg(runden);
+            if (ausgabe) {
+                QVERIFY2(ms <= KLANG::WartezeitMs(dauer) + kSpielraumMs, qPrintable(was));
+            } else {
+                QVERIFY2(runden == 0, qPrintable(was));
+                QVERIFY2(ms < kSpielraumMs, qPrintable(was));
+            }
         }
         // A listed sound whose file is missing gives a beep, no wait and no error.
-        QVERIFY(QFile::remove(dir.filePath("SOUND/ok.wav")));
-        QElapsedTimer uhr;
-        uhr.start();
-        DATEI::Klang(QStringLiteral("ok"));
-        QVERIFY(uhr.elapsed() < 300);
+        QVERIFY(!QFileInfo::exists(dir.filePath("SOUND/ok.wav")));
+        QCOMPARE(schleifenrunden([] { DATEI::Klang(QStringLiteral("ok")); }), 0);
     }
 
     // Without the sound module, or with a damaged one, a sound is the system's beep: no
@@ -67,8 +120,8 @@ private slots:
     void klangOhneModul()
     {
         QFETCH(QByteArray, inhalt);
-        PW::setzeProgrammordner(QStringLiteral(PW_PROGRAM_DIR));
-        PW::shell().ProgrammPfad = PW::Programmordner();
+        QTemporaryDir dir;
+        langeKlaenge(dir);
         QTemporaryDir module;
         const QString name = QDir(QStringLiteral(PW_PROGRAM_DIR "/module"))
                                  .entryList({QStringLiteral("*") + MODUL::kKlangspieler + QStringLiteral("*")})
@@ -87,9 +140,12 @@ private slots:
         QVERIFY(!KLANG::AusgabeVorhanden());
         QElapsedTimer uhr;
         uhr.start();
-        DATEI::Klang(QStringLiteral("fanfare"));
-        DATEI::Klang(QStringLiteral("dubb"));
-        QVERIFY2(uhr.elapsed() < 300, qPrintable(QString::number(uhr.elapsed())));
+        const int runden = schleifenrunden([] {
+            DATEI::Klang(QStringLiteral("fanfare"));
+            DATEI::Klang(QStringLiteral("dubb"));
+        });
+        QCOMPARE(runden, 0);
+        QVERIFY2(uhr.elapsed() < kSpielraumMs, qPrintable(QString::number(uhr.elapsed())));
 
         // The module in its place again: it loads, once.
         MODUL::setzeOrdnerFuerTests({});
@@ -190,15 +246,18 @@ private slots:
             anderes.show();
         }
         const int bis = schritte;
-        QTest::qWait(300);   // six repeats' time
-        if (weiter) QVERIFY2(schritte >= bis + 2, qPrintable(QString::number(schritte - bis)));
-        else QCOMPARE(schritte, bis);
+        if (weiter) {
+            QTRY_VERIFY(schritte >= bis + 2);
+        } else {
+            TESTHILFEN::timerRunden(spin->delay(), 6);
+            QCOMPARE(schritte, bis);
+        }
 
         // The repeat has ended, not paused: it does not come back with the button or the focus.
         anderes.close();
         SpinButton::setzeTasteFuerTests(true);
         if (!weiter) {
-            QTest::qWait(300);
+            TESTHILFEN::timerRunden(spin->delay(), 6);
             QCOMPARE(schritte, bis);
         }
         QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 2));

@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "platform/tooltip.h"
 #include "shell/tips.h"
 #include <QEnterEvent>
@@ -107,7 +108,7 @@ private slots:
         // A disabled control shows no tip.
         knopf->setEnabled(false);
         maus(knopf, QEvent::Enter);
-        QTest::qWait(100);
+        TESTHILFEN::timerRunden(50, 3);   // the delay, three times over
         QVERIFY(!t.sichtbarerTip());
         maus(knopf, QEvent::Leave);
 

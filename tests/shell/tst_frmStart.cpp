@@ -165,7 +165,9 @@ private slots:
         bildAblegen();
         auto* f = new frmStart();
         f->show();
-        QTest::qWait(2700);   // one tick of the timer
+        // One tick of the timer, however long a busy machine takes for it.
+        QSignalSpy ticks(f->Timer1, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 1, 60000);
         QVERIFY(f->isVisible());
         QVERIFY(!frmMDI::instanz());
         QCOMPARE(DIALOG::gezeigt().size(), 0);

@@ -1,11 +1,16 @@
 #include "core/einstellungsdatei.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
+#include "platform/klang.h"
 #include "platform/steuerelemente.h"
 #include "platform/tooltip.h"
 #include "platform/twips.h"
+#include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
+#include "shell/programmende.h"
 #include "shell/tips.h"
+#include "testhilfen.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -116,6 +121,55 @@ private slots:
         laden();
         QCOMPARE(PW::einst().SpeichernMitBackUp, 1);
         QVERIFY(m_mdi->aktion(QStringLiteral("mBackUp"))->isChecked());
+    }
+
+    // Four different recent files come in with the settings file when the main window loads
+    // and go out with it when the end button ends the program: each in its own place, in
+    // order, and the file as a whole comes back as it was.
+    void dateilisteVonStartBisEnde()
+    {
+        const QString ini = PW::Pfad(QStringLiteral("\\CONFIG\\Pfiffwerk.INI"));
+        QByteArray datei = TESTHILFEN::fixture("Pfiffwerk.INI");
+        // The four items after the section's header, as the file holds them.
+        const QByteArray kopf = "\"[DATEILISTE]\"\r\n";
+        auto abschnitt = [&kopf](const QByteArray& b) {
+            return QString::fromLatin1(b.mid(b.indexOf(kopf) + kopf.size())).split(QStringLiteral("\r\n")).mid(0, 4);
+        };
+        const qsizetype anfang = datei.indexOf(kopf) + kopf.size();
+        qsizetype ende = anfang;
+        for (int i = 0; i < 4; ++i) ende = datei.indexOf("\r\n", ende) + 2;
+        const QStringList liste{QStringLiteral("/home/gruppe/PFIFF/EINS.PWK"), QStringLiteral("/home/gruppe/PFIFF/ZWEI.PWK"),
+                                QStringLiteral("/mnt/stick/DREI.PWK"), QStringLiteral("/home/gruppe/alt/VIER.PWK")};
+        QByteArray eintraege;
+        for (const QString& p : liste) eintraege += '"' + p.toLatin1() + "\"\r\n";
+        datei.replace(anfang, ende - anfang, eintraege);
+        TESTHILFEN::schreibe(ini, datei);
+
+        laden();
+        const auto& e = PW::einst();
+        QCOMPARE((QStringList{e.Dateiliste1, e.Dateiliste2, e.Dateiliste3, e.Dateiliste4}), liste);
+
+        // Written back at the end; the file is emptied first so that only the end can fill it.
+        TESTHILFEN::schreibe(ini, {});
+        DIALOG::testbetrieb(true);
+        DIALOG::leeren();
+        KLANG::testbetrieb(true);
+        bool beendet = false;
+        SHELL::setzeBeendenFuerTests([&beendet] { beendet = true; });
+        const auto zurueck = qScopeGuard([] {
+            SHELL::setzeBeendenFuerTests({});
+            KLANG::testbetrieb(false);
+            DIALOG::testbetrieb(false);
+        });
+        m_mdi->show();
+        DIALOG::antworte(PW::Antwortcode::Ja);   // the settings are saved
+        DIALOG::antworte(PW::Antwortcode::Ja);   // the end
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(steuer(QStringLiteral("cmdEnde"))), Qt::LeftButton);
+        QVERIFY(beendet);
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        const QByteArray geschrieben = TESTHILFEN::inhalt(ini);
+        QCOMPARE(abschnitt(geschrieben), abschnitt(datei));
+        QCOMPARE(geschrieben, datei);
     }
 
     void werkzeugleistenPlaetze_data()
