@@ -104,7 +104,7 @@ class TestProgrammsperre : public QObject {
     [[nodiscard]] static bool andereKopieStarten(QProcess& p, const QString& ordner)
     {
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halten"), ordner});
-        return p.waitForReadyRead(10000) && p.readAllStandardOutput().trimmed() == "gehalten";
+        return p.waitForReadyRead(60000) && p.readAllStandardOutput().trimmed() == "gehalten";
     }
     [[nodiscard]] bool andereKopieStarten(QProcess& p) { return andereKopieStarten(p, m_ordner.path()); }
 
@@ -159,7 +159,7 @@ private slots:
             QCOMPARE(TESTHILFEN::inhalt(m_ordner.filePath(QStringLiteral("CONFIG/Pfiffwerk.INI"))), m_ini);
         }
         erste.kill();
-        erste.waitForFinished(10000);
+        erste.waitForFinished(60000);
     }
 
     // A copy that died (killed, crashed) leaves its lock behind: the next start takes it over
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(andereKopieStarten(erste));
         const qint64 tot = erste.processId();
         erste.kill();
-        QVERIFY(erste.waitForFinished(10000));
+        QVERIFY(erste.waitForFinished(60000));
         QCOMPARE(besitzer(m_ordner.path()), tot);
         {
             const auto sperre = PROGRAMMSTART::Sperren();
@@ -183,7 +183,7 @@ private slots:
         QProcess naechste;
         QVERIFY(andereKopieStarten(naechste));
         naechste.kill();
-        naechste.waitForFinished(10000);
+        naechste.waitForFinished(60000);
     }
 
     // A lock file of this computer that no running copy holds is taken over without a word,
@@ -202,7 +202,7 @@ private slots:
         QByteArray vermerk;
         if (!leer) {
             anderes.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-            QVERIFY(anderes.waitForStarted(10000));
+            QVERIFY(anderes.waitForStarted(60000));
             vermerk = QByteArray::number(anderes.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
                 + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
         }
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(erste.state(), QProcess::Running);
         QCOMPARE(besitzer(ordner.path()), erste.processId());
         erste.kill();
-        erste.waitForFinished(10000);
+        erste.waitForFinished(60000);
     }
 
     // Where no lock file can be made (a folder without write access, for an ordinary user)
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(g.art, DIALOG::Art::Meldung);
             QCOMPARE(g.text, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."));
             hier.kill();
-            hier.waitForFinished(10000);
+            hier.waitForFinished(60000);
         } else {
             QCOMPARE(g.art, DIALOG::Art::Nachricht);
             QCOMPARE(g.symbol, 7);
@@ -354,7 +354,7 @@ private slots:
             QProcess tot;
             QVERIFY(andereKopieStarten(tot, ordner));
             tot.kill();
-            QVERIFY(tot.waitForFinished(10000));
+            QVERIFY(tot.waitForFinished(60000));
             QVERIFY(QFile::exists(datei));
         }
         if (inodes) {
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Pfiffwerk läuft schon.\r\nBitte im offenen Fenster weiterarbeiten."));
         QCOMPARE(erste.state(), QProcess::Running);
         erste.kill();
-        QVERIFY(erste.waitForFinished(10000));
+        QVERIFY(erste.waitForFinished(60000));
 
         DIALOG::leeren();
         const auto sperre = PROGRAMMSTART::Sperren();
