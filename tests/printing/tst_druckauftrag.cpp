@@ -123,6 +123,10 @@ public:
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        // Its answers are read: in the language they are looked for in.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(umgebung);
         p.start(programm(name), argumente);
         const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         if (ausgabe) *ausgabe = QString::fromLocal8Bit(p.readAll());
