@@ -643,7 +643,8 @@ private slots:
         const int rc = TESTHILFEN::aufEigenemBildschirm(
             {QStringLiteral("druckAufMarkiertenText"), QStringLiteral("fremderTextBleibtDraussen")}, ausgabe);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
-        QVERIFY2(rc == 0, ausgabe.constData());
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
     }
 
     // ---- Alt chords --------------------------------------------------------------------------
