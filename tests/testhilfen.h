@@ -8,7 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -214,5 +216,54 @@ private:
     bool m_da;
 };
 #endif
+
+// Runs the named slots of this test program once more on an X display of its own (a
+// virtual screen), where the toolkit's drag runs an event loop of its own until the button
+// is released or Escape is pressed, and carries drops between windows, as on a desktop; the
+// offscreen platform of the other tests ends every drag at once. Gives the run's exit code
+// and output, -1 when no virtual screen could start here, and -2 when the run hung or crashed.
+inline int aufEigenemBildschirm(const QStringList& faelle, QByteArray& ausgabe)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) return -1;
+    QProcess x;
+    x.setProgram(xvfb);
+    // The server takes a free display itself and names it on its output: no two runs at
+    // the same time ever share one.
+    x.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    x.setStandardErrorFile(QProcess::nullDevice());
+    x.start();
+    const auto beenden = qScopeGuard([&x] {
+        x.terminate();
+        if (!x.waitForFinished(10000)) {
+            x.kill();
+            x.waitForFinished();
+        }
+    });
+    QByteArray nummer;
+    while (!nummer.contains('\n') && x.waitForReadyRead(60000)) nummer += x.readAllStandardOutput();
+    bool ok = false;
+    const int anzeige = nummer.trimmed().toInt(&ok);
+    if (!ok) return -1;
+
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments(faelle);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(anzeige));
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    const bool fertig = p.waitForFinished(180000);
+    if (!fertig) {
+        p.kill();
+        p.waitForFinished();
+    }
+    ausgabe = p.readAll();
+    if (!fertig) return -2;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
 
 } // namespace TESTHILFEN

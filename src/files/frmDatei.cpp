@@ -10,6 +10,7 @@
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
+#include "platform/textfelder.h"
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
@@ -340,6 +341,7 @@ frmDatei::frmDatei(QWidget* parent) : QDialog(parent)
     TW::setzen(fraDateiname, 60, 3345, 3930, 690);
     txtDateiname = new QLineEdit(fraDateiname);
     txtDateiname->setObjectName(QStringLiteral("txtDateiname"));
+    TEXTFELDER::KeineAblage(txtDateiname);
     TW::setzen(txtDateiname, 90, 270, 2460, 315);
     cmdVorschau = knopf(fraDateiname, QStringLiteral("cmdVorschau"), QStringLiteral("vorschau"));
     TW::setzen(cmdVorschau, 2610, 225, 450, 390);

@@ -7,6 +7,7 @@
 #include "platform/klang.h"
 #include "platform/richtextbox.h"
 #include "platform/steuerelemente.h"
+#include "platform/textfelder.h"
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "shell/frmMDI.h"
@@ -256,6 +257,8 @@ void frmEditor::Entwurf()
     txtNotiz = new RichTextBox(pnlNotiz);
     DATEITEXT::Angleichen(txtNotiz);
     txtNotiz->setObjectName(QStringLiteral("txtNotiz"));
+    // Text comes and goes through the clipboard commands; nothing is dropped in.
+    TEXTFELDER::KeineAblage(txtNotiz);
     txtNotiz->setFrameShape(QFrame::NoFrame);
     QFont schrift(QStringLiteral("Tahoma"));
     schrift.setPointSizeF(8.5);

@@ -2,6 +2,7 @@
 #include "core/zustand.h"
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
+#include "platform/textfelder.h"
 #include "platform/twips.h"
 #include "shell/meldungsbilder.h"
 #include "shell/tips.h"
@@ -35,6 +36,7 @@ frmInput::frmInput() : MeldungsFenster(true)
 
     txtInput = new QLineEdit(this);
     txtInput->setObjectName(QStringLiteral("txtInput"));
+    TEXTFELDER::KeineAblage(txtInput);
     TW::setzen(txtInput, 120, 1995, 3315, 315);
     txtInput->installEventFilter(this);
 

@@ -11,6 +11,7 @@
 #include "core/zustand.h"
 #include "platform/mauszeiger.h"
 #include "platform/steuerelemente.h"
+#include "platform/textfelder.h"
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "files/formularablage.h"
@@ -260,6 +261,9 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
 {
     g_mdi = this;
     setObjectName(QStringLiteral("frmMDI"));
+    // Every text box of every window that opens while the program runs keeps to its rules
+    // for Alt chords and presses on selected text.
+    TEXTFELDER::Einrichten();
     setWindowTitle(QStringLiteral(" Pfiffwerk! 2008"));
     aufbauen();
     menueAufbauen();

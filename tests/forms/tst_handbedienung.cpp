@@ -19,12 +19,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -53,6 +58,46 @@ void waehlen(QComboBox* liste, int eintrag)
 
 QString text(const QPlainTextEdit* box) { return box->toPlainText(); }
 
+// Watches for the toolkit's drag, which runs an event loop of its own until the button is
+// released or Escape is pressed, and which the test's next step would wait for: every drag
+// that begins is counted and ended with Escape, as the user would end it. A drag that Escape
+// does not end is cancelled after a long while and marked, so that it fails the test rather
+// than blocking it.
+class Zugwaechter : public QObject {
+public:
+    int zuege = 0;
+    bool haengt = false;
+
+    Zugwaechter() : m_basis(QThread::currentThread()->loopLevel())
+    {
+        connect(&m_takt, &QTimer::timeout, this, &Zugwaechter::schauen);
+        m_takt.start(10);
+    }
+
+private:
+    void schauen()
+    {
+        if (QThread::currentThread()->loopLevel() <= m_basis) {
+            m_seit.invalidate();
+            return;
+        }
+        if (!m_seit.isValid()) {
+            ++zuege;
+            m_seit.start();
+        } else if (m_seit.elapsed() > 20000) {
+            haengt = true;
+            QDrag::cancel();
+            return;
+        }
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (w) QTest::keyClick(w, Qt::Key_Escape);
+    }
+
+    const int m_basis;
+    QTimer m_takt;
+    QElapsedTimer m_seit;
+};
+
 } // namespace
 
 class TestHandbedienung : public QObject {
@@ -66,6 +111,7 @@ class TestHandbedienung : public QObject {
 
     void aktiv()
     {
+        m_mdi->activateWindow();
         QApplication::setActiveWindow(m_mdi);
         QVERIFY(QTest::qWaitForWindowActive(m_mdi));
     }
@@ -634,6 +680,212 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QCOMPARE(PW::shell().NotizGeaendert, 1);
         QCOMPARE(text(frage(true, 1)), QStringLiteral("Frage eins"));
+    }
+
+    // ---- The toolkit's own text drag ---------------------------------------------------------
+
+    // A press on a box's selected text, a move out of the box, Escape while the button is
+    // held, the release: the press was an ordinary click (no drag of the text began, and the
+    // move selected from the press on), and the next keys go into the box clicked next. With
+    // Shift on a question box the program's own question drag begins instead; Escape ends it,
+    // nothing is dropped, and the program answers at once.
+    void druckAufMarkiertenText_data()
+    {
+        QTest::addColumn<QString>("fenster");   // quiz, test, editor (the text editor)
+        QTest::addColumn<bool>("antwortfeld");
+        QTest::addColumn<bool>("umschalt");
+        QTest::newRow("Quiz, Frage") << "quiz" << false << false;
+        QTest::newRow("Quiz, Antwort") << "quiz" << true << false;
+        QTest::newRow("Quiz, Frage mit Umschalt") << "quiz" << false << true;
+        QTest::newRow("Test, Frage") << "test" << false << false;
+        QTest::newRow("Test, Frage mit Umschalt") << "test" << false << true;
+        QTest::newRow("Texteditor") << "editor" << false << false;
+    }
+    void druckAufMarkiertenText()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(bool, antwortfeld);
+        QFETCH(bool, umschalt);
+        const bool quiz = fenster != QLatin1String("test");
+        QVERIFY(neu(quiz));
+        QPlainTextEdit* box = antwortfeld ? antwort(quiz, 3) : frage(quiz, 3);
+        if (fenster == QLatin1String("editor")) {
+            klicken(haupt(QStringLiteral("cmdEdit")));
+            QTRY_VERIFY(frmEditor::instanz());
+            box = frmEditor::instanz()->txtNotiz;
+        }
+        QPlainTextEdit* anderes = frage(quiz, 8);
+        box->setPlainText(QStringLiteral("Frage eins"));
+        hineinklicken(box);
+        QCoreApplication::processEvents();   // the selection that coming into the box makes
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().selectedText(), QStringLiteral("Frage eins"));
+
+        // Pressed before "eins", moved out of the box past its right edge.
+        QWidget* flaeche = box->viewport();
+        QTextCursor vorEins(box->document());
+        vorEins.setPosition(6);
+        const QPoint druck = box->cursorRect(vorEins).center() + QPoint(1, 0);
+        QCOMPARE(box->cursorForPosition(druck).position(), 6);
+        const QPoint draussen(flaeche->width() + 30, flaeche->height() + 30);
+        const Qt::KeyboardModifiers tasten = umschalt ? Qt::ShiftModifier : Qt::NoModifier;
+        Zugwaechter waechter;
+        QTest::mousePress(flaeche, Qt::LeftButton, tasten, druck);
+        QTest::mouseMove(flaeche, draussen);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::mouseRelease(flaeche, Qt::LeftButton, tasten, draussen);
+        // A drag that begins again by itself does so within the box's scroll timer (100 ms).
+        QTest::qWait(400);
+        QVERIFY(!waechter.haengt);
+        QVERIFY2(waechter.zuege <= (umschalt ? 1 : 0), qPrintable(QStringLiteral("%1 drags").arg(waechter.zuege)));
+        QCOMPARE(text(box), QStringLiteral("Frage eins"));
+        if (!umschalt) QCOMPARE(box->textCursor().selectedText(), QStringLiteral("eins"));
+
+        hineinklicken(anderes);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(text(anderes), QStringLiteral("abc"));
+        QCOMPARE(text(box), QStringLiteral("Frage eins"));
+    }
+
+    // Text dragged in from elsewhere (another program) is taken by no box that no drag ends
+    // on: the answer and header boxes of the quiz editor and the text editor keep their text,
+    // and a question box takes only the program's own question drag. A plain text box of
+    // another window, which takes such drops, shows that the drag did arrive.
+    void fremderTextBleibtDraussen()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform ends every drag at once; the run on a display of its own carries it.");
+        QVERIFY(neu(true));
+        klicken(haupt(QStringLiteral("cmdEdit")));
+        QTRY_VERIFY(frmEditor::instanz());
+        auto* q = frmPWFragen::instanz();
+        QWidget quelle;
+        quelle.setGeometry(0, 900, 60, 40);
+        quelle.show();
+        QPlainTextEdit gegenprobe;
+        gegenprobe.setGeometry(100, 900, 200, 60);
+        gegenprobe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gegenprobe));
+        const QList<QWidget*> ziele{&gegenprobe, q->txtFrage(3), q->txtAntwort(3), q->txtNr, frmEditor::instanz()->txtNotiz};
+        auto inhalt = [](QWidget* w) {
+            if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+            return qobject_cast<QLineEdit*>(w)->text();
+        };
+        for (QWidget* ziel : ziele) {
+            klicken(ziel);   // its window comes to the front
+            auto* s = qobject_cast<QAbstractScrollArea*>(ziel);
+            QWidget* flaeche = s ? s->viewport() : ziel;
+            const QPoint mitte = flaeche->rect().center();
+            QCOMPARE(QApplication::widgetAt(flaeche->mapToGlobal(mitte)), flaeche);
+            int schritt = 0;
+            QTimer takt;
+            connect(&takt, &QTimer::timeout, this, [&] {
+                ++schritt;
+                if (schritt == 2) {
+                    QCursor::setPos(flaeche->mapToGlobal(mitte));
+                    QTest::mouseMove(flaeche, mitte);
+                } else if (schritt == 4) {
+                    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, mitte);
+                } else if (schritt > 300) {
+                    QDrag::cancel();
+                }
+            });
+            takt.start(30);
+            QTest::mousePress(&quelle, Qt::LeftButton);
+            auto* zug = new QDrag(&quelle);
+            auto* daten = new QMimeData;
+            daten->setText(QStringLiteral("fremd"));
+            zug->setMimeData(daten);
+            zug->exec(Qt::CopyAction | Qt::MoveAction);
+            takt.stop();
+            // The next drag begins once this one is gone.
+            QCoreApplication::processEvents();
+            aufraeumen();
+            QVERIFY(schritt >= 4 && schritt < 300);
+            const QString erwartet = ziel == &gegenprobe ? QStringLiteral("fremd") : QString();
+            QCOMPARE(ziel->objectName() + QLatin1Char(':') + inhalt(ziel), ziel->objectName() + QLatin1Char(':') + erwartet);
+        }
+    }
+
+    // The two cases above once more on a display of its own, where a drag runs its own loop
+    // and a drop travels between windows as on a desktop.
+    void zuegeAufEigenemBildschirm()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Started from the offscreen run only.");
+        QByteArray ausgabe;
+        const int rc = TESTHILFEN::aufEigenemBildschirm(
+            {QStringLiteral("druckAufMarkiertenText"), QStringLiteral("fremderTextBleibtDraussen")}, ausgabe);
+        if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
+    }
+
+    // ---- Alt chords --------------------------------------------------------------------------
+
+    // A key with Alt that no menu takes types nothing in any box (the quiz editor's question,
+    // answer and header boxes, the text editor); the characters of AltGr, which come as a key
+    // of the third level or as Ctrl+Alt, are typed; a menu key opens its menu.
+    void altTasten_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("zeichen");
+        QTest::addColumn<int>("umschalter");
+        QTest::addColumn<bool>("getippt");
+        QTest::addColumn<bool>("menue");
+        const int ALT = Qt::AltModifier, GR = Qt::GroupSwitchModifier;
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << "x" << ALT << false << false;
+        QTest::newRow("Alt+Umschalt+X") << int(Qt::Key_X) << "X" << (ALT | int(Qt::ShiftModifier)) << false << false;
+        QTest::newRow("Alt+7") << int(Qt::Key_7) << "7" << ALT << false << false;
+        QTest::newRow("AltGr+Q: @") << int(Qt::Key_At) << "@" << GR << true << false;
+        QTest::newRow("AltGr+E: Euro") << 0x20ac << "\u20ac" << GR << true << false;
+        QTest::newRow("AltGr+7: {") << int(Qt::Key_BraceLeft) << "{" << GR << true << false;
+        QTest::newRow("AltGr+Plus: ~") << int(Qt::Key_AsciiTilde) << "~" << GR << true << false;
+        QTest::newRow("AltGr als Strg+Alt: @") << int(Qt::Key_Q) << "@" << (ALT | int(Qt::ControlModifier)) << true << false;
+        QTest::newRow("ohne Alt") << int(Qt::Key_X) << "x" << 0 << true << false;
+        QTest::newRow("Alt+D: Datei") << int(Qt::Key_D) << "d" << ALT << false << true;
+    }
+    void altTasten()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, zeichen);
+        QFETCH(int, umschalter);
+        QFETCH(bool, getippt);
+        QFETCH(bool, menue);
+        QVERIFY(neu(true));
+        klicken(haupt(QStringLiteral("cmdEdit")));
+        QTRY_VERIFY(frmEditor::instanz());
+        auto* q = frmPWFragen::instanz();
+        for (QWidget* box : QList<QWidget*>{q->txtFrage(1), q->txtAntwort(1), q->txtNr, frmEditor::instanz()->txtNotiz}) {
+            auto* zeilen = qobject_cast<QPlainTextEdit*>(box);
+            auto* zeile = qobject_cast<QLineEdit*>(box);
+            if (zeilen) zeilen->setPlainText(QStringLiteral("Frage eins"));
+            else zeile->setText(QStringLiteral("Frage eins"));
+            if (zeilen) hineinklicken(zeilen);
+            else klicken(zeile);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCoreApplication::processEvents();   // the selection that coming into the box makes
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key(taste), zeichen, Qt::KeyboardModifiers(umschalter));
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key(taste), zeichen, Qt::KeyboardModifiers(umschalter));
+            if (menue) {
+                QTRY_VERIFY2(QApplication::activePopupWidget(), qPrintable(box->objectName()));
+                auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(m);
+                QCOMPARE(m->title(), QStringLiteral("&Datei"));
+                QTest::keyClick(m, Qt::Key_Escape);
+                QTRY_VERIFY(!QApplication::activePopupWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTRY_COMPARE(QApplication::focusWidget(), box);
+                // The offscreen platform reports the menu's activation only after the menu
+                // closed; the main window stays the active one, as on a desktop.
+                QCoreApplication::processEvents();
+                aktiv();
+            }
+            const QString erwartet = QStringLiteral("Frage eins") + (getippt ? zeichen : QString());
+            QCOMPARE(zeilen ? zeilen->toPlainText() : zeile->text(), erwartet);
+        }
     }
 
     // The main window's close box with an unchanged form open: closing the form brings the

@@ -1,0 +1,92 @@
+#include "platform/textfelder.h"
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace TEXTFELDER {
+
+namespace {
+
+// A box that types (or, for a list box, searches) what a key brings.
+bool istTextfeld(const QObject* o)
+{
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o)
+        || qobject_cast<const QTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o)
+        || qobject_cast<const QComboBox*>(o);
+}
+
+// Places the caret of a many-line box at the press, so that the press on its selection
+// finds none and acts as a click. The caret goes where the press is, not to the end of the
+// old selection: that place is in view, so the box does not scroll under the mouse.
+template <class Box> bool caretAnDenDruck(QObject* flaeche, const QPoint& wo)
+{
+    auto* box = qobject_cast<Box*>(flaeche->parent());
+    if (!box || box->viewport() != flaeche || !box->textCursor().hasSelection()) return false;
+    box->setTextCursor(box->cursorForPosition(wo));
+    return true;
+}
+
+void keinTextzug(QObject* o, const QMouseEvent* m)
+{
+    if (m->button() != Qt::LeftButton) return;
+    // Shift with a press extends the selection; that press starts no drag.
+    if ((m->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::ShiftModifier) return;
+    const QPoint wo = m->position().toPoint();
+    if (!caretAnDenDruck<QPlainTextEdit>(o, wo)) caretAnDenDruck<QTextEdit>(o, wo);
+}
+
+class Regeln : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            // Menus and buttons had the key first (as a shortcut); what is left would be typed.
+            if (istTextfeld(o) && TipptMitAlt(static_cast<QKeyEvent*>(e))) return true;
+            break;
+        case QEvent::MouseButtonPress:
+            keinTextzug(o, static_cast<QMouseEvent*>(e));
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void Einrichten()
+{
+    static QPointer<Regeln> regeln;
+    if (regeln || !qApp) return;
+    regeln = new Regeln(qApp);
+    qApp->installEventFilter(regeln);
+}
+
+bool TipptMitAlt(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (!(m & Qt::AltModifier) || (m & Qt::ControlModifier)) return false;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+void KeineAblage(QWidget* box)
+{
+    if (!box) return;
+    box->setAcceptDrops(false);
+    if (auto* s = qobject_cast<QAbstractScrollArea*>(box)) s->viewport()->setAcceptDrops(false);
+}
+
+} // namespace TEXTFELDER

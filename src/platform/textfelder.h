@@ -1,0 +1,27 @@
+#pragma once
+// Two habits of the toolkit's text boxes that the program's home platform does not have,
+// taken away for every text box of the program, in every window:
+//
+// - A key pressed with Alt that no menu or button took as its key types nothing (a mistyped
+//   menu key would otherwise replace a question whose whole text is selected). Characters
+//   that need AltGr (@, €, {, ~) are still typed: they arrive as a key of the third level
+//   (Qt::GroupSwitchModifier, as on X11) or as Ctrl+Alt (as on Windows), never as Alt alone.
+// - A press on selected text is an ordinary click: it places the caret there and starts a
+//   new selection. The toolkit would instead begin dragging the selected text, a drag that
+//   its own timer starts again and again once it was cancelled, so that keys and clicks go
+//   nowhere.
+class QKeyEvent;
+class QWidget;
+
+namespace TEXTFELDER {
+
+// Puts these rules in place for the whole application; later calls change nothing.
+void Einrichten();
+
+// Whether a key event is an Alt chord that a text box would type.
+bool TipptMitAlt(const QKeyEvent* e);
+
+// `box` and its text area take no text dropped on them (for the boxes that no drag ends on).
+void KeineAblage(QWidget* box);
+
+} // namespace TEXTFELDER
