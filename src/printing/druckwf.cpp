@@ -2,6 +2,7 @@
 // circles and optional answers, footer with the total of points.
 #include "core/drucklayout.h"
 #include "core/druckumbruch.h"
+#include "core/pfadfunktionen.h"
 #include "core/zustand.h"
 #include "platform/steuerelemente.h"
 #include "printing/drucken.h"
@@ -26,12 +27,6 @@ const QString kArialBlack = QStringLiteral("Arial Black");
 QString mitVorzeichenstelle(long n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
-
-QString ohnePfad(const QString& pfad)
-{
-    const qsizetype i = std::max(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QLatin1Char('\\')));
-    return pfad.mid(i + 1);
 }
 
 // What the print reads of the test editor, taken once at its start: the print lets
@@ -173,7 +168,7 @@ void Drucken_WFFormular(QWidget* ed)
     f.linie(L + 140, O, L + 140, O + 10);
     f.schrift(kArial, 12, false);
     // The open form's own file, not the file dialog's latest answer.
-    text(L + 140, O + 3, QStringLiteral("  ") + OhneRandLeerzeichen(ohnePfad(PW::datei().FormularDatei)));
+    text(L + 140, O + 3, QStringLiteral("  ") + OhneRandLeerzeichen(DATEI::DateinameOhnePfad(PW::datei().FormularDatei)));
     f.linie(L, O + 10, L + B, O + 10);
     f.schrift(kArialBlack, 20, false);
     text(L, O + 10, OhneRandLeerzeichen(b.fach));
