@@ -1,10 +1,14 @@
 #include "platform/textfelder.h"
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -20,6 +24,30 @@ bool istTextfeld(const QObject* o)
     return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o)
         || qobject_cast<const QTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o)
         || qobject_cast<const QComboBox*>(o);
+}
+
+// Whether `taste` is the key of an item among `punkte` or in their menus.
+bool menuetaste(const QList<QAction*>& punkte, const QKeySequence& taste)
+{
+    for (const QAction* a : punkte) {
+        if (const QMenu* m = a->menu()) {
+            if (menuetaste(m->actions(), taste)) return true;
+        } else if (a->shortcuts().contains(taste)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the key of `e` is the key of an item in the menus of the menu bar of `box`'s window.
+bool istMenuetaste(const QWidget* box, const QKeyEvent* e)
+{
+    const QKeySequence taste(e->keyCombination());
+    const QWidget* fenster = box->window();
+    const auto leisten = fenster->findChildren<QMenuBar*>();
+    for (const QMenuBar* leiste : leisten)
+        if (leiste->window() == fenster && menuetaste(leiste->actions(), taste)) return true;
+    return false;
 }
 
 // Places the caret of a many-line box at the press, so that the press on its selection
@@ -50,6 +78,17 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // A box that claims the key keeps the menus from seeing it. Left unclaimed (and
+            // kept from the box), the key runs the menu item, and the box never sees its
+            // press; an item that is greyed or hidden takes no key, which then comes to the
+            // box as a press of its own.
+            if ((istTextfeld(o) || qobject_cast<const QAbstractItemView*>(o))
+                && istMenuetaste(static_cast<QWidget*>(o), static_cast<QKeyEvent*>(e))) {
+                e->ignore();
+                return true;
+            }
+            break;
         case QEvent::KeyPress:
             // Menus and buttons had the key first (as a shortcut); what is left would be typed.
             if (istTextfeld(o) && TipptMitAlt(static_cast<QKeyEvent*>(e))) return true;

@@ -1,7 +1,13 @@
 #pragma once
-// Two habits of the toolkit's text boxes that the program's home platform does not have,
+// Three habits of the toolkit's text boxes that the program's home platform does not have,
 // taken away for every text box of the program, in every window:
 //
+// - A key that a menu of the box's window shows runs that menu's command, whatever the box
+//   would do with it. On Linux a one-line box, a spin box or an editable list box keeps
+//   Ctrl+U (delete the line), Ctrl+E (go to its end), Ctrl+K and others for itself, and a
+//   many-line box some of them: "Speichern unter" would empty the box instead of asking for
+//   a name. The box keeps its own keys that no menu shows, and a menu key whose item is
+//   greyed or hidden: an item the user cannot choose takes no key from the box.
 // - A key pressed with Alt that no menu or button took as its key types nothing (a mistyped
 //   menu key would otherwise replace a question whose whole text is selected). Characters
 //   that need AltGr (@, €, {, ~) are still typed: they arrive as a key of the third level
