@@ -2,6 +2,7 @@
 // lists, the main window's buttons. Focus that moves after a choice, a "text before" that a
 // save did not take afresh and a form picker that was closed show only this way.
 #include "core/zustand.h"
+#include "files/frmAuswahl.h"
 #include "files/frmEditor.h"
 #include "files/frmPWformulare.h"
 #include "forms/frmIni.h"
@@ -26,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -137,6 +139,83 @@ class TestHandbedienung : public QObject {
     }
 
     QString pfiff(const QString& name) const { return m_ordner.path() + QStringLiteral("/PFIFF/") + name; }
+
+    // The item of the main window's menu bar (the frame's own menus or the active editor's)
+    // that shows `taste`; nullptr when none or more than one does.
+    QAction* menuepunkt(const QKeySequence& taste) const
+    {
+        QList<QAction*> punkte;
+        const std::function<void(const QList<QAction*>&)> sammeln = [&](const QList<QAction*>& liste) {
+            for (QAction* a : liste) {
+                if (QMenu* m = a->menu()) sammeln(m->actions());
+                else if (a->shortcuts().contains(taste)) punkte << a;
+            }
+        };
+        sammeln(m_mdi->menuBar()->actions());
+        return punkte.size() == 1 ? punkte.first() : nullptr;
+    }
+
+    static bool fensterOffen(const QString& name)
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == name && w->isVisible()) return true;
+        return false;
+    }
+
+    // What a box holds: its text, a list box's choice.
+    static QString inhalt(const QWidget* w)
+    {
+        if (auto* l = qobject_cast<const QLineEdit*>(w)) return l->text();
+        if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+        if (auto* c = qobject_cast<const QComboBox*>(w)) return QString::number(c->currentIndex()) + c->currentText();
+        if (auto* v = qobject_cast<const QAbstractItemView*>(w)) return QString::number(v->currentIndex().row());
+        return QStringLiteral("?");
+    }
+
+    // Opens the window (a new quiz or test form, the text editor, or the form picker that the
+    // start shows) and puts the focus into its box `name` as a user does: "Mai 2024" typed
+    // into a text box with the caret before "24"; a list box clicked open and closed with
+    // Escape after a question was typed; the form picker's file list clicked beside its
+    // entries.
+    void tastenfeld(const QString& fenster, const QString& name, QWidget*& feld)
+    {
+        QWidget* w = nullptr;
+        if (fenster == QLatin1String("quiz") || fenster == QLatin1String("test")) {
+            w = neu(fenster == QLatin1String("quiz"));
+        } else if (fenster == QLatin1String("editor")) {
+            klicken(haupt(QStringLiteral("cmdEdit")));
+            QTRY_VERIFY(frmEditor::instanz());
+            w = frmEditor::instanz();
+        } else {
+            w = frmPWformulare::instanz();
+        }
+        QVERIFY(w);
+        feld = w->findChild<QWidget*>(name);
+        QVERIFY2(feld, qPrintable(name));
+        if (auto* liste = qobject_cast<QComboBox*>(feld)) {
+            // A question typed first: the form is changed, as with the text boxes below.
+            hineinklicken(w->findChild<QPlainTextEdit*>(QStringLiteral("txtFrage(1)")));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mai 2024"));
+            klicken(w->findChild<QWidget*>(name == QLatin1String("cmbWissen") ? QStringLiteral("pnlWissen(6)")
+                                                                                : QStringLiteral("cmdGruppe")));
+            QVERIFY(liste->isVisible());
+            klicken(liste);
+            QTRY_VERIFY(liste->view()->isVisible());
+            QTest::keyClick(liste->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!liste->view()->isVisible());
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(feld)) {
+            klicken(v->viewport(), QPoint(5, v->viewport()->height() - 5));
+        } else {
+            if (auto* p = qobject_cast<QPlainTextEdit*>(feld)) hineinklicken(p);
+            else klicken(feld);
+            QCOMPARE(QApplication::focusWidget(), feld);
+            QTest::keyClicks(feld, QStringLiteral("Mai 2024"));
+            QTest::keyClick(feld, Qt::Key_Left);
+            QTest::keyClick(feld, Qt::Key_Left);
+            QCOMPARE(inhalt(feld), QStringLiteral("Mai 2024"));
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), feld);
+    }
 
 private slots:
     void initTestCase()
@@ -808,15 +887,18 @@ private slots:
         }
     }
 
-    // The two cases above once more on a display of its own, where a drag runs its own loop
-    // and a drop travels between windows as on a desktop.
-    void zuegeAufEigenemBildschirm()
+    // The two cases above and the menu keys below once more on a display of its own, where a
+    // drag runs its own loop and a drop travels between windows, and where the text boxes
+    // have the keys of a Linux desktop (Ctrl+U deletes the line, Ctrl+E goes to its end ...).
+    void aufEigenemBildschirm()
     {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("Started from the offscreen run only.");
         QByteArray ausgabe;
-        const int rc = TESTHILFEN::aufEigenemBildschirm(
-            {QStringLiteral("druckAufMarkiertenText"), QStringLiteral("fremderTextBleibtDraussen")}, ausgabe);
+        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("druckAufMarkiertenText"),
+                                                         QStringLiteral("fremderTextBleibtDraussen"),
+                                                         QStringLiteral("menuetasten"), QStringLiteral("eigeneTasten")},
+                                                        ausgabe);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
         if (rc != 0) qWarning().noquote() << ausgabe;
         QCOMPARE(rc, 0);
@@ -886,6 +968,156 @@ private slots:
             const QString erwartet = QStringLiteral("Frage eins") + (getippt ? zeichen : QString());
             QCOMPARE(zeilen ? zeilen->toPlainText() : zeile->text(), erwartet);
         }
+    }
+
+    // ---- Menu keys -----------------------------------------------------------------------
+
+    // Every key that the menus of a window show, pressed in each kind of box of that window
+    // (one-line, many-line and list boxes; the text editor and the form picker show the main
+    // window's menus): the menu item runs once, what it opens or asks appears, and the box
+    // keeps its text. A box of a Linux desktop keeps Ctrl+U, Ctrl+E and others for itself;
+    // the run on a display of its own (above) has those keys.
+    void menuetasten_data()
+    {
+        QTest::addColumn<QString>("fenster");   // quiz, test, editor (the text editor), liste (the form picker)
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<QString>("zeigt");     // a window's name, or words of the title or text of a dialog
+
+        struct Befehl {
+            QKeySequence taste;
+            const char* zeigt;
+        };
+        const auto strg = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
+        const QList<Befehl> gemeinsam{{strg(Qt::Key_F), "Auswertung speichern !"},
+                                      {strg(Qt::Key_S), "Speichern unter ..."},
+                                      {strg(Qt::Key_U), "Speichern unter ..."},
+                                      {Qt::Key_F4, "Formular schließen"},
+                                      {Qt::Key_F8, "frmAuswahl"},
+                                      {Qt::Key_F5, "Aufbau der Pfiffwerk!-Datenbank"},
+                                      {Qt::Key_F6, "Programm-Design"},
+                                      {Qt::Key_F12, "frmEditor"},
+                                      {Qt::Key_F1, "Hilfesystem"}};
+        const QList<Befehl> quiz = QList<Befehl>{{Qt::Key_F2, "Neues Pfiffwerk-Formular"},
+                                                 {strg(Qt::Key_D), "Papiergröße"},
+                                                 {strg(Qt::Key_L), "Papiergröße"},
+                                                 {strg(Qt::Key_E), "Drucker einrichten"}}
+                                   + gemeinsam;
+        const QList<Befehl> test = QList<Befehl>{{Qt::Key_F3, "Neues Test-Formular"}, {strg(Qt::Key_D), "Kein Drucker"}} + gemeinsam;
+        const auto haupt = [](const char* ende) {
+            return QList<Befehl>{{Qt::Key_F2, "Neues Pfiffwerk-Formular"},
+                                 {Qt::Key_F3, "Neues Test-Formular"},
+                                 {Qt::Key_F4, ende},
+                                 {Qt::Key_F8, "frmAuswahl"},
+                                 {Qt::Key_F7, "frmPWformulare"},
+                                 {Qt::Key_F5, "Aufbau der Pfiffwerk!-Datenbank"},
+                                 {Qt::Key_F6, "Programm-Design"},
+                                 {Qt::Key_F12, "frmEditor"},
+                                 {Qt::Key_F1, "Hilfesystem"}};
+        };
+        const struct {
+            const char* fenster;
+            QStringList boxen;
+            QList<Befehl> befehle;
+        } fenster[] = {{"quiz", {"txtDatum", "txtFrage(30)", "cmbWissen"}, quiz},
+                       {"test", {"txtAntwort(10)", "cmbGruppe"}, test},
+                       // The program's end asks first for the typed text, then for the settings.
+                       {"editor", {"txtNotiz"}, haupt("Text speichern !")},
+                       {"liste", {"filDateiliste"}, haupt("Ini-Datei speichern")}};
+        for (const auto& f : fenster)
+            for (const QString& box : f.boxen)
+                for (const Befehl& b : f.befehle)
+                    QTest::addRow("%s, %s, %s", f.fenster, qPrintable(box), qPrintable(b.taste.toString()))
+                        << QString::fromLatin1(f.fenster) << box << b.taste << QString::fromUtf8(b.zeigt);
+    }
+    void menuetasten()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, box);
+        QFETCH(QKeySequence, taste);
+        QFETCH(QString, zeigt);
+        // Every window the command shows is recorded and cancelled.
+        QList<DIALOG::Gezeigt> gezeigt;
+        DIALOG::beiUnerwartet([&gezeigt](const DIALOG::Gezeigt& g) {
+            gezeigt << g;
+            if (gezeigt.size() > 5) qFatal("Fenster ohne Ende: %s", qPrintable(g.titel + QLatin1Char(' ') + g.text));
+        });
+        const auto zu = qScopeGuard([] {
+            DIALOG::beiUnerwartet({});
+            if (auto* w = frmAuswahl::instanz()) w->close();
+        });
+        QWidget* feld = nullptr;
+        tastenfeld(fenster, box, feld);
+        if (QTest::currentTestFailed()) return;
+        const QString vorher = inhalt(feld);
+        QAction* punkt = menuepunkt(taste);
+        QVERIFY(punkt);
+        int gewaehlt = 0;
+        connect(punkt, &QAction::triggered, this, [&gewaehlt] { ++gewaehlt; });
+        gezeigt.clear();
+
+        QTest::keyClick(feld, taste[0].key(), taste[0].keyboardModifiers());
+        QCOMPARE(gewaehlt, 1);
+        if (zeigt.startsWith(QLatin1String("frm"))) {
+            QTRY_VERIFY(fensterOffen(zeigt));
+        } else {
+            QStringList texte;
+            for (const auto& g : gezeigt) texte << g.titel + QLatin1Char('\n') + g.text;
+            QVERIFY2(!texte.filter(zeigt).isEmpty(), qPrintable(texte.join(QLatin1String(" | "))));
+        }
+        QCOMPARE(inhalt(feld), vorher);
+    }
+
+    // Keys that no menu shows keep their work in the box: cut and paste, deleting the word
+    // before the caret. A menu key whose item is greyed or hidden is the box's own again: the
+    // item cannot be chosen, and the box does with the key what a box does whose window has
+    // no menus (on a Linux desktop Ctrl+U deletes the line, elsewhere nothing happens).
+    void eigeneTasten_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("gesperrt");     // "Speichern &unter" made unavailable first: "aus" greyed, "weg" hidden
+        QTest::addColumn<QKeySequence>("tasten");
+        QTest::addColumn<QString>("danach");       // empty: what the box without menus does
+        const QKeySequence ausschneiden(QStringLiteral("Shift+Home, Ctrl+X, End, Ctrl+V"));
+        const QKeySequence wortWeg(QStringLiteral("Ctrl+Backspace"));
+        for (const auto& [fenster, box] : {std::pair{"quiz", "txtDatum"}, {"quiz", "txtFrage(30)"}, {"editor", "txtNotiz"}}) {
+            QTest::addRow("%s, ausschneiden und einfügen", box) << fenster << box << "" << ausschneiden << "24Mai 20";
+            QTest::addRow("%s, Wort löschen", box) << fenster << box << "" << wortWeg << "Mai 24";
+        }
+        QTest::newRow("txtDatum, Speichern unter gesperrt") << "quiz" << "txtDatum" << "aus" << QKeySequence(Qt::CTRL | Qt::Key_U) << "";
+        QTest::newRow("txtDatum, Speichern unter versteckt") << "quiz" << "txtDatum" << "weg" << QKeySequence(Qt::CTRL | Qt::Key_U) << "";
+    }
+    void eigeneTasten()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, box);
+        QFETCH(QString, gesperrt);
+        QFETCH(QKeySequence, tasten);
+        QFETCH(QString, danach);
+        QWidget* feld = nullptr;
+        tastenfeld(fenster, box, feld);
+        if (QTest::currentTestFailed()) return;
+        int gewaehlt = 0;
+        if (!gesperrt.isEmpty()) {
+            QAction* punkt = menuepunkt(tasten);
+            QVERIFY(punkt);
+            connect(punkt, &QAction::triggered, this, [&gewaehlt] { ++gewaehlt; });
+            if (gesperrt == QLatin1String("aus")) punkt->setEnabled(false);
+            else punkt->setVisible(false);
+        }
+        if (danach.isEmpty()) {
+            // A box of the same kind in a window of its own (the item can no longer run).
+            QLineEdit gegenprobe(inhalt(feld));
+            gegenprobe.setCursorPosition(6);
+            for (int i = 0; i < tasten.count(); ++i) QTest::keyClick(&gegenprobe, tasten[i].key(), tasten[i].keyboardModifiers());
+            danach = gegenprobe.text();
+        }
+        DIALOG::leeren();
+        for (int i = 0; i < tasten.count(); ++i) QTest::keyClick(feld, tasten[i].key(), tasten[i].keyboardModifiers());
+        QCOMPARE(inhalt(feld), danach);
+        QCOMPARE(gewaehlt, 0);
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
     }
 
     // The main window's close box with an unchanged form open: closing the form brings the
