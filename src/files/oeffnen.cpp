@@ -104,6 +104,7 @@ void quizZeigen(const QString& pfad)
     auto* f = frmPWFragen::holen();
     f->setWindowTitle(QStringLiteral(" ") + DateinameOhnePfad(pfad));
     PFIFFW::PWModusZeigen();
+    PFIFFW::PWKopfZeigen();
     PFIFFW::PWFormularZeigen();
     const auto& F = PW::form();
     for (int k = 1; k <= PW::FELDER; ++k) f->pnlSpezial(k)->setCaption(F.PWSpezial[k]);

@@ -72,15 +72,24 @@ void PickerKnopf(const QString& name, bool an)
     if (frmMDI::instanz()) frmPWformulare::ListenknopfSetzen(name, an);
 }
 
+// Number, date and duration in the tables are what the last form file brought (the writer
+// takes them from the boxes), and the area captions what was collected last: putting them
+// back on any other occasion would undo what was typed or chosen since. Only the loader does.
+void PWKopfZeigen()
+{
+    auto* f = frmPWFragen::holen();
+    const auto& F = PW::form();
+    f->txtDatum->setText(F.PWDatum);
+    f->txtZeit->setText(F.PWZeit);
+    f->txtNr->setText(F.PWNr);
+    for (int c = 1; c <= PW::WISSEN; ++c) f->pnlWissen(c)->setCaption(F.PWWissen[c]);
+}
+
 void PWFormularZeigen()
 {
     auto* f = frmPWFragen::holen();
     const auto& F = PW::form();
     f->AuswahlSchliessen();
-    f->txtDatum->setText(F.PWDatum);
-    f->txtZeit->setText(F.PWZeit);
-    f->txtNr->setText(F.PWNr);
-    for (int c = 1; c <= PW::WISSEN; ++c) f->pnlWissen(c)->setCaption(F.PWWissen[c]);
     for (int k = 1; k <= PW::FELDER; ++k) {
         setzen(f->txtFrage(k), F.PWFrage[k]);
         setzen(f->txtAntwort(k), F.PWAntwort[k]);

@@ -6,7 +6,8 @@
 
 namespace PFIFFW {
 
-void PWFormularZeigen();   // tables into the editor (header boxes, areas, 30 fields), then count and draw
+void PWKopfZeigen();       // header tables into the editor: number, date, duration and area captions
+void PWFormularZeigen();   // questions and answers of the tables into the 30 fields, then count and draw
 void PWFormularMerken();   // areas, questions, answers and special codes of the editor into the tables
 void PWFragenLoeschen();   // empties the 30 question and answer boxes; the tables keep their texts
 void PWKopfLoeschen();     // empties the three header boxes; the tables keep their texts

@@ -11,6 +11,7 @@
 #include "forms/frmWFFragen.h"
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
+#include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
@@ -59,6 +60,67 @@ void waehlen(QComboBox* liste, int eintrag)
 }
 
 QString text(const QPlainTextEdit* box) { return box->toPlainText(); }
+
+// The test editor's header as it shows: title, subject, group.
+QStringList testkopf()
+{
+    QStringList k;
+    if (const frmWFFragen* t = frmWFFragen::instanz())
+        k << t->pnlTitel->caption() << t->pnlFach->caption() << t->lblGruppe->text();
+    return k;
+}
+
+// Title, subject and group, each chosen from its list as the user does; gives what they
+// then show.
+const QStringList& testkopfWaehlen(frmWFFragen* f)
+{
+    const struct {
+        const char* knopf;
+        const char* liste;
+        int eintrag;
+    } wahl[] = {{"cmdTitel", "cmbTitel", 3}, {"cmdFach", "cmbFach", 3}, {"cmdGruppe", "cmbGruppe", 1}};
+    for (const auto& w : wahl) {
+        klicken(f->findChild<QWidget*>(QLatin1String(w.knopf)));
+        waehlen(f->findChild<QComboBox*>(QLatin1String(w.liste)), w.eintrag);
+    }
+    static const QStringList kopf{QStringLiteral(" Späherprüfung"), QStringLiteral(" RUVA-Geschichte"),
+                                  QStringLiteral(" II")};
+    return kopf;
+}
+
+// The `n` items that follow the section header `abschnitt` in a form file, without their
+// quotes (the file is Windows-1252, which matches Latin-1 in the letters used here).
+QStringList abschnitt(const QString& datei, const char* kopf, int n)
+{
+    const QStringList zeilen = QString::fromLatin1(TESTHILFEN::inhalt(datei)).split(QStringLiteral("\r\n"));
+    const qsizetype i = zeilen.indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(kopf)));
+    if (i < 0) return {};
+    QStringList werte;
+    for (QString z : zeilen.mid(i + 1, n)) {
+        if (z.startsWith(QLatin1Char('"')) && z.endsWith(QLatin1Char('"')) && z.size() >= 2) z = z.mid(1, z.size() - 2);
+        werte << z;
+    }
+    return werte;
+}
+
+// Chooses an item of the active editor's "&Formular" menu with the keys: Alt+F, then down
+// the list to each entry of `weg` (a submenu, then its item) and Return.
+void formularmenue(const QStringList& weg)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    for (const QString& name : weg) {
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* ziel = nullptr;
+        for (QAction* a : m->actions())
+            if (a->objectName() == name) ziel = a;
+        QVERIFY2(ziel, qPrintable(name));
+        for (int i = 0; i <= m->actions().size() && m->activeAction() != ziel; ++i) QTest::keyClick(m, Qt::Key_Down);
+        QCOMPARE(m->activeAction(), ziel);
+        QTest::keyClick(m, Qt::Key_Return);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
 
 // Watches for the toolkit's drag, which runs an event loop of its own until the button is
 // released or Escape is pressed, and which the test's next step would wait for: every drag
@@ -563,35 +625,16 @@ private slots:
     {
         auto* f = static_cast<frmWFFragen*>(neu(false));
         QVERIFY(f);
-        const struct {
-            const char* knopf;
-            const char* liste;
-            int eintrag;
-        } wahl[] = {{"cmdTitel", "cmbTitel", 3}, {"cmdFach", "cmbFach", 3}, {"cmdGruppe", "cmbGruppe", 1}};
-        for (const auto& w : wahl) {
-            klicken(f->findChild<QWidget*>(QLatin1String(w.knopf)));
-            waehlen(f->findChild<QComboBox*>(QLatin1String(w.liste)), w.eintrag);
-        }
-        const QStringList kopf{QStringLiteral(" Späherprüfung"), QStringLiteral(" RUVA-Geschichte"), QStringLiteral(" II")};
-        auto gezeigt = [] {
-            QStringList k;
-            if (const frmWFFragen* t = frmWFFragen::instanz())
-                k << t->pnlTitel->caption() << t->pnlFach->caption() << t->lblGruppe->text();
-            return k;
-        };
-        QCOMPARE(gezeigt(), kopf);
+        const QStringList kopf = testkopfWaehlen(f);
+        QCOMPARE(testkopf(), kopf);
 
         const QString datei = m_ordner.path() + QStringLiteral("/TEST/KOPF.PWK");
         DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
         DIALOG::antworte(OK);   // saved
         klicken(haupt(QStringLiteral("cmdDateiWF(4)")));
         // The header section's three items, then the subject again as the first item of the
-        // rows' section (the file is Windows-1252, which matches Latin-1 in these letters).
-        const QStringList zeilen = QString::fromLatin1(TESTHILFEN::inhalt(datei)).split(QStringLiteral("\r\n"));
-        QStringList gespeichert;
-        for (const QString& z : zeilen.mid(zeilen.indexOf(QStringLiteral("\"[WF-ALLGEMEINES]\"")) + 1, 5))
-            gespeichert << z.mid(1, z.size() - 2);
-        QCOMPARE(gespeichert, (kopf + QStringList{QStringLiteral("[WF-FRAGEN]"), kopf[1]}));
+        // rows' section.
+        QCOMPARE(abschnitt(datei, "[WF-ALLGEMEINES]", 5), (kopf + QStringList{QStringLiteral("[WF-FRAGEN]"), kopf[1]}));
 
         klicken(haupt(QStringLiteral("cmdDateiWF(5)")));
         aufraeumen();
@@ -599,8 +642,158 @@ private slots:
         DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
         klicken(haupt(QStringLiteral("cmdDateiWF(2)")));
         aufraeumen();
-        QCOMPARE(gezeigt(), kopf);
+        QCOMPARE(testkopf(), kopf);
         QCOMPARE(PW::form().WFFach, kopf[1]);
+    }
+
+    // ---- Inserting leaves what the user set -------------------------------------------------
+
+    // Number, date and duration typed (into a new form's empty boxes, or over those of a form
+    // read), a question typed, an area chosen, the questions removed and inserted again from
+    // the tool bar or from the editor's menu: the question comes back, and the header and
+    // the area stay as typed and chosen, on screen and in the file saved afterwards.
+    void einfuegenLaesstQuizkopf_data()
+    {
+        QTest::addColumn<bool>("gelesen");
+        QTest::addColumn<bool>("menue");
+        for (bool gelesen : {false, true}) {
+            const char* art = gelesen ? "gelesen" : "neu";
+            QTest::addRow("%s, Werkzeugleiste", art) << gelesen << false;
+            QTest::addRow("%s, Menü", art) << gelesen << true;
+        }
+    }
+    void einfuegenLaesstQuizkopf()
+    {
+        QFETCH(bool, gelesen);
+        QFETCH(bool, menue);
+        if (gelesen) {
+            const QString datei = pfiff(QStringLiteral("RUNDE07.PWK"));
+            TESTHILFEN::schreibe(datei, TESTHILFEN::fixture("RUNDE07.PWK"));
+            DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
+            klicken(haupt(QStringLiteral("cmdLaden")));
+            aufraeumen();
+            QVERIFY(frmPWFragen::instanz());
+            QCOMPARE(frmPWFragen::instanz()->txtNr->text(), QStringLiteral("7"));
+        } else {
+            QVERIFY(neu(true));
+        }
+        auto* f = frmPWFragen::instanz();
+        // In the file's order: number, date, duration.
+        const QStringList kopf{QStringLiteral("17"), QStringLiteral("24.05.2026"), QStringLiteral("75 Min.")};
+        const QList<QLineEdit*> boxen{f->txtNr, f->txtDatum, f->txtZeit};
+        auto gezeigt = [&boxen] {
+            QStringList k;
+            for (const QLineEdit* b : boxen) k << b->text();
+            return k;
+        };
+        for (int i = 0; i < 3; ++i) {
+            klicken(boxen[i]);
+            QCOMPARE(QApplication::focusWidget(), boxen[i]);
+            QTest::keyClick(boxen[i], Qt::Key_A, Qt::ControlModifier);
+            TESTHILFEN::tasten(boxen[i], kopf[i]);
+        }
+        QCOMPARE(gezeigt(), kopf);
+        hineinklicken(frage(true, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        TESTHILFEN::tasten(QApplication::focusWidget(), QStringLiteral("Wer war zuerst da?"));
+        // Chosen last: leaving the question box took the areas into the tables, the choice
+        // after it is in the tables not yet.
+        klicken(f->pnlWissen(1));
+        waehlen(f->cmbWissen, 3);
+        const QString wissen = f->cmbWissen->itemText(3);
+        QVERIFY(!wissen.isEmpty());
+        QCOMPARE(f->pnlWissen(1)->caption(), wissen);
+
+        DIALOG::antworte(Ja);
+        if (menue) formularmenue({QStringLiteral("mPWFormular(3)"), QStringLiteral("mPWFragen(1)")});
+        else klicken(haupt(QStringLiteral("cmdPWFLoeschen")));
+        QVERIFY(text(frage(true, 1)).isEmpty());
+        if (menue) formularmenue({QStringLiteral("mPWFormular(3)"), QStringLiteral("mPWFragen(2)")});
+        else klicken(haupt(QStringLiteral("cmdPWFLaden")));
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        QCOMPARE(text(frage(true, 1)), QStringLiteral("Wer war zuerst da?"));
+        QCOMPARE(gezeigt(), kopf);
+        QCOMPARE(f->pnlWissen(1)->caption(), wissen);
+
+        const QString datei = pfiff(QStringLiteral("KOPF.PWK"));
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
+        DIALOG::antworte(OK);   // saved
+        klicken(haupt(QStringLiteral("cmdDateiPW(4)")));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        QCOMPARE(abschnitt(datei, "[ALLGEMEINES]", 3), kopf);
+        // The first area, then the question of its first field.
+        QCOMPARE(abschnitt(datei, "[FRAGEN]", 2), (QStringList{wissen, QStringLiteral("Wer war zuerst da?")}));
+    }
+
+    // Title, subject and group chosen, points set with the spinners (the last row's too),
+    // then questions, answers and points each removed and inserted again from the tool bar
+    // or the editor's menu: the header and the points stay as set, on screen and in the file
+    // saved afterwards, and the questions and answers come back.
+    void einfuegenLaesstTestkopf_data()
+    {
+        QTest::addColumn<bool>("menue");
+        QTest::newRow("Werkzeugleiste") << false;
+        QTest::newRow("Menü") << true;
+    }
+    void einfuegenLaesstTestkopf()
+    {
+        QFETCH(bool, menue);
+        auto* f = static_cast<frmWFFragen*>(neu(false));
+        QVERIFY(f);
+        const QStringList kopf = testkopfWaehlen(f);
+        QCOMPARE(testkopf(), kopf);
+        hineinklicken(frage(false, 2));
+        TESTHILFEN::tasten(QApplication::focusWidget(), QStringLiteral("Wie heißt der Knoten?"));
+        hineinklicken(antwort(false, 2));
+        TESTHILFEN::tasten(QApplication::focusWidget(), QStringLiteral("Palstek"));
+        auto spin = [f](int r, bool hoch) {
+            SpinButton* s = f->spnPunkte[r];
+            QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, hoch ? 2 : s->height() - 3));
+        };
+        for (int i = 0; i < 3; ++i) spin(2, true);
+        spin(10, false);
+        auto punkte = [f] {
+            return QStringList{f->pnlPunkte[2]->caption(), f->pnlPunkte[10]->caption(), f->pnlPunktkontrolle->caption()};
+        };
+        const QStringList gesetzt{QStringLiteral("3"), QStringLiteral("20"), QStringLiteral(" Gesamtpunkte : 23")};
+        QCOMPARE(punkte(), gesetzt);
+
+        const struct {
+            const char* untermenue;
+            const char* teil;     // menu items teil(1) and teil(2)
+            const char* knopf;    // tool-bar buttons knopf + "Loeschen" and knopf + "Laden"
+            bool punkte;
+        } teile[] = {{"mWFFormular(3)", "mWFFragen", "cmdWFF", false},
+                     {"mWFFormular(4)", "mWFAntworten", "cmdWFA", false},
+                     {"mWFFormular(5)", "mWFPunkte", "cmdWFP", true}};
+        for (const auto& t : teile) {
+            for (const char* schritt : {"(1)", "(2)"}) {
+                const bool loeschen = schritt[1] == '1';
+                if (loeschen) DIALOG::antworte(Ja);
+                if (menue)
+                    formularmenue({QLatin1String(t.untermenue), QLatin1String(t.teil) + QLatin1String(schritt)});
+                else
+                    klicken(haupt(QLatin1String(t.knopf) + QLatin1String(loeschen ? "Loeschen" : "Laden")));
+                QCOMPARE(DIALOG::offeneAntworten(), 0);
+                QCOMPARE(testkopf(), kopf);
+                if (!loeschen || !t.punkte) QCOMPARE(punkte(), gesetzt);
+            }
+        }
+        QCOMPARE(text(frage(false, 2)), QStringLiteral("Wie heißt der Knoten?"));
+        QCOMPARE(text(antwort(false, 2)), QStringLiteral("Palstek"));
+
+        const QString datei = m_ordner.path() + QStringLiteral("/TEST/KOPF.PWK");
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, datei);
+        DIALOG::antworte(OK);   // saved
+        klicken(haupt(QStringLiteral("cmdDateiWF(4)")));
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        QCOMPARE(abschnitt(datei, "[WF-ALLGEMEINES]", 3), kopf);
+        // The subject, then question, answer and points of each row, then the total.
+        const QStringList zeilen = abschnitt(datei, "[WF-FRAGEN]", 32);
+        QCOMPARE(zeilen.value(0), kopf[1]);
+        QCOMPARE(zeilen.value(4), QStringLiteral("Wie heißt der Knoten?"));
+        QCOMPARE((QStringList{zeilen.value(6), zeilen.value(30), zeilen.value(31)}),
+                 (QStringList{QStringLiteral("3"), QStringLiteral("20"), QStringLiteral("23")}));
     }
 
     // ---- A new form forgets the file of the form before ------------------------------------

@@ -569,6 +569,7 @@ private slots:
         F.PWNr = QStringLiteral("4");
         F.PWDatum = QStringLiteral("3.3.");
         F.PWZeit = QStringLiteral("60 min");
+        PFIFFW::PWKopfZeigen();
         PFIFFW::PWFormularZeigen();
         QCOMPARE(f->txtFrage(30)->toPlainText(), QStringLiteral("F30"));
         QCOMPARE(f->pnlWissen(2)->caption(), QStringLiteral("Tiere"));
