@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,25 +127,35 @@ private:
 
 #ifdef Q_OS_UNIX
 // Root may write what is write-protected: such a case runs again, as the test program's one
-// named slot, in a process of an ordinary user. Gives its exit code and output, or -1 when
-// no such process could run here.
-inline int alsNormalerNutzer(const char* fall, QByteArray& ausgabe)
+// named slot, in a process of an ordinary user (nobody, group nogroup), who is a member of no
+// other group but those given. Where root made a folder ready for the case, `ordner` names it
+// to the case (see vorbereiteterOrdner). Gives its exit code and output, or -1 when no such
+// process could run here.
+inline int alsNormalerNutzer(const char* fall, QByteArray& ausgabe, const std::vector<gid_t>& gruppen = {},
+                             const QString& ordner = {})
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
     p.setArguments({QString::fromLatin1(fall)});
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    umgebung.remove(QStringLiteral("PW_VORBEREITET"));
+    if (!ordner.isEmpty()) umgebung.insert(QStringLiteral("PW_VORBEREITET"), ordner);
     p.setProcessEnvironment(umgebung);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setChildProcessModifier([] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    // Root's own further groups are not handed on.
+    p.setChildProcessModifier([gruppen] {
+        if (::setgroups(gruppen.size(), gruppen.data()) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
     });
     p.start();
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() == 99) return -1;
     ausgabe = p.readAll();
     return p.exitCode();
 }
+
+// The folder that root made ready for a case that alsNormalerNutzer runs; empty elsewhere.
+inline QString vorbereiteterOrdner() { return qEnvironmentVariable("PW_VORBEREITET"); }
 #endif
 
 #ifdef Q_OS_UNIX

@@ -88,16 +88,31 @@ bool istTemporaererName(QByteArrayView name)
 // it for this long: a save in progress in another copy writes its file far more often.
 constexpr int kUebrigNachSekunden = 3600;
 
+#ifdef Q_OS_UNIX
+// The new file takes the owner, group and access rights of the file it stands in for, as far
+// as the system lets it: root keeps the owner, a member of the file's group keeps the group.
+// Where the system refuses (a user who is neither, a file system without owners), the new
+// file stays the writer's own, as any file the writer makes. Only the read, write and run bits
+// are carried (a set-ID bit is not the writer's to hand on), and they are set after the owner,
+// so that no change of owner takes any of them away again.
+bool besitzUndRechteUebernehmen(int fd, const struct stat& vorbild)
+{
+    if (::fchown(fd, vorbild.st_uid, vorbild.st_gid) != 0) ::fchown(fd, uid_t(-1), vorbild.st_gid);
+    return ::fchmod(fd, vorbild.st_mode & 0777) == 0;
+}
+#endif
+
 // The one way a file is written. The bytes go into a temporary file in the target's folder,
 // unnamed where the file system offers that (a program that is killed leaves nothing), else
 // under a short name of its own; every piece is checked, and only a file that is complete on
-// disk takes the target's place, with the old file's access rights. A write-protected target
-// is not replaced, nor anything that is no regular file (a device, a FIFO, a socket, a
-// folder, a link that leads round in a circle): a save through a link writes the linked file
-// and keeps the link.
+// disk takes the target's place, with the old file's owner, group and access rights (a new
+// file takes those of its model, where one is given). A write-protected target is not
+// replaced, nor anything that is no regular file (a device, a FIFO, a socket, a folder, a
+// link that leads round in a circle): a save through a link writes the linked file and keeps
+// the link.
 class Schreibvorgang {
 public:
-    explicit Schreibvorgang(const QString& pfad) : m_pfad(pfad) {}
+    explicit Schreibvorgang(const QString& pfad, const QFile* vorbild = nullptr) : m_pfad(pfad), m_vorbild(vorbild) {}
     ~Schreibvorgang() { aufgeben(); }
     Schreibvorgang(const Schreibvorgang&) = delete;
     Schreibvorgang& operator=(const Schreibvorgang&) = delete;
@@ -217,13 +232,15 @@ private:
             if (!S_ISLNK(alt.st_mode) || schritt >= 40) return keineDateiHier();
             if (!verweisFolgen()) return false;
         }
-        mode_t modus = 0666;
         if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
             if (::faccessat(m_ordnerFd, m_name.constData(), W_OK, AT_EACCESS) != 0) return scheitern(errno);
-            // Nobody else reads the new file before it has the old one's rights.
-            modus = 0600;
+        } else if (m_vorbild && ::fstat(m_vorbild->handle(), &alt) != 0) {
+            return scheitern(errno);
         }
+        const bool wieVorbild = vorhanden || m_vorbild;
+        // Nobody else reads the new file before it has the rights of the file it stands in for.
+        const mode_t modus = wieVorbild ? 0600 : 0666;
 #ifdef O_TMPFILE
         if (g_unbenannt) {
             m_fd = ::openat(m_ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
@@ -241,7 +258,7 @@ private:
                 return scheitern(errno);
         }
         if (m_fd < 0) return scheitern(EEXIST);
-        if (modus == 0600 && ::fchmod(m_fd, alt.st_mode & 0777) != 0) return scheitern(errno);
+        if (wieVorbild && !besitzUndRechteUebernehmen(m_fd, alt)) return scheitern(errno);
         return true;
     }
 
@@ -370,6 +387,8 @@ private:
             // A file the user may not write is not replaced, though its folder would allow it.
             if (!alt.isWritable()) return scheitern(EACCES);
             m_rechte = alt.permissions();
+        } else if (m_vorbild) {
+            m_rechte = m_vorbild->permissions();
         }
         m_temp.setFileTemplate(QDir(m_ordner).filePath(QStringLiteral(".pfiffwerk-XXXXXX.tmp")));
         if (!m_temp.open()) {
@@ -432,6 +451,7 @@ private:
 #endif
 
     QString m_pfad;
+    const QFile* m_vorbild;   // the open file whose owner, group and rights a new file takes
     qint64 m_offen = 0;   // bytes of the failed piece that did not reach the file
     int m_ursache = 0;
     int m_nummer = FEHLER::Kein;
@@ -525,11 +545,12 @@ FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes)
     return s.abschliessen();
 }
 
-FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel)
+namespace {
+FEHLER::Fehler kopieren(const QString& Quelle, const QString& Ziel, bool wieQuelle)
 {
     QFile q;
     if (auto f = LesendOeffnen(Quelle, q)) return f;
-    Schreibvorgang s(Ziel);
+    Schreibvorgang s(Ziel, wieQuelle ? &q : nullptr);
     if (auto f = s.oeffnen()) return f;
     for (;;) {
         const QByteArray teil = q.read(1 << 16);
@@ -538,6 +559,17 @@ FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel)
     // A source that could not be read whole leaves the target as it was.
     if (q.error() != QFileDevice::NoError) return fehler(FEHLER::AusDateifehler(q.error(), Quelle));
     return s.abschliessen();
+}
+} // namespace
+
+FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel)
+{
+    return kopieren(Quelle, Ziel, false);
+}
+
+FEHLER::Fehler BackUpKopieren(const QString& Quelle, const QString& Ziel)
+{
+    return kopieren(Quelle, Ziel, true);
 }
 
 QString BackUpName(const QString& Pfad)

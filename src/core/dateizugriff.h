@@ -29,14 +29,21 @@ FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
 // holds, gives KeineTextdatei with a text that names the file. UTF-8 comes back converted
 // to Windows-1252 (CP1252::AusDatei); roh, where given, receives the bytes as they lie on disk.
 FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse, QByteArray* roh = nullptr);
-// Writes the whole file (created, or replaced when it exists). What DateiartPruefen refuses
-// is not replaced; a link to a file writes that file and stays a link. A successful write
-// also removes the temporary files that earlier writes into the same folder left there over
-// an hour ago (a program killed during a save where the file system has no unnamed files).
+// Writes the whole file (created, or replaced when it exists). The new file keeps the old
+// one's access rights, and its owner and group where the system allows it (the owner as root,
+// the group as a member of it); where it does not, it is the writer's, as a new file is.
+// What DateiartPruefen refuses is not replaced; a link to a file writes that file and stays a
+// link. A successful write also removes the temporary files that earlier writes into the same
+// folder left there over an hour ago (a program killed during a save where the file system
+// has no unnamed files).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
 // when the copy fails. Only a regular file is copied (see LesendOeffnen).
 FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel);
+// Copies as Kopieren does, for a backup: a Ziel that is made new takes Quelle's owner, group
+// and access rights as far as GanzSchreiben keeps them, so that whoever may write the file may
+// replace its backup at the next save, and nobody reads the backup who may not read the file.
+FEHLER::Fehler BackUpKopieren(const QString& Quelle, const QString& Ziel);
 
 // The backup name of a file: the path less its extension (the text from the last dot of the
 // file name on), followed by ".BAK", in the same folder. A dot in a folder name is no

@@ -251,7 +251,7 @@ FEHLER::Fehler Speichern_Ini(const QString& Pfad)
     // A file that could not be read whole may hold what the program could not take in: it
     // stays beside the new one as its backup copy.
     if (aufheben && QFileInfo(Pfad).isFile())
-        if (auto f = Kopieren(Pfad, BackUpName(Pfad))) return f;
+        if (auto f = BackUpKopieren(Pfad, BackUpName(Pfad))) return f;
     if (auto f = GanzSchreiben(Pfad, INI::Schreiben(INI::AusZustand()))) return f;
     if (aufheben) D.IniUnvollstaendig.clear();
     return {};

@@ -30,7 +30,7 @@ FEHLER::Fehler BackUp_Formular(const QString& Pfad)
     const QString ziel = BackUpName(Pfad);
     // A form opened from its own backup would be copied onto itself.
     if (SelbeDatei(Pfad, ziel)) return {};
-    if (auto f = Kopieren(Pfad, ziel)) return f;
+    if (auto f = BackUpKopieren(Pfad, ziel)) return f;
     SHELL::Meldung(0, 7, QStringLiteral("BackUp angelegt :   [ ") + nurName(ziel) + QStringLiteral(" ]"), 994,
                    QStringLiteral("Schön"));
     return {};
@@ -49,7 +49,7 @@ FEHLER::Fehler BackUp_Fragen(const QString& Pfad)
     }
     const QString ziel = BackUpName(Pfad);
     if (SelbeDatei(Pfad, ziel)) return {};
-    if (auto f = Kopieren(Pfad, ziel)) return f;
+    if (auto f = BackUpKopieren(Pfad, ziel)) return f;
     SHELL::Meldung(0, 7,
                    QStringLiteral("BackUp angelegt : ") + kCRLF + QStringLiteral("[ ") + QDir::toNativeSeparators(ziel)
                        + QStringLiteral(" ]"),

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <csignal>
 #include <optional>
+#include <vector>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -308,6 +309,82 @@ private slots:
         QCOMPARE(DATEI::GanzSchreiben(datei, "neu").nummer, int(FEHLER::Zugriff));
         QCOMPARE(inhalt(datei), QByteArray("alt"));
         QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("QUIZ.PWK")});
+    }
+
+    // A save keeps the file's owner and group as far as the system lets the writer: root keeps
+    // both, a member of the file's group keeps the group (not the owner, which only root may
+    // give away), and someone who is neither saves all the same, the file then being theirs.
+    // The access rights are kept each time, and a backup copy made new takes the file's owner,
+    // group and rights the same way. Root makes the folder ready; the others save as nobody.
+    void besitzBleibt_data()
+    {
+        QTest::addColumn<QString>("nutzer");
+        QTest::addColumn<bool>("unbenannt");
+        QTest::newRow("root, unnamed file") << QStringLiteral("root") << true;
+        QTest::newRow("root, named temporary file") << QStringLiteral("root") << false;
+        QTest::newRow("member of its group, unnamed file") << QStringLiteral("Mitglied") << true;
+        QTest::newRow("member of its group, named temporary file") << QStringLiteral("Mitglied") << false;
+        QTest::newRow("neither owner nor member, unnamed file") << QStringLiteral("fremd") << true;
+        QTest::newRow("neither owner nor member, named temporary file") << QStringLiteral("fremd") << false;
+    }
+    void besitzBleibt()
+    {
+        QFETCH(QString, nutzer);
+        QFETCH(bool, unbenannt);
+        const auto speichern = [unbenannt](const QString& ordner) {
+            DATEI::UnbenannteDateienVerwenden(unbenannt);
+            const QString datei = ordner + QStringLiteral("/QUIZ.PWK");
+            QCOMPARE(DATEI::GanzSchreiben(datei, "neu").nummer, 0);
+            QCOMPARE(DATEI::BackUpKopieren(datei, DATEI::BackUpName(datei)).nummer, 0);
+        };
+        if (!TESTHILFEN::vorbereiteterOrdner().isEmpty()) {
+            speichern(TESTHILFEN::vorbereiteterOrdner());
+            return;
+        }
+        if (::geteuid() != 0) QSKIP("only root gives a file to someone else");
+
+        constexpr uid_t besitzer = 4711, niemand = 65534;
+        constexpr gid_t gruppe = 4712;
+        struct Fall {
+            gid_t ordnerGruppe;
+            mode_t ordnerRechte, rechte;
+            std::vector<gid_t> gruppen;
+            uid_t uidDanach;
+            gid_t gidDanach;
+        };
+        const Fall f = nutzer == QLatin1String("root")       ? Fall{0, 0700, 0640, {}, besitzer, gruppe}
+                     : nutzer == QLatin1String("Mitglied") ? Fall{gruppe, 0770, 0660, {gruppe}, niemand, gruppe}
+                                                           : Fall{0, 0777, 0666, {}, niemand, niemand};
+        // Below /tmp, where nobody reaches it.
+        QTemporaryDir ordner(QStringLiteral("/tmp/pfiffwerk-XXXXXX"));
+        QVERIFY(ordner.isValid());
+        const QByteArray o = QFile::encodeName(ordner.path());
+        const QString datei = ordner.filePath(QStringLiteral("QUIZ.PWK"));
+        const QByteArray d = QFile::encodeName(datei);
+        schreibe(datei, "alt");
+        QVERIFY(::chown(o.constData(), 0, f.ordnerGruppe) == 0 && ::chmod(o.constData(), f.ordnerRechte) == 0);
+        QVERIFY(::chown(d.constData(), nutzer == QLatin1String("root") ? besitzer : 0, gruppe) == 0);
+        QVERIFY(::chmod(d.constData(), f.rechte) == 0);
+
+        if (nutzer == QLatin1String("root")) {
+            speichern(ordner.path());
+        } else {
+            QByteArray ausgabe;
+            const QByteArray fall = "besitzBleibt:" + QByteArray(QTest::currentDataTag());
+            const int code = TESTHILFEN::alsNormalerNutzer(fall.constData(), ausgabe, f.gruppen, ordner.path());
+            if (code < 0) QSKIP("no ordinary user to run the case as");
+            QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestSchreibvorgang::besitzBleibt("), ausgabe.constData());
+        }
+        QCOMPARE(eintraege(ordner.path()), (QStringList{QStringLiteral("QUIZ.BAK"), QStringLiteral("QUIZ.PWK")}));
+        for (const QString& name : {QStringLiteral("QUIZ.PWK"), QStringLiteral("QUIZ.BAK")}) {
+            const QString p = ordner.filePath(name);
+            QCOMPARE(inhalt(p), QByteArray("neu"));
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(p).constData(), &st) == 0);
+            QCOMPARE(st.st_uid, f.uidDanach);
+            QCOMPARE(st.st_gid, f.gidDanach);
+            QCOMPARE(st.st_mode & 07777, f.rechte);
+        }
     }
 
     // A write that fails without a cause from the system: a disk without room is full (61),

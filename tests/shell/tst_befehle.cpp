@@ -634,6 +634,47 @@ private slots:
         QVERIFY(QFile::remove(ini));
     }
 
+    // Root saves someone else's form through the save button, twice: the form and its backup
+    // copy (made new at the first save, replaced at the second) stay that user's, with the
+    // form's group and access rights, so that its owner can go on saving it.
+    void speichernBehaeltBesitzer()
+    {
+        if (::geteuid() != 0) QSKIP("only root gives a file to someone else");
+        constexpr uid_t besitzer = 4711;
+        constexpr gid_t gruppe = 4712;
+        const QString form = m_dir.path() + QStringLiteral("/PFIFF/FREMD.PWK");
+        const QString backup = m_dir.path() + QStringLiteral("/PFIFF/FREMD.BAK");
+        TESTHILFEN::schreibe(form, "alt");
+        QVERIFY(::chown(QFile::encodeName(form).constData(), besitzer, gruppe) == 0);
+        QVERIFY(::chmod(QFile::encodeName(form).constData(), 0640) == 0);
+        PW::einst().SpeichernMitBackUp = 1;
+        auto* f = neuesQuiz();
+
+        for (const QString& text : {QStringLiteral("Erste Fassung"), QStringLiteral("Zweite Fassung")}) {
+            TESTHILFEN::tasten(f->txtFrage(4), text);
+            DIALOG::leeren();
+            if (PW::datei().FormularDatei.isEmpty()) {
+                DIALOG::antworteAuf(DIALOG::Art::Datei, OK, form);
+                DIALOG::antworte(Ja);   // it is there: replace it?
+            }
+            DIALOG::antworte(OK);   // backup made
+            DIALOG::antworte(OK);   // form saved
+            QTest::mouseClick(knopf(QStringLiteral("cmdDateiPW(3)")), Qt::LeftButton);
+            QCOMPARE(nummern().mid(nummern().size() - 2), (QStringList{"994", "998"}));
+            QCOMPARE(PW::shell().FormularGeaendert, 0);
+            QVERIFY(TESTHILFEN::inhalt(form).contains(text.toLatin1()));
+            for (const QString& p : {form, backup}) {
+                struct stat st {};
+                QVERIFY(::stat(QFile::encodeName(p).constData(), &st) == 0);
+                QCOMPARE(st.st_uid, besitzer);
+                QCOMPARE(st.st_gid, gruppe);
+                QCOMPARE(st.st_mode & 07777, mode_t(0640));
+            }
+        }
+        QVERIFY(QFile::remove(form));
+        QVERIFY(QFile::remove(backup));
+    }
+
     void schliessfeld_data()
     {
         QTest::addColumn<PW::Antwortcode>("antwort");   // at the test editor's own save question
