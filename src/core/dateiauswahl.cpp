@@ -119,7 +119,7 @@ QString NameHinweis(const QString& name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral(" \"") + name + QStringLiteral("\" steht für einen Ordner und ist kein Dateiname.");
     for (const QChar c : name) {
-        if (c.unicode() < 0x20) return QStringLiteral(" Steuerzeichen (wie ein Tabulator) sind in einem Dateinamen nicht erlaubt.");
+        if (c.unicode() < 0x20) return QStringLiteral(" Steuerzeichen sind in einem Dateinamen nicht erlaubt.");
         if (c == QLatin1Char('"')) return QStringLiteral(" Das Anführungszeichen \" ist in einem Dateinamen nicht erlaubt.");
         if (QStringLiteral("/\\<>:|?*").contains(c))
             return QStringLiteral(" Das Zeichen \"") + c + QStringLiteral("\" ist in einem Dateinamen nicht erlaubt.");
@@ -133,7 +133,7 @@ QString NameHinweis(const QString& name)
         QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
         QStringLiteral("LPT8"), QStringLiteral("LPT9")};
     if (geraete.contains(stamm.toUpper()))
-        return QStringLiteral(" \"") + stamm + QStringLiteral("\" ist der Name eines Geräts und als Dateiname nicht erlaubt.");
+        return QStringLiteral(" \"") + stamm + QStringLiteral("\" ist ein Gerätename und als Dateiname nicht erlaubt.");
     return QString();
 }
 

@@ -106,9 +106,9 @@ private slots:
         QTest::newRow("das erste zaehlt") << "a?b:c" << false << zeichen("?");
         QTest::newRow("Anfuehrung") << "a\"b" << false << " Das Anführungszeichen \" ist in einem Dateinamen nicht erlaubt.";
         QTest::newRow("Steuerzeichen") << "a\tb" << false
-                                       << " Steuerzeichen (wie ein Tabulator) sind in einem Dateinamen nicht erlaubt.";
-        QTest::newRow("Geraet") << "con.txt" << false << " \"con\" ist der Name eines Geräts und als Dateiname nicht erlaubt.";
-        QTest::newRow("Geraet gross") << "LPT9" << false << " \"LPT9\" ist der Name eines Geräts und als Dateiname nicht erlaubt.";
+                                       << " Steuerzeichen sind in einem Dateinamen nicht erlaubt.";
+        QTest::newRow("Geraet") << "con.txt" << false << " \"con\" ist ein Gerätename und als Dateiname nicht erlaubt.";
+        QTest::newRow("Geraet gross") << "LPT9" << false << " \"LPT9\" ist ein Gerätename und als Dateiname nicht erlaubt.";
     }
     void namen()
     {
