@@ -110,15 +110,21 @@ QString PfadVerbinden(const QString& ordner, const QString& name)
 
 // ---- Names the user types --------------------------------------------------------------------
 
-bool NameZulaessig(const QString& name)
+bool NameZulaessig(const QString& name) { return !name.isEmpty() && NameHinweis(name).isEmpty(); }
+
+QString NameHinweis(const QString& name)
 {
-    if (name.trimmed().isEmpty()) return false;
-    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    if (name.isEmpty()) return QString();
+    if (name.trimmed().isEmpty()) return QStringLiteral(" Nur aus Leerzeichen kann ein Dateiname nicht bestehen.");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral(" \"") + name + QStringLiteral("\" steht für einen Ordner und ist kein Dateiname.");
     for (const QChar c : name) {
-        if (c.unicode() < 0x20) return false;
-        if (QStringLiteral("/\\<>:\"|?*").contains(c)) return false;
+        if (c.unicode() < 0x20) return QStringLiteral(" Steuerzeichen sind in einem Dateinamen nicht erlaubt.");
+        if (c == QLatin1Char('"')) return QStringLiteral(" Das Anführungszeichen \" ist in einem Dateinamen nicht erlaubt.");
+        if (QStringLiteral("/\\<>:|?*").contains(c))
+            return QStringLiteral(" Das Zeichen \"") + c + QStringLiteral("\" ist in einem Dateinamen nicht erlaubt.");
     }
-    QString stamm = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    const QString stamm = name.section(QLatin1Char('.'), 0, 0).trimmed();
     static const QSet<QString> geraete = {
         QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL"),
         QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
@@ -126,7 +132,9 @@ bool NameZulaessig(const QString& name)
         QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"),
         QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
         QStringLiteral("LPT8"), QStringLiteral("LPT9")};
-    return !geraete.contains(stamm);
+    if (geraete.contains(stamm.toUpper()))
+        return QStringLiteral(" \"") + stamm + QStringLiteral("\" ist ein Gerätename und als Dateiname nicht erlaubt.");
+    return QString();
 }
 
 QList<Namensfehler> KopierNamePruefen(const QString& name)

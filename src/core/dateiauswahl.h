@@ -48,6 +48,10 @@ QString PfadVerbinden(const QString& ordner, const QString& name);
 // separator, none of the characters < > : " | ? * or control characters, and no name that
 // Windows reserves for devices (CON, NUL, COM1, ...).
 bool NameZulaessig(const QString& name);
+// Why a name that is not empty is no plain name, as the help line tells it (the first
+// character that is not allowed, say); empty when the name is allowed, and for an empty
+// name, which is where every request starts.
+QString NameHinweis(const QString& name);
 // The rules the copy command checks a new name against, in the order its messages come.
 enum class Namensfehler { Leerzeichen, Punkt, Laenge, Zeichen };
 QList<Namensfehler> KopierNamePruefen(const QString& name);

@@ -189,6 +189,14 @@ void frmAuswahl::Form_Load()
     connect(cmbFrage, &QComboBox::activated, this, [this] { cmbFrage_Click(); });
     connect(cmdAbbruch, &SSCommand::clicked, this, &frmAuswahl::cmdAbbruch_Click);
 
+    // A question dragged over the window's background, the choice frame with its lists or
+    // the close button shows the "refuse" icon; over the question's own boxes and the
+    // captions it keeps its icon. Only the trash takes it.
+    ZIEHEN::Sperren(this);
+    ZIEHEN::Sperren(fraAuswahl);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFrage, txtAntwort, txtNr, txtPunkte, cmbFrage, lblThemen, lblUnter})
+        ZIEHEN::Uebergehen(w);
+
     // The animation runs for as long as the window exists, shown or not.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -367,6 +375,7 @@ bool frmAuswahl::eventFilter(QObject* o, QEvent* e)
         case QEvent::DragMove: {
             auto* d = static_cast<QDropEvent*>(e);
             if (!ausDemProgramm(d)) return false;
+            if (e->type() == QEvent::DragEnter) ZIEHEN::Zeigen(ZIEHEN::Bild::Ablegen);
             // The trash takes a drop as a link, so the drag shows its trash picture here.
             if (d->possibleActions() & Qt::LinkAction) d->setDropAction(Qt::LinkAction);
             d->accept();

@@ -52,6 +52,9 @@ const QString kOeffnen = QStringLiteral("Öffnen");
 const QString kSpeichernUnter = QStringLiteral("Speichern unter ...");
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The name box's help line.
+QString namensHilfe() { return QStringLiteral(" ausgewählter Dateiname"); }
+
 QString nativ(const QString& p) { return QDir::toNativeSeparators(p); }
 
 // Small pictures for the buttons, drawn here.
@@ -460,6 +463,8 @@ frmDatei::frmDatei(QWidget* parent) : QDialog(parent)
     // The count always tells how many files the list shows, whatever changed the list.
     connect(filDateiliste, &DATEI::DateiListe::aufgefrischt, this, &frmDatei::anzahlZeigen);
     connect(txtDateiname, &QLineEdit::textChanged, this, &frmDatei::speichernPruefen);
+    connect(txtDateiname, &QLineEdit::textChanged, this, [this] { txtDateiname_Change(false); });
+    connect(txtDateiname, &QLineEdit::textEdited, this, [this] { txtDateiname_Change(true); });
     for (QObject* o : {static_cast<QObject*>(fraLaufwerk), static_cast<QObject*>(fraOrdner),
                        static_cast<QObject*>(fraDatei), static_cast<QObject*>(txtDateiname)})
         o->installEventFilter(this);
@@ -487,7 +492,8 @@ frmDatei::frmDatei(QWidget* parent) : QDialog(parent)
     hover(fraButtons, Kein, {}, QStringLiteral(" Laden ... / Speichern ..."));
     hover(dirVerzeichnisliste, Kein, {}, QStringLiteral(" dirVerzeichnisliste"));
     hover(filDateiliste, Kein, {}, QStringLiteral(" filDateiliste"));
-    hover(txtDateiname, Kein, {}, QStringLiteral(" ausgewählter Dateiname"));
+    // While the typed name is refused, the box tells why.
+    beiMausUeber(txtDateiname, [this] { SHELL::Hilfezeile(m_namensHinweis.isEmpty() ? namensHilfe() : m_namensHinweis); });
 
     g_offen = this;
     Form_Load();
@@ -686,6 +692,20 @@ void frmDatei::anzahlZeigen() { lblDateienAnzahl->setText(DATEIAUSWAHL::AnzahlTe
 void frmDatei::speichernPruefen()
 {
     cmdSpeichern->setEnabled(m_speichernAnfrage && DATEIAUSWAHL::NameZulaessig(txtDateiname->text()));
+}
+
+void frmDatei::txtDateiname_Change(bool getippt)
+{
+    // A name that is no plain file name is told in the help line as it is typed; once the
+    // name is good again (typed, or a file clicked), the line shows the box's own text.
+    const QString hinweis = DATEIAUSWAHL::NameHinweis(txtDateiname->text());
+    if (!hinweis.isEmpty() && getippt) {
+        m_namensHinweis = hinweis;
+        SHELL::Hilfezeile(hinweis);
+    } else if (hinweis.isEmpty() && !m_namensHinweis.isEmpty()) {
+        m_namensHinweis.clear();
+        SHELL::Hilfezeile(namensHilfe());
+    }
 }
 
 // ---- The answer -------------------------------------------------------------------------------

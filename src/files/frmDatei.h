@@ -121,6 +121,7 @@ private:
     void laufwerkKnoepfe();
     void anzahlZeigen();
     void speichernPruefen();
+    void txtDateiname_Change(bool getippt);
     void antworten(const QString& pfad, bool abbruch);
     void ordnerAnzeigen(const QString& pfad, bool meldenBeiFehler);
     void ordnerFehler();
@@ -156,6 +157,7 @@ private:
     DATEI::DateiRaster* grdDatei = nullptr;
 
     bool m_speichernAnfrage = false;   // the request enables the save button
+    QString m_namensHinweis;           // why the typed name is refused, while it is
     bool m_beantwortet = false;
     DATEI::DateiAntwort m_antwort;
 };

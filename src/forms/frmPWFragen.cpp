@@ -759,8 +759,14 @@ void frmPWFragen::EreignisseAnmelden()
         });
         ZIEHEN::Ziel(txtFrage(k), [this, k](QWidget* quelle) { txtFrage_DragDrop(k, quelle); });
         ZIEHEN::Sperren(txtAntwort(k));
+        ZIEHEN::Sperren(pnlPunkte(k));
+        ZIEHEN::Sperren(pnlSpezial(k));
     }
-    for (QLineEdit* t : {txtDatum, txtZeit, txtNr}) ZIEHEN::Sperren(t);
+    // The other controls of the board refuse a question as it enters them; the window's
+    // background, the close button and the two choosers leave the icon as it is.
+    for (int c = 1; c <= PW::WISSEN; ++c) ZIEHEN::Sperren(pnlWissen(c));
+    for (QWidget* w : std::initializer_list<QWidget*>{pnlPfiff, pnlDatum, pnlZeit, pnlNr, txtDatum, txtZeit, txtNr})
+        ZIEHEN::Sperren(w);
     for (int c = 1; c <= PW::WISSEN; ++c)
         connect(pnlWissen(c), &SSPanel::clicked, this, [this, c] { pnlWissen_Click(c); });
     connect(cmbSpezial, &QComboBox::activated, this, &frmPWFragen::cmbSpezial_Click);

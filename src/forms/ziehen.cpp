@@ -31,8 +31,9 @@ struct Ausstehend {
 
 std::optional<Ausstehend> g_ausstehend;
 QPointer<QWidget> g_quelle;   // the control being dragged
+QPointer<QDrag> g_drag;       // its drag, while it runs
 bool g_laeuft = false;        // our own drag is running (its end carries out the drop)
-std::function<void(QWidget*)> g_beiBeginn;
+std::function<void(QWidget*, QDrag*)> g_beiBeginn;
 
 // Where the mouse and drag events of a control arrive: the text area of a text box.
 QWidget* flaeche(QWidget* w)
@@ -63,22 +64,37 @@ private:
     std::function<bool(Qt::MouseButton, Qt::KeyboardModifiers)> m_f;
 };
 
+// What a control does with a question drag: take it, refuse it, or neither (it has no
+// handler and only keeps the drag from its parent).
+enum class Rolle { Ziel, Sperre, Ohne };
+
 class Zielfilter : public QObject {
 public:
-    // Without a handler the filter refuses every drag.
-    Zielfilter(QWidget* ziel, std::function<void(QWidget*)> f) : QObject(ziel), m_ziel(ziel), m_f(std::move(f)) {}
+    Zielfilter(QWidget* ziel, Rolle rolle, std::function<void(QWidget*)> f)
+        : QObject(ziel), m_ziel(ziel), m_rolle(rolle), m_f(std::move(f)) {}
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (!istZiehereignis(e->type())) return QObject::eventFilter(o, e);
         if (e->type() == QEvent::DragLeave) return true;
         auto* d = static_cast<QDropEvent*>(e);
-        if (!m_f || !ZIEHEN::IstFrage(d->mimeData())) {
-            // Refused here and not handed on: a drag that one control ignores would travel
-            // on to its parent (the help line beneath the store's answer panel, say). Taken
-            // without an action, it shows the "refuse" icon and its drop does nothing.
-            d->setDropAction(Qt::IgnoreAction);
+        const bool frage = ZIEHEN::IstFrage(d->mimeData());
+        const bool nimmt = frage && m_rolle == Rolle::Ziel && m_f;
+        if (e->type() == QEvent::DragEnter) {
+            // Only entering a control sets the icon; moving over it or leaving it does not.
+            if (frage && m_rolle != Rolle::Ohne) ZIEHEN::Zeigen(nimmt ? ZIEHEN::Bild::Ablegen : ZIEHEN::Bild::Nein);
+            // The entry is always taken: a drag that one control ignores would travel on
+            // to its parent (the help line beneath the store's answer panel, say).
+            d->setDropAction(nimmt ? Qt::MoveAction : Qt::IgnoreAction);
             d->accept();
+            return true;
+        }
+        if (!nimmt) {
+            // The move over it is what the drag system asks about, and here it is refused:
+            // the drag keeps its icon and a release here drops nothing. (A move taken
+            // without an action would count as a copy, and show the system's copy pointer.)
+            d->setDropAction(Qt::IgnoreAction);
+            d->ignore();
             return true;
         }
         d->setDropAction(Qt::MoveAction);
@@ -92,17 +108,19 @@ protected:
     }
 private:
     QPointer<QWidget> m_ziel;
+    Rolle m_rolle;
     std::function<void(QWidget*)> m_f;
 };
 
-void filterSetzen(QWidget* w, std::function<void(QWidget*)> f)
+void filterSetzen(QWidget* w, Rolle rolle, std::function<void(QWidget*)> f = {})
 {
+    if (!w) return;
     // A text box takes drags in its text area and on its frame alike.
     w->setAcceptDrops(true);
-    w->installEventFilter(new Zielfilter(w, f));
+    w->installEventFilter(new Zielfilter(w, rolle, f));
     if (QWidget* innen = flaeche(w); innen != w) {
         innen->setAcceptDrops(true);
-        innen->installEventFilter(new Zielfilter(w, f));
+        innen->installEventFilter(new Zielfilter(w, rolle, f));
     }
 }
 
@@ -198,39 +216,45 @@ void Quelle(QWidget* quelle, std::function<bool(Qt::MouseButton, Qt::KeyboardMod
     w->installEventFilter(new Druckfilter(quelle, std::move(druck)));
 }
 
+void Zeigen(Bild art)
+{
+    if (!g_drag) return;
+    // Every answer the drag system may get shows the same icon: where no control sets it
+    // (the window's background, a button), the icon of the control entered last stays.
+    // The pictures are made once, so that the pointer is not set afresh at every move.
+    static const QPixmap bilder[] = {Symbol(Bild::Aufnehmen), Symbol(Bild::Ablegen), Symbol(Bild::Nein)};
+    const QPixmap& bild = bilder[int(art)];
+    for (Qt::DropAction a : {Qt::MoveAction, Qt::CopyAction, Qt::LinkAction, Qt::IgnoreAction})
+        g_drag->setDragCursor(bild, a);
+}
+
 void Beginnen(QWidget* quelle)
 {
     if (!quelle) return;
     g_quelle = quelle;
-    if (g_beiBeginn) {
-        g_beiBeginn(quelle);
-        return;
-    }
     auto* drag = new QDrag(quelle);
     auto* daten = new QMimeData;
     daten->setData(Markertyp(), QByteArray());
     drag->setMimeData(daten);
     drag->setPixmap(Symbol(Bild::Aufnehmen));
     drag->setHotSpot(QPoint(-4, -4));
-    drag->setDragCursor(Symbol(Bild::Ablegen), Qt::MoveAction);
-    drag->setDragCursor(Symbol(Bild::Nein), Qt::IgnoreAction);
+    g_drag = drag;
+    Zeigen(Bild::Aufnehmen);
+    if (g_beiBeginn) {
+        g_beiBeginn(quelle, drag);
+        return;
+    }
     g_laeuft = true;
     drag->exec(Qt::MoveAction);
     g_laeuft = false;
     if (g_ausstehend) QTimer::singleShot(0, qApp, [] { AusstehendeAusfuehren(); });
 }
 
-void Ziel(QWidget* ziel, std::function<void(QWidget*)> ablegen)
-{
-    if (!ziel) return;
-    filterSetzen(ziel, std::move(ablegen));
-}
+void Ziel(QWidget* ziel, std::function<void(QWidget*)> ablegen) { filterSetzen(ziel, Rolle::Ziel, std::move(ablegen)); }
 
-void Sperren(QWidget* w)
-{
-    if (!w) return;
-    filterSetzen(w, nullptr);
-}
+void Sperren(QWidget* w) { filterSetzen(w, Rolle::Sperre); }
+
+void Uebergehen(QWidget* w) { filterSetzen(w, Rolle::Ohne); }
 
 void AusstehendeAusfuehren()
 {
@@ -245,7 +269,7 @@ void AusstehendeAusfuehren()
     a.ablegen(a.quelle);
 }
 
-void beiBeginn(std::function<void(QWidget*)> f) { g_beiBeginn = std::move(f); }
+void beiBeginn(std::function<void(QWidget*, QDrag*)> f) { g_beiBeginn = std::move(f); }
 
 // ---- The common drop rule ------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 
+class QDrag;
 class QMimeData;
 class QWidget;
 
@@ -41,12 +42,20 @@ void Quelle(QWidget* quelle, std::function<bool(Qt::MouseButton, Qt::KeyboardMod
 // this returns, from the event loop.
 void Beginnen(QWidget* quelle);
 
-// Makes `ziel` a drop target: a question drag over it shows the "take" icon, and a drop
+// The icon that the running question drag shows. It begins as the "pick up" icon; a
+// control that the drag enters sets it, and it stays, over other controls as well, until
+// the next control that sets it is entered.
+void Zeigen(Bild art);
+
+// Makes `ziel` a drop target: a question drag entering it shows the "take" icon, and a drop
 // calls `ablegen` with the dragged control once the drag has ended.
 void Ziel(QWidget* ziel, std::function<void(QWidget* quelle)> ablegen);
-// Makes `w` refuse every drop (the drag shows the "refuse" icon over it), also the texts
-// that other programs drag.
+// Makes `w` refuse every drop: a question drag entering it shows the "refuse" icon. The
+// texts that other programs drag are refused as well.
 void Sperren(QWidget* w);
+// A control without a drag handler of its own that lies over one that has: it takes no
+// drop and leaves the icon as it is, and the drag does not pass on to the control beneath.
+void Uebergehen(QWidget* w);
 
 // ---- The rule every drop target follows --------------------------------------------------
 // The question: the text of the dragged control.
@@ -69,8 +78,9 @@ void Abschliessen(const QString& zielFormular, int zielFeld);
 bool Ersetzen(const QString& umbruch);
 
 // ---- For tests --------------------------------------------------------------------------
-// Replaces the toolkit's drag: `f` is called with the dragged control instead.
-void beiBeginn(std::function<void(QWidget*)> f);
+// Replaces the toolkit's run of the drag: `f` is called with the dragged control and the
+// drag, whose icons the controls then set as they are entered.
+void beiBeginn(std::function<void(QWidget*, QDrag*)> f);
 // Runs a drop that a target has noted and not yet carried out.
 void AusstehendeAusfuehren();
 

@@ -100,10 +100,11 @@ void Einrichten(frmMDI* fenster)
     QObject::connect(copyF, &SSPanel::doubleClicked, copyF, [] { pnlCopyF_DblClick(); });
     ZIEHEN::Ziel(copyF, [](QWidget* quelle) { pnlCopyF_DragDrop(quelle); });
     ZIEHEN::Ziel(hilfe, [](QWidget* quelle) { pnlHilfe_DragDrop(quelle); });
-    // The strip's other controls (the answer panel among them) take no drop; without this
-    // a drop on them would reach the help line beneath.
+    // The strip's other controls (the answer panel among them) have no drag handler: they
+    // take no drop and leave the icon; without this a drop on them would reach the help
+    // line beneath.
     for (QWidget* kind : hilfe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (kind != copyF) ZIEHEN::Sperren(kind);
+        if (kind != copyF) ZIEHEN::Uebergehen(kind);
 }
 
 } // namespace FRAGENABLAGE

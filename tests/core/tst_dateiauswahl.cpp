@@ -81,28 +81,40 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("schlicht") << "Runde1" << true;
-        QTest::newRow("mit Endung und Blank") << "Runde 1.PWK" << true;
-        QTest::newRow("zwei Punkte im Namen") << "a..b" << true;
-        QTest::newRow("leer") << "" << false;
-        QTest::newRow("nur Blanks") << "   " << false;
-        QTest::newRow("Punkt") << "." << false;
-        QTest::newRow("Eltern") << ".." << false;
-        QTest::newRow("Schraegstrich") << "a/b" << false;
-        QTest::newRow("Rueckstrich") << "a\\b" << false;
-        QTest::newRow("absolut") << "/etc/passwd" << false;
-        QTest::newRow("Doppelpunkt") << "C:x" << false;
-        QTest::newRow("Fragezeichen") << "a?b" << false;
-        QTest::newRow("Stern") << "*.PWK" << false;
-        QTest::newRow("Anfuehrung") << "a\"b" << false;
-        QTest::newRow("Steuerzeichen") << "a\tb" << false;
-        QTest::newRow("Geraet") << "con.txt" << false;
-        QTest::newRow("Geraet gross") << "LPT1" << false;
+        QTest::addColumn<QString>("hinweis");   // what the help line says about it
+        const auto zeichen = [](const char* z) {
+            return QStringLiteral(" Das Zeichen \"") + QLatin1String(z) + QStringLiteral("\" ist in einem Dateinamen nicht erlaubt.");
+        };
+        QTest::newRow("schlicht") << "Runde1" << true << "";
+        QTest::newRow("mit Endung und Blank") << "Runde 1.PWK" << true << "";
+        QTest::newRow("zwei Punkte im Namen") << "a..b" << true << "";
+        QTest::newRow("Punkt vorn") << ".pwk" << true << "";
+        QTest::newRow("Geraet im Namen") << "CONFIG" << true << "";
+        QTest::newRow("leer") << "" << false << "";
+        QTest::newRow("nur Blanks") << "   " << false << " Nur aus Leerzeichen kann ein Dateiname nicht bestehen.";
+        QTest::newRow("Punkt") << "." << false << " \".\" steht für einen Ordner und ist kein Dateiname.";
+        QTest::newRow("Eltern") << ".." << false << " \"..\" steht für einen Ordner und ist kein Dateiname.";
+        QTest::newRow("Schraegstrich") << "a/b" << false << zeichen("/");
+        QTest::newRow("Rueckstrich") << "a\\b" << false << zeichen("\\");
+        QTest::newRow("absolut") << "/etc/passwd" << false << zeichen("/");
+        QTest::newRow("Doppelpunkt") << "C:x" << false << zeichen(":");
+        QTest::newRow("Fragezeichen") << "a?b" << false << zeichen("?");
+        QTest::newRow("Stern") << "*.PWK" << false << zeichen("*");
+        QTest::newRow("spitze Klammern") << "a<b>" << false << zeichen("<");
+        QTest::newRow("zu") << "a>b" << false << zeichen(">");
+        QTest::newRow("Strich") << "a|b" << false << zeichen("|");
+        QTest::newRow("das erste zaehlt") << "a?b:c" << false << zeichen("?");
+        QTest::newRow("Anfuehrung") << "a\"b" << false << " Das Anführungszeichen \" ist in einem Dateinamen nicht erlaubt.";
+        QTest::newRow("Steuerzeichen") << "a\tb" << false
+                                       << " Steuerzeichen sind in einem Dateinamen nicht erlaubt.";
+        QTest::newRow("Geraet") << "con.txt" << false << " \"con\" ist ein Gerätename und als Dateiname nicht erlaubt.";
+        QTest::newRow("Geraet gross") << "LPT9" << false << " \"LPT9\" ist ein Gerätename und als Dateiname nicht erlaubt.";
     }
     void namen()
     {
         QFETCH(QString, name);
         QTEST(NameZulaessig(name), "ok");
+        QTEST(NameHinweis(name), "hinweis");
     }
 
     void kopierName_data()

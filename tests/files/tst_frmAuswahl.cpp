@@ -336,12 +336,18 @@ private slots:
         QCOMPARE(g.knopf, QStringLiteral("Das sehe ich ein."));
         QCOMPARE(w->Blattzaehler, 7);   // the animation does not restart
 
-        // Text dropped from outside the program is no question of ours.
+        // Text dragged from outside the program is no question of ours: neither the trash
+        // nor the window beneath takes it (the move over it is what a drag asks about).
         QMimeData fremd;
         fremd.setText(QStringLiteral("Text aus einem anderen Programm"));
         QDragEnterEvent hinein(QPoint(20, 40), Qt::CopyAction | Qt::LinkAction, &fremd, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w->fraMuell, &hinein);
-        QVERIFY(!hinein.isAccepted());
+        QVERIFY(!hinein.isAccepted() || hinein.dropAction() == Qt::IgnoreAction);
+        QDragMoveEvent darueber(QPoint(20, 40), Qt::CopyAction | Qt::LinkAction, &fremd, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->fraMuell, &darueber);
+        QVERIFY(!darueber.isAccepted());
+        QDragLeaveEvent hinaus;
+        QCoreApplication::sendEvent(w->fraMuell, &hinaus);
 
         // Anything else: nothing at all.
         PW::zieh().ZiehFormular = QStringLiteral("Notiz");

@@ -325,6 +325,69 @@ private slots:
         QCOMPARE(g.antwort().pfad, QStringLiteral("/X"));
     }
 
+    void nameMitVerbotenemZeichen()
+    {
+        // As the name is typed, the help line tells which character it may not hold; a good
+        // name again brings back the box's own line.
+        frmMDI mdi;
+        auto* hilfe = qobject_cast<SSPanel*>(mdi.control(QStringLiteral("pnlHilfe")));
+        QVERIFY(hilfe);
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* name = c<QLineEdit>(f, "txtDateiname");
+        auto* speichern = c<SSCommand>(f, "cmdSpeichern");
+        QTest::mouseMove(name, QPoint(5, 5));
+        const QString box = QStringLiteral("  ausgewählter Dateiname");
+        QTRY_COMPARE(hilfe->caption(), box);
+        name->setFocus();
+
+        const auto verboten = [](const QString& z) {
+            return QStringLiteral("  Das Zeichen \"") + z + QStringLiteral("\" ist in einem Dateinamen nicht erlaubt.");
+        };
+        const QString ordner = QStringLiteral("  \"..\" steht für einen Ordner und ist kein Dateiname.");
+        struct Schritt {
+            QString taste;   // a character, or "<" for Backspace
+            QString text;
+            QString zeile;
+            bool speichern;
+        };
+        const QList<Schritt> schritte = {
+            {"a", "a", box, true},
+            {":", "a:", verboten(":"), false},
+            {"b", "a:b", verboten(":"), false},
+            {"?", "a:b?", verboten(":"), false},
+            {"<", "a:b", verboten(":"), false},
+            {"<", "a:", verboten(":"), false},
+            {"<", "a", box, true},
+            {"*", "a*", verboten("*"), false},
+            {"<", "a", box, true},
+            {"<", "", box, false},   // the empty box of every start is no mistake
+            {".", ".", QStringLiteral("  \".\" steht für einen Ordner und ist kein Dateiname."), false},
+            {".", "..", ordner, false},
+            {"x", "..x", box, true},
+        };
+        for (const Schritt& s : schritte) {
+            if (s.taste == QLatin1String("<")) QTest::keyClick(name, Qt::Key_Backspace);
+            else TESTHILFEN::tasten(name, s.taste);
+            QCOMPARE(name->text(), s.text);
+            QCOMPARE(hilfe->caption(), s.zeile);
+            QCOMPARE(speichern->isEnabled(), s.speichern);
+        }
+
+        // The mouse over the box keeps telling why; a file clicked with a good name ends it.
+        TESTHILFEN::tasten(name, QStringLiteral("|"));
+        QCOMPARE(hilfe->caption(), verboten("|"));
+        QTest::mouseMove(name, QPoint(9, 6));
+        QTest::mouseMove(name, QPoint(12, 7));
+        QCOMPARE(hilfe->caption(), verboten("|"));
+        klickeDatei(f, "b.pwk");
+        QCOMPARE(name->text(), QStringLiteral("b.pwk"));
+        QCOMPARE(hilfe->caption(), box);
+        QVERIFY(speichern->isEnabled());
+    }
+
     void abbrechenUndSchliessen()
     {
         {

@@ -1,6 +1,7 @@
 #include "testhilfen.h"
 #include "core/zustand.h"
 #include "files/auswahlantwort.h"
+#include "files/frmAuswahl.h"
 #include "forms/frmPWFragen.h"
 #include "forms/frmWFFragen.h"
 #include "forms/ziehen.h"
@@ -9,6 +10,8 @@
 #include "shell/dialogschicht.h"
 #include "shell/fragenablage.h"
 #include "shell/frmMDI.h"
+#include <QComboBox>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -16,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -37,7 +41,79 @@ class TestZiehen : public QObject {
     QTemporaryDir m_ordner;
     frmMDI* m_mdi = nullptr;
     QPointer<QWidget> m_gezogen;   // the control whose drag began
+    QPointer<QDrag> m_zug;         // and its drag
     int m_drags = 0;
+
+    // ---- A drag as the window system hands it to the program --------------------------
+    // Each position goes to the window beneath it, the first one in a window as an entry,
+    // as QGuiApplication hands on what the X11 drag asks; the answer to the move is what
+    // the drag then shows.
+    struct Antwort {
+        bool genommen = false;
+        Qt::DropAction aktion = Qt::IgnoreAction;
+    };
+    QPointer<QWindow> m_zugFenster;
+    Qt::DropAction m_zugAktion = Qt::IgnoreAction;
+    QMimeData m_frage;
+
+    Antwort ueber(QWidget* w, QPoint lokal)
+    {
+        QWidget* oben = w->window();
+        const QPoint p = w->mapTo(oben, lokal);
+        QWindow* fenster = oben->windowHandle();
+        if (fenster != m_zugFenster) {
+            verlassen();
+            m_zugFenster = fenster;
+            QDragEnterEvent e(p, Qt::MoveAction, &m_frage, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(fenster, &e);
+            m_zugAktion = e.isAccepted() ? e.dropAction() : Qt::IgnoreAction;
+        }
+        QDragMoveEvent m(p, Qt::MoveAction, &m_frage, Qt::LeftButton, Qt::NoModifier);
+        if (m_zugAktion == Qt::MoveAction) {
+            m.setDropAction(m_zugAktion);
+            m.accept();
+        }
+        QCoreApplication::sendEvent(fenster, &m);
+        m_zugAktion = m.isAccepted() ? m.dropAction() : Qt::IgnoreAction;
+        return {m.isAccepted(), m.dropAction()};
+    }
+    Antwort ueber(QWidget* w) { return ueber(w, w->rect().center()); }
+    // Whether a position on `w` lies on it, not on a control that covers it.
+    static bool trifft(QWidget* w, QPoint lokal)
+    {
+        QWidget* oben = w->window();
+        QWidget* dort = oben->childAt(w->mapTo(oben, lokal));
+        if (!dort) dort = oben;
+        return dort == w || w->isAncestorOf(dort);
+    }
+    void verlassen()
+    {
+        if (!m_zugFenster) return;
+        QDragLeaveEvent e;
+        QCoreApplication::sendEvent(m_zugFenster, &e);
+        m_zugFenster = nullptr;
+    }
+    // The pointer the X11 drag shows for an answer: a refusal shows the drag's picture for
+    // "no action"; a move that was taken its picture for a move; anything else that was
+    // taken (also without an action) counts as a copy, which shows the system's copy
+    // pointer where the drag has no picture of its own for it.
+    QImage zeiger(Antwort a) const
+    {
+        const Qt::DropAction art = !a.genommen ? Qt::IgnoreAction
+                                   : a.aktion == Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction;
+        return m_zug ? m_zug->dragCursor(art).toImage() : QImage();
+    }
+    static QImage symbol(ZIEHEN::Bild b) { return ZIEHEN::Symbol(b).toImage(); }
+    // A point of `fenster` that no control on it covers (of a window: its background).
+    static QPoint frei(QWidget* fenster)
+    {
+        QWidget* oben = fenster->window();
+        for (int y = 2; y < fenster->height(); y += 3)
+            for (int x = 2; x < fenster->width(); x += 3)
+                if (oben->childAt(fenster->mapTo(oben, QPoint(x, y))) == (fenster == oben ? nullptr : fenster))
+                    return {x, y};
+        return {-1, -1};
+    }
 
     SSPanel* copyF() { return qobject_cast<SSPanel*>(m_mdi->control(QStringLiteral("pnlCopyF"))); }
     SSPanel* copyA() { return qobject_cast<SSPanel*>(m_mdi->control(QStringLiteral("pnlCopyA"))); }
@@ -87,10 +163,12 @@ private slots:
         liste.close();
         QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"),
                             m_ordner.path() + QStringLiteral("/WISSEN/WF/W_WF.TXT")));
-        ZIEHEN::beiBeginn([this](QWidget* quelle) {
+        ZIEHEN::beiBeginn([this](QWidget* quelle, QDrag* zug) {
             m_gezogen = quelle;
+            m_zug = zug;
             ++m_drags;
         });
+        m_frage.setData(ZIEHEN::Markertyp(), QByteArray());
     }
 
     void init()
@@ -112,6 +190,8 @@ private slots:
 
     void cleanup()
     {
+        verlassen();
+        if (auto* a = frmAuswahl::instanz()) delete a;
         editorenZu();
         delete m_mdi;
         m_mdi = nullptr;
@@ -404,6 +484,118 @@ private slots:
         QTest::mouseDClick(copyF(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         QVERIFY(copyF()->caption().isEmpty());
         QVERIFY(copyA()->caption().isEmpty());
+    }
+
+    // ---- The icon a drag shows -------------------------------------------------------------
+
+    void zeiger_data()
+    {
+        QTest::addColumn<QString>("fenster");   // quiz, test, haupt (main window), auswahl
+        QTest::addColumn<QString>("name");      // the control; "" the window's background
+        QTest::addColumn<QString>("bild");      // Ablegen, Nein, or "" (the icon stays)
+
+        for (const char* n : {"txtFrage(1)", "txtFrage(30)"}) QTest::newRow(n) << "quiz" << n << "Ablegen";
+        for (const char* n : {"txtAntwort(1)", "txtAntwort(30)", "pnlPunkte(1)", "pnlPunkte(30)", "pnlSpezial(1)",
+                              "pnlSpezial(30)", "pnlWissen(1)", "pnlWissen(6)", "pnlPfiff", "pnlDatum", "pnlZeit",
+                              "pnlNr", "txtDatum", "txtZeit", "txtNr"})
+            QTest::newRow(n) << "quiz" << n << "Nein";
+        for (const char* n : {"", "cmdPWSchliessen", "cmbWissen", "cmbSpezial"})
+            QTest::newRow(*n ? n : "Quiz Hintergrund") << "quiz" << n << "";
+        QTest::newRow("Test txtFrage(10)") << "test" << "txtFrage(10)" << "Ablegen";
+        QTest::newRow("Test txtAntwort(1)") << "test" << "txtAntwort(1)" << "Nein";
+        QTest::newRow("Test txtAntwort(10)") << "test" << "txtAntwort(10)" << "Nein";
+        QTest::newRow("Test pnlPunkte(10)") << "test" << "pnlPunkte(10)" << "";
+        QTest::newRow("Test Hintergrund") << "test" << "" << "";
+        QTest::newRow("pnlCopyF") << "haupt" << "pnlCopyF" << "Ablegen";
+        QTest::newRow("pnlHilfe") << "haupt" << "pnlHilfe" << "Ablegen";
+        QTest::newRow("pnlCopyA") << "haupt" << "pnlCopyA" << "";
+        QTest::newRow("Auswahl Hintergrund") << "auswahl" << "" << "Nein";
+        QTest::newRow("Auswahl cmbThemen") << "auswahl" << "cmbThemen" << "Nein";
+        QTest::newRow("Auswahl cmdAbbruch") << "auswahl" << "cmdAbbruch" << "Nein";
+        QTest::newRow("Auswahl txtAntwort") << "auswahl" << "txtAntwort" << "";
+    }
+
+    void zeiger()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, name);
+        QFETCH(QString, bild);
+        m_mdi->resize(1600, 1200);
+
+        // The two places the icon is set from before: a question box takes the question, an
+        // answer box refuses it.
+        QWidget *nimmt = nullptr, *nein = nullptr, *ort = nullptr;
+        if (fenster == QLatin1String("test")) {
+            auto* t = test();
+            t->txtFrage[2]->setPlainText(QStringLiteral("Zwei?"));
+            QTest::mousePress(t->txtFrage[2]->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+            nimmt = t->txtFrage[1]->viewport();
+            nein = t->txtAntwort[1]->viewport();
+            ort = t;
+        } else {
+            auto* q = quiz();
+            q->txtFrage(3)->setPlainText(QStringLiteral("Hauptstadt?"));
+            QTest::mousePress(q->txtFrage(3)->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+            nimmt = q->txtFrage(1)->viewport();
+            nein = q->txtAntwort(1)->viewport();
+            ort = fenster == QLatin1String("haupt") ? static_cast<QWidget*>(m_mdi)
+                : fenster == QLatin1String("auswahl") ? static_cast<QWidget*>(frmAuswahl::zeigen())
+                                                       : static_cast<QWidget*>(q);
+            if (name == QLatin1String("cmbWissen")) QTest::mouseClick(q->pnlWissen(2), Qt::LeftButton);
+            if (name == QLatin1String("cmbSpezial")) QTest::mouseClick(q->pnlSpezial(30), Qt::LeftButton);
+        }
+        QCOMPARE(m_drags, 1);
+        QVERIFY(m_zug);
+        // The drag begins with the picking-up icon.
+        QCOMPARE(zeiger({}), symbol(ZIEHEN::Bild::Aufnehmen));
+
+        QWidget* w = name.isEmpty() ? ort : ort->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        QTRY_VERIFY(w->isVisible());
+        if (auto* s = qobject_cast<QAbstractScrollArea*>(w)) w = s->viewport();
+        const QPoint p = frei(w);
+        QVERIFY(p.x() >= 0);
+        QVERIFY(trifft(w, p));
+        QVERIFY(trifft(nimmt, nimmt->rect().center()));
+        QVERIFY(trifft(nein, nein->rect().center()));
+
+        // Over the control after each of the two icons: what it shows, and whether a release
+        // there would drop.
+        for (const bool vorherNimmt : {true, false}) {
+            const Antwort a = ueber(vorherNimmt ? nimmt : nein);
+            QCOMPARE(a.genommen, vorherNimmt);
+            const QImage vorher = zeiger(a);
+            QCOMPARE(vorher, symbol(vorherNimmt ? ZIEHEN::Bild::Ablegen : ZIEHEN::Bild::Nein));
+
+            const Antwort hier = ueber(w, p);
+            QCOMPARE(hier.genommen, bild == QLatin1String("Ablegen"));
+            if (hier.genommen) QCOMPARE(hier.aktion, Qt::MoveAction);
+            const QImage erwartet = bild == QLatin1String("Ablegen") ? symbol(ZIEHEN::Bild::Ablegen)
+                                  : bild == QLatin1String("Nein")    ? symbol(ZIEHEN::Bild::Nein)
+                                                                     : vorher;
+            QVERIFY2(zeiger(hier) == erwartet, vorherNimmt ? "nach einer Frage" : "nach einer Antwort");
+            // Moving on over the same control changes nothing.
+            const Antwort weiter = ueber(w, p + QPoint(1, 0));
+            QCOMPARE(weiter.genommen, hier.genommen);
+            QVERIFY(zeiger(weiter) == erwartet);
+        }
+
+        // Released where nothing takes the question, it goes nowhere: the window's drop there
+        // is not taken, and no field changes.
+        if (bild != QLatin1String("Ablegen")) {
+            // (A window whose controls there take no drag at all says so.)
+            bool ziel = false;
+            for (QWidget* x = w; x && !ziel; x = x->isWindow() ? nullptr : x->parentWidget()) ziel = x->acceptDrops();
+            if (!ziel) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No drag target set")));
+            QDropEvent los(w->mapTo(w->window(), p), Qt::MoveAction, &m_frage, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w->window()->windowHandle(), &los);
+            m_zugFenster = nullptr;   // a drop ends the drag in that window
+            QVERIFY(!los.isAccepted() || los.dropAction() == Qt::IgnoreAction);
+            ZIEHEN::AusstehendeAusfuehren();
+            QVERIFY(DIALOG::gezeigt().isEmpty());
+            if (auto* q = frmPWFragen::instanz()) QCOMPARE(q->txtFrage(3)->toPlainText(), QStringLiteral("Hauptstadt?"));
+            if (auto* t = frmWFFragen::instanz()) QCOMPARE(t->txtFrage[2]->toPlainText(), QStringLiteral("Zwei?"));
+        }
     }
 
     // ---- The question store --------------------------------------------------------------
