@@ -1,8 +1,11 @@
 #include "core/einstellungsdatei.h"
 #include "core/dateizugriff.h"
 #include "core/eintraege.h"
+#include "core/grenzen.h"
 #include "core/pfade.h"
+#include "core/vorgaben.h"
 #include <QFileInfo>
+#include <cmath>
 
 namespace INI {
 
@@ -176,6 +179,42 @@ QByteArray Schreiben(const Einstellungsdaten& d)
     return w.daten();
 }
 
+bool Eingrenzen(Einstellungsdaten& d)
+{
+    bool ersetzt = false;
+    auto halten = [&ersetzt](int& wert, bool (*erlaubt)(int), int start) {
+        if (erlaubt(wert)) return;
+        wert = start;
+        ersetzt = true;
+    };
+    auto& g = d.regeln;
+    int* const punkteV[PW::ARTEN] = {&g.PunkteAktionV, &g.PunkteEreignisV, &g.PunkteGlueckV, &g.PunkteJokerV,
+                                     &g.PunkteRisikoV};
+    int* const felderV[PW::ARTEN] = {&g.FelderAktionV, nullptr, &g.FelderGlueckV, &g.FelderJokerV, &g.FelderRisikoV};
+    for (int a = 0; a < PW::ARTEN; ++a) {
+        halten(g.Punkte(a), GRENZEN::Punkte, VORGABEN::REGEL_PUNKTE[a]);
+        halten(g.Felder(a), GRENZEN::Felder, VORGABEN::REGEL_FELDER[a]);
+        halten(*punkteV[a], GRENZEN::Punkte, VORGABEN::REGEL_PUNKTE[a]);
+        if (felderV[a]) halten(*felderV[a], GRENZEN::Felder, VORGABEN::REGEL_FELDER[a]);
+    }
+    // The untyped preset: no value, or a text that is no number (counted as 0), stays as read;
+    // a number must be a whole count within the limit.
+    bool zahl = false;
+    const double n = g.FelderEreignisV.toDouble(&zahl);
+    if (zahl && !(n == std::floor(n) && n >= 0 && n <= GRENZEN::FELDER_MAX)) {
+        g.FelderEreignisV = VORGABEN::REGEL_FELDER[PW::Ereignis];
+        ersetzt = true;
+    }
+
+    auto& e = d.einst;
+    if (!GRENZEN::FeldAbstand(e.FeldAbstand)) {
+        e.FeldAbstand = 0.0f;
+        ersetzt = true;
+    }
+    halten(e.FormularFarbe, GRENZEN::FormularFarbe, 0);
+    return ersetzt;
+}
+
 void Anwenden(const Einstellungsdaten& d)
 {
     auto& g = PW::regeln();
@@ -235,12 +274,16 @@ FEHLER::Fehler Laden_Ini(const QString& Pfad)
     INI::Einstellungsdaten d = INI::AusZustand();
     const int n = INI::Lesen(bytes, d);
     // What was read before a missing or damaged item is set; the rest keeps its value.
+    const bool ersetzt = INI::Eingrenzen(d);
     INI::Anwenden(d);
     if (n) {
         D.IniUnvollstaendig = Pfad;
         return {n, FEHLER::Beschreibung(n)};
     }
-    if (SelbeDatei(D.IniUnvollstaendig, Pfad)) D.IniUnvollstaendig.clear();
+    // A value the program could not take in is in the file only: the file is kept as it is
+    // beside the next one the user saves.
+    if (ersetzt) D.IniUnvollstaendig = Pfad;
+    else if (SelbeDatei(D.IniUnvollstaendig, Pfad)) D.IniUnvollstaendig.clear();
     return {};
 }
 

@@ -18,6 +18,8 @@ namespace DATEI {
 // value read before the failure and returns its error; the rest keep their values. A missing
 // file (53, or 76 without its folder), one that cannot be read, or one that is no text file
 // (KeineTextdatei) changes nothing. Nothing is shown here.
+// A value that no form can hold is taken as its start value (INI::Eingrenzen); the file stays
+// as it is, and the next Speichern_Ini keeps it as its backup copy.
 FEHLER::Fehler Laden_Ini();
 FEHLER::Fehler Laden_Ini(const QString& Pfad);
 // Writes the whole settings file from the program-wide variables, through a temporary file
@@ -49,6 +51,12 @@ Einstellungsdaten AusZustand();
 // number (0, 62 short, 6 out of range, 13 no number).
 int Lesen(QByteArrayView bytes, Einstellungsdaten& d);
 QByteArray Schreiben(const Einstellungsdaten& d);
+// Every value that goes into a new quiz form (the points and allowed fields of each kind,
+// their presets, the print spacing and the editor colour) and that the form reader would
+// refuse becomes its start value: the game's presets for the points and fields of a kind
+// (5, 10, 10, 5, 0 and 2, 2, 2, 4, 2), no gap for the spacing and no colour (0, which the
+// editors show as colour 7). True when a value was replaced.
+bool Eingrenzen(Einstellungsdaten& d);
 void Anwenden(const Einstellungsdaten& d);
 
 // The "[HILFE]" section's items (five texts, five reserved), shared with the form file.

@@ -2,6 +2,7 @@
 #include "core/cp1252.h"
 #include "core/eintraege.h"
 #include "core/einstellungsdatei.h"
+#include "core/grenzen.h"
 #include <cmath>
 
 namespace FORMULARDATEI {
@@ -75,23 +76,21 @@ void lesenWFFragen(Leser& l, WFFragen& s)
     l.ganz(s.WFGesamtpunkte);
 }
 
-bool innen(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // Values the program can never have written: refused, so that no window or print meets them.
 int pruefen(const Formulardaten& d)
 {
     if (d.pwIni) {
         const auto& s = *d.pwIni;
-        if (!innen(s.FragenGesamt, 0, PW::FELDER) || !innen(s.FragenProWissen, 0, PW::ZEILEN)
-            || !innen(s.AnzahlWissen, 0, PW::WISSEN))
+        if (!GRENZEN::FragenGesamt(s.FragenGesamt) || !GRENZEN::FragenProWissen(s.FragenProWissen)
+            || !GRENZEN::AnzahlWissen(s.AnzahlWissen))
             return kUeberlauf;
     }
     if (d.pwPunkte) {
         const auto& s = *d.pwPunkte;
         for (int a = 0; a < PW::ARTEN; ++a)
-            if (!innen(s.Felder[a], 0, 5) || !innen(s.Punkte[a], 0, 20)) return kUeberlauf;
-        if (!(s.FeldAbstand >= 0.0f && s.FeldAbstand <= 2.5f)) return kUeberlauf;
-        if (!innen(s.FormularFarbe, 0, 15)) return kUeberlauf;
+            if (!GRENZEN::Felder(s.Felder[a]) || !GRENZEN::Punkte(s.Punkte[a])) return kUeberlauf;
+        if (!GRENZEN::FeldAbstand(s.FeldAbstand)) return kUeberlauf;
+        if (!GRENZEN::FormularFarbe(s.FormularFarbe)) return kUeberlauf;
     }
     if (d.fragen) {
         for (int k = 1; k <= PW::FELDER; ++k) {
@@ -101,8 +100,8 @@ int pruefen(const Formulardaten& d)
     }
     if (d.wfFragen) {
         for (int i = 1; i <= PW::WFZEILEN; ++i)
-            if (!innen(d.wfFragen->WFPunkte[i], 0, 20)) return kUeberlauf;
-        if (!innen(d.wfFragen->WFGesamtpunkte, 0, 20 * PW::WFZEILEN)) return kUeberlauf;
+            if (!GRENZEN::Zeilenpunkte(d.wfFragen->WFPunkte[i])) return kUeberlauf;
+        if (!GRENZEN::Gesamtpunkte(d.wfFragen->WFGesamtpunkte)) return kUeberlauf;
     }
     return 0;
 }

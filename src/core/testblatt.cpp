@@ -49,13 +49,13 @@ QString Zahltext(double wert)
 QString Hoch(const QString& caption)
 {
     const QString t = Zahltext(Wert(caption) + 1);
-    return Wert(t) > PunkteMax ? QStringLiteral("0") : t;
+    return Wert(t) > PunkteMax ? QString::number(PunkteMin) : t;
 }
 
 QString Runter(const QString& caption)
 {
     const QString t = Zahltext(Wert(caption) - 1);
-    return Wert(t) < PunkteMin ? QStringLiteral("20") : t;
+    return Wert(t) < PunkteMin ? QString::number(PunkteMax) : t;
 }
 
 int Summe(const std::array<QString, 11>& captions)

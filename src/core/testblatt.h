@@ -1,6 +1,7 @@
 #pragma once
 // The test sheet: its fixed screen layout in twips and the rules of the points column
 // (ring of 0..20 per row, the total and the captions that show it).
+#include "core/grenzen.h"
 #include <QString>
 #include <array>
 
@@ -44,7 +45,7 @@ constexpr int SpinOben(int r) { return RandOben + FrageHoehe + KopfLuecke + (r -
 
 // ---- Points --------------------------------------------------------------------------------
 constexpr int PunkteMin = 0;
-constexpr int PunkteMax = 20;
+constexpr int PunkteMax = GRENZEN::ZEILENPUNKTE_MAX;
 
 // The numeric value of a points caption: its leading number (blanks ignored, "." as the
 // decimal point); an empty caption or one without digits is 0.

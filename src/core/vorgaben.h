@@ -3,6 +3,7 @@
 // the presets to a smaller board, the spin limits of the per-kind values, what the
 // dialog's OK and its preset saving write, the values its Cancel brings back, which tool
 // bar controls each page enables, and what the four count buttons do with their texts.
+#include "core/grenzen.h"
 #include "core/zustand.h"
 #include <QString>
 #include <array>
@@ -36,17 +37,16 @@ struct Skalierung {
 std::optional<Skalierung> Skalieren(const PW::Regeln& r, int FragenGesamt, int FragenProWissen);
 
 // ---- Spin steps of a per-kind value ------------------------------------------------------
-// A step down is refused below 1, a step up above `obenTest` (4 for the fields, 19 for the
-// points), so stepping keeps a value within 0..5 or 0..20; a value from a file outside the
-// range can still be stepped back into it.
+// A step down is refused below 1, a step up above `obenTest` (one below the limit of the
+// fields or the points), so stepping keeps a value within the form's limits.
 struct Schritt {
     int wert = 0;
     bool verweigert = false;
 };
 Schritt Hoch(int wert, int obenTest);
 Schritt Runter(int wert);
-inline constexpr int FELDER_OBEN_TEST = 4;
-inline constexpr int PUNKTE_OBEN_TEST = 19;
+inline constexpr int FELDER_OBEN_TEST = GRENZEN::FELDER_MAX - 1;
+inline constexpr int PUNKTE_OBEN_TEST = GRENZEN::PUNKTE_MAX - 1;
 
 // ---- Working copies and what OK writes ---------------------------------------------------
 // Working copies of the current points and fields from the scalars (the dialog's load).

@@ -151,7 +151,8 @@ struct Datei {
     QString NotizDatei;            // the editor's own file (only after a successful read/write)
     DATEISTAND::Stand NotizStand;      // what that file held when it was last read or written
     // settings file
-    QString IniUnvollstaendig;     // a settings file that is there but could not be read whole
+    QString IniUnvollstaendig;     // a settings file that is there but could not be read whole,
+                                   // or held a value the program could not take in
     void reset() { *this = Datei(); }
 };
 

@@ -1,6 +1,7 @@
 #include "forms/frmIni.h"
 #include "core/brett.h"
 #include "core/einstellungsdatei.h"
+#include "core/grenzen.h"
 #include "core/texthilfen.h"
 #include "core/vorgaben.h"
 #include "core/zustand.h"
@@ -225,9 +226,8 @@ void keineWahl(QButtonGroup* g)
 // The spacing option of a FeldAbstand value, -1 for a value without an option.
 int zwischenIndex(float abstand)
 {
-    const float stufen[] = {0.0f, 1.0f, 1.5f, 2.0f, 2.5f};
-    for (int i = 0; i < 5; ++i)
-        if (abstand == stufen[i]) return i;
+    for (int i = 0; i < int(GRENZEN::ABSTAENDE.size()); ++i)
+        if (abstand == GRENZEN::ABSTAENDE[i]) return i;
     return -1;
 }
 
@@ -1089,8 +1089,7 @@ void frmIni::chkMaxSpezial_Click() { PW::regeln().RegelMaxSpezial = chkMaxSpezia
 
 void frmIni::optZwischen_Click(int Index)
 {
-    const float stufen[] = {0.0f, 1.0f, 1.5f, 2.0f, 2.5f};
-    if (Index >= 0 && Index < 5) PW::einst().FeldAbstand = stufen[Index];
+    if (Index >= 0 && Index < int(GRENZEN::ABSTAENDE.size())) PW::einst().FeldAbstand = GRENZEN::ABSTAENDE[Index];
 }
 
 void frmIni::chkTitel_Click() { PW::einst().DruckTitel = chkTitel->value(); }

@@ -1,6 +1,7 @@
 #include "testhilfen.h"
 #include "core/brett.h"
 #include "core/einstellungsdatei.h"
+#include "core/formulardatei.h"
 #include "core/zustand.h"
 #include "forms/frmIni.h"
 #include "forms/frmPWFragen.h"
@@ -92,6 +93,26 @@ class TestFrmIni : public QObject {
 
     QString iniPfad() const { return m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI"); }
 
+    // The main window, which reads the settings file as it loads.
+    void hauptfensterLaden()
+    {
+        m_mdi = new frmMDI();
+        for (int k = 1; k <= PW::FELDER; ++k) {
+            auto* q = new QFrame(m_mdi);
+            q->setObjectName(QStringLiteral("picJoker(%1)").arg(k));
+        }
+        m_mdi->resize(1280, 1000);
+        m_mdi->show();
+    }
+
+    // One click on the upper or lower half of a spin button of the dialog.
+    static void drehen(frmIni* d, const QString& name, bool hoch)
+    {
+        auto* spin = d->findChild<SpinButton*>(name);
+        QVERIFY(spin && spin->isVisible());
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, hoch ? 2 : spin->height() - 3));
+    }
+
 private slots:
     void initTestCase() { DIALOG::testbetrieb(true); }
 
@@ -110,13 +131,7 @@ private slots:
         m.breitePx = 1280;
         m.hoehePx = 1024;
         BILDSCHIRM::setzeFuerTests(m);
-        m_mdi = new frmMDI();
-        for (int k = 1; k <= PW::FELDER; ++k) {
-            auto* q = new QFrame(m_mdi);
-            q->setObjectName(QStringLiteral("picJoker(%1)").arg(k));
-        }
-        m_mdi->resize(1280, 1000);
-        m_mdi->show();
+        hauptfensterLaden();
         DIALOG::leeren();
     }
 
@@ -524,6 +539,87 @@ private slots:
         d->cmdStandard2_Click();
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("45"));
         QCOMPARE(PW::regeln().SpezialFelder, (Arten{2, 2, 2, 4, 2}));
+    }
+
+    // Settings beyond the form's limits come in as their start values when the program
+    // starts; from there the spin buttons go to the limits and no further, and what OK takes
+    // into the new quiz form, its reader opens again.
+    void einstellungenJenseitsDerGrenzen()
+    {
+        QList<QByteArray> zeilen = TESTHILFEN::fixture("Pfiffwerk.INI").split('\n');
+        zeilen[3] = "-32768\r";   // allowed fields Aktion
+        zeilen[6] = "25\r";       // preset points Ereignis
+        zeilen[15] = "99\r";      // allowed fields Joker
+        zeilen[16] = "6\r";       // preset fields Joker
+        const QByteArray ini = zeilen.join('\n');
+        QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("CONFIG")));
+        QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("PFIFF")));
+        schreibe(iniPfad(), ini);
+        delete m_mdi;
+        PW::resetAll();
+        PW::shell().ProgrammPfad = m_ordner.path();
+        hauptfensterLaden();
+
+        DIALOG::antworte(Ja);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdNeuPW"))), Qt::LeftButton);
+        aufraeumen();
+        QVERIFY(frmPWFragen::instanz());
+        DIALOG::leeren();
+        auto* d = dialog();
+        QCOMPARE(d->pnlPunkteV[1]->caption(), QStringLiteral(" 10"));
+        QCOMPARE(d->pnlFelderV[3]->caption(), QStringLiteral(" 4"));
+        QCOMPARE(d->pnlFelder[0]->caption(), QStringLiteral(" 2"));
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral(" 4"));
+
+        // " Standardvorgaben": the preset points of Ereignis up to 20, and one step beyond
+        for (int i = 0; i < 10; ++i) drehen(d, QStringLiteral("spnPunkteV(1)"), true);
+        QCOMPARE(DIALOG::gezeigt().size(), 0);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        drehen(d, QStringLiteral("spnPunkteV(1)"), true);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mehr Punkte sind nicht erlaubt"));
+        QCOMPARE(d->pnlPunkteV[1]->caption(), QStringLiteral("20"));
+
+        // " Spezialfelder": the presets taken, then Joker up and Aktion down to the ends and beyond
+        QTest::mouseClick(d->tabIni, Qt::LeftButton, {}, d->tabIni->tabRect(0).center());
+        const QPoint ueber = d->tabIni->tabRect(0).center();
+        QMouseEvent bewegt(QEvent::MouseMove, ueber, d->tabIni->mapToGlobal(ueber), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(d->tabIni, &bewegt);
+        QTest::mouseClick(d->cmdStandard, Qt::LeftButton);
+        QCOMPARE(d->pnlPunkte[1]->caption(), QStringLiteral("20"));
+        drehen(d, QStringLiteral("spnFelder(3)"), true);
+        DIALOG::leeren();
+        DIALOG::antworte(OK);
+        drehen(d, QStringLiteral("spnFelder(3)"), true);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Mehr Felder sind nicht erlaubt"));
+        drehen(d, QStringLiteral("spnFelder(0)"), false);
+        drehen(d, QStringLiteral("spnFelder(0)"), false);
+        DIALOG::antworte(OK);
+        drehen(d, QStringLiteral("spnFelder(0)"), false);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Weniger als 0 Felder geht nicht"));
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(d->pnlFelder[3]->caption(), QStringLiteral("5"));
+        QCOMPARE(d->pnlFelder[0]->caption(), QStringLiteral("0"));
+        QTest::mouseClick(d->cmdEinOK, Qt::LeftButton);
+        aufraeumen();
+        QVERIFY(!frmIni::instanz());
+        QCOMPARE(punkte(), (Arten{5, 20, 10, 5, 0}));
+        QCOMPARE(felder(), (Arten{0, 2, 2, 5, 2}));
+
+        const QString pfad = m_ordner.path() + QStringLiteral("/PFIFF/GRENZE.PWK");
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, pfad);
+        DIALOG::antworte(OK);   // backups are on: there is nothing to back up yet
+        DIALOG::antworte(OK);   // the notice that names the saved file
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdDateiPW(3)"))),
+                          Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        const auto gelesen = FORMULARDATEI::Lesen(TESTHILFEN::inhalt(pfad));
+        QCOMPARE(gelesen.stand, FORMULARDATEI::Stand::Gelesen);
+        QVERIFY(gelesen.daten.pwPunkte);
+        QCOMPARE(gelesen.daten.pwPunkte->Punkte, (Arten{5, 20, 10, 5, 0}));
+        QCOMPARE(gelesen.daten.pwPunkte->Felder, (Arten{0, 2, 2, 5, 2}));
+        QCOMPARE(TESTHILFEN::inhalt(iniPfad()), ini);
     }
 
     // A spin button held down repeats its step; the step that brings up the limit notice

@@ -1,4 +1,5 @@
 #include "core/einstellungsdatei.h"
+#include "core/formulardatei.h"
 #include "core/pfade.h"
 #include "core/zustand.h"
 #include "platform/klang.h"
@@ -6,6 +7,7 @@
 #include "platform/tooltip.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
+#include "forms/frmPWFragen.h"
 #include "shell/frmMDI.h"
 #include "shell/programmende.h"
 #include "shell/tips.h"
@@ -20,6 +22,27 @@
 #include <QtTest>
 
 namespace {
+// The value the program holds for item `eintrag` of the settings file's "[STANDARD]" section:
+// points, preset points, allowed fields and preset fields of each kind (1..20), the print
+// spacing (26) and the editor colour (27).
+double einstellung(int eintrag)
+{
+    auto& g = PW::regeln();
+    const auto& e = PW::einst();
+    if (eintrag == 26) return e.FeldAbstand;
+    if (eintrag == 27) return e.FormularFarbe;
+    const int art = (eintrag - 1) / 4;
+    const int punkteV[] = {g.PunkteAktionV, g.PunkteEreignisV, g.PunkteGlueckV, g.PunkteJokerV, g.PunkteRisikoV};
+    const double felderV[] = {double(g.FelderAktionV), g.FelderEreignisV.toDouble(), double(g.FelderGlueckV),
+                              double(g.FelderJokerV), double(g.FelderRisikoV)};
+    switch ((eintrag - 1) % 4) {
+    case 0: return g.Punkte(art);
+    case 1: return punkteV[art];
+    case 2: return g.Felder(art);
+    default: return felderV[art];
+    }
+}
+
 void mausUeber(QWidget* w)
 {
     QEnterEvent e(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
@@ -170,6 +193,111 @@ private slots:
         const QByteArray geschrieben = TESTHILFEN::inhalt(ini);
         QCOMPARE(abschnitt(geschrieben), abschnitt(datei));
         QCOMPARE(geschrieben, datei);
+    }
+
+    // A value of the settings file that no form can hold comes in at the start as its start
+    // value, and so does every value a damaged file leaves unread: the new quiz form saved
+    // from them opens again with the very values the program holds. The file stays as it is
+    // until the settings are saved, which write what the program holds and keep a file that
+    // was not taken whole as the backup copy.
+    void einstellungenImNeuenFormular_data()
+    {
+        QTest::addColumn<int>("eintrag");        // item of "[STANDARD]", from 1
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("wert");        // what the program takes
+        QTest::addColumn<bool>("aufheben");      // kept as Pfiffwerk.BAK at the next save
+        QTest::newRow("Punkte Aktion 20") << 1 << QByteArray("20") << 20.0 << false;
+        QTest::newRow("Punkte Aktion 21") << 1 << QByteArray("21") << 5.0 << true;
+        QTest::newRow("Punkte Aktion -1") << 1 << QByteArray("-1") << 5.0 << true;
+        QTest::newRow("Punkte Aktion -32768") << 1 << QByteArray("-32768") << 5.0 << true;
+        // no 16-bit number: the section is read no further, its values keep their start 0
+        QTest::newRow("Punkte Aktion 99999") << 1 << QByteArray("99999") << 0.0 << true;
+        QTest::newRow("Punkte Joker 32767") << 13 << QByteArray("32767") << 5.0 << true;
+        QTest::newRow("Punkte Risiko 25") << 17 << QByteArray("25") << 0.0 << true;
+        QTest::newRow("Felder Aktion 5") << 3 << QByteArray("5") << 5.0 << false;
+        QTest::newRow("Felder Aktion 6") << 3 << QByteArray("6") << 2.0 << true;
+        QTest::newRow("Felder Joker -32768") << 15 << QByteArray("-32768") << 4.0 << true;
+        QTest::newRow("Felder Risiko 0") << 19 << QByteArray("0") << 0.0 << false;
+        QTest::newRow("Vorgabe Punkte Ereignis 21") << 6 << QByteArray("21") << 10.0 << true;
+        QTest::newRow("Vorgabe Punkte Risiko 20") << 18 << QByteArray("20") << 20.0 << false;
+        QTest::newRow("Vorgabe Felder Ereignis 99999") << 8 << QByteArray("99999") << 2.0 << true;
+        QTest::newRow("Vorgabe Felder Ereignis 2.5") << 8 << QByteArray("2.5") << 2.0 << true;
+        QTest::newRow("Vorgabe Felder Ereignis \"7\"") << 8 << QByteArray("\"7\"") << 2.0 << true;
+        QTest::newRow("Vorgabe Felder Joker 6") << 16 << QByteArray("6") << 4.0 << true;
+        QTest::newRow("Abstand 2.5") << 26 << QByteArray("2.5") << 2.5 << false;
+        QTest::newRow("Abstand 0.7") << 26 << QByteArray("0.7") << double(0.7f) << false;
+        QTest::newRow("Abstand 2.6") << 26 << QByteArray("2.6") << 0.0 << true;
+        QTest::newRow("Abstand -0.5") << 26 << QByteArray("-0.5") << 0.0 << true;
+        QTest::newRow("Abstand 1e30") << 26 << QByteArray("1e30") << 0.0 << true;
+        QTest::newRow("Farbe 15") << 27 << QByteArray("15") << 15.0 << false;
+        QTest::newRow("Farbe 16") << 27 << QByteArray("16") << 0.0 << true;
+        QTest::newRow("Farbe -32768") << 27 << QByteArray("-32768") << 0.0 << true;
+        QTest::newRow("Farbe 99999") << 27 << QByteArray("99999") << 0.0 << true;
+    }
+    void einstellungenImNeuenFormular()
+    {
+        QFETCH(int, eintrag);
+        QFETCH(QByteArray, text);
+        QFETCH(double, wert);
+        QFETCH(bool, aufheben);
+        const QString ini = PW::Pfad(QStringLiteral("\\CONFIG\\Pfiffwerk.INI"));
+        const QString bak = PW::Pfad(QStringLiteral("\\CONFIG\\Pfiffwerk.BAK"));
+        QList<QByteArray> zeilen = TESTHILFEN::fixture("Pfiffwerk.INI").split('\n');
+        QCOMPARE(zeilen[0], QByteArray("\"[STANDARD]\"\r"));
+        zeilen[eintrag] = text + '\r';
+        const QByteArray datei = zeilen.join('\n');
+        TESTHILFEN::schreibe(ini, datei);
+        QVERIFY(QDir(m_ordner->path()).mkpath(QStringLiteral("WISSEN")));
+        QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WISSEN.TXT"), PW::Pfad(QStringLiteral("\\WISSEN\\WISSEN.TXT"))));
+        DIALOG::testbetrieb(true);
+        DIALOG::leeren();
+        KLANG::testbetrieb(true);
+        const auto zurueck = qScopeGuard([] {
+            PW::shell().FormularGeaendert = 0;
+            KLANG::testbetrieb(false);
+            DIALOG::testbetrieb(false);
+        });
+
+        laden();
+        m_mdi->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mdi));
+        QCOMPARE(einstellung(eintrag), wert);
+
+        DIALOG::antworte(PW::Antwortcode::Ja);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(steuer(QStringLiteral("cmdNeuPW"))), Qt::LeftButton);
+        TESTHILFEN::aufraeumen();
+        QVERIFY(frmPWFragen::instanz());
+        const QString pfad = PW::Pfad(QStringLiteral("\\PFIFF\\GRENZE.PWK"));
+        DIALOG::antworteAuf(DIALOG::Art::Datei, PW::Antwortcode::OK, pfad);
+        // with backups on (unless a damaged file was read no further): nothing to back up yet
+        if (PW::einst().SpeichernMitBackUp) DIALOG::antworte(PW::Antwortcode::OK);
+        DIALOG::antworte(PW::Antwortcode::OK);   // the notice that names the saved file
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(steuer(QStringLiteral("cmdDateiPW(3)"))), Qt::LeftButton);
+        QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("998"));
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+
+        const auto gelesen = FORMULARDATEI::Lesen(TESTHILFEN::inhalt(pfad));
+        QCOMPARE(gelesen.stand, FORMULARDATEI::Stand::Gelesen);
+        QVERIFY(gelesen.daten.pwPunkte);
+        const auto& p = *gelesen.daten.pwPunkte;
+        for (int a = 0; a < PW::ARTEN; ++a) {
+            QCOMPARE(p.Punkte[a], PW::regeln().Punkte(a));
+            QCOMPARE(p.Felder[a], PW::regeln().Felder(a));
+        }
+        QCOMPARE(p.FeldAbstand, PW::einst().FeldAbstand);
+        QCOMPARE(p.FormularFarbe, PW::einst().FormularFarbe);
+        QCOMPARE(TESTHILFEN::inhalt(ini), datei);
+        QVERIFY(!QFile::exists(bak));
+
+        QVERIFY(!DATEI::Speichern_Ini());
+        const QByteArray geschrieben = INI::Schreiben(INI::AusZustand());
+        QCOMPARE(TESTHILFEN::inhalt(ini), geschrieben);
+        QCOMPARE(QFile::exists(bak), aufheben);
+        if (aufheben) QCOMPARE(TESTHILFEN::inhalt(bak), datei);
+        // What the program wrote, it takes back whole.
+        QVERIFY(!DATEI::Laden_Ini());
+        QVERIFY(PW::datei().IniUnvollstaendig.isEmpty());
+        QCOMPARE(INI::Schreiben(INI::AusZustand()), geschrieben);
     }
 
     void werkzeugleistenPlaetze_data()
