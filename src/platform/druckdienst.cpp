@@ -3,18 +3,28 @@
 
 namespace DRUCKDIENST {
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+namespace {
+// Here Qt prints through the CUPS library, which is loaded already; asking it needs no link
+// to it at build time. Its status codes are IPP's.
+QLibrary& bibliothek()
+{
+    static QLibrary cups(QStringLiteral("cups"), 2);
+    return cups;
+}
+using Status = int (*)();
+Status letzterStatus() { return reinterpret_cast<Status>(bibliothek().resolve("cupsLastError")); }
+} // namespace
+#endif
+
 Ergebnis LetzterAuftrag()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // Here Qt prints through the CUPS library, which is loaded already; asking it needs no
-    // link to it at build time. Its status codes are IPP's.
-    using Status = int (*)();
     using Text = const char* (*)();
-    static QLibrary bibliothek(QStringLiteral("cups"), 2);
-    static const auto status = reinterpret_cast<Status>(bibliothek.resolve("cupsLastError"));
-    static const auto text = reinterpret_cast<Text>(bibliothek.resolve("cupsLastErrorString"));
-    if (!status) return {};
-    const int s = status();
+    static const auto letzter = letzterStatus();
+    static const auto text = reinterpret_cast<Text>(bibliothek().resolve("cupsLastErrorString"));
+    if (!letzter) return {};
+    const int s = letzter();
     // 0x0000 to 0x01ff: the job was taken (perhaps with options changed).
     if (s < 0x0200) return {};
     Ergebnis e;
@@ -31,6 +41,26 @@ Ergebnis LetzterAuftrag()
 #else
     // Elsewhere Qt's print engine reports a failed job itself, when its painter ends.
     return {};
+#endif
+}
+
+bool Erreichbar()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The list of printers, asked for as Qt's print support asks for it; a service that
+    // could not be reached leaves an error of the 0x05nn kind behind.
+    using Liste = int (*)(void* verbindung, void** ziele);
+    using Freigeben = void (*)(int anzahl, void* ziele);
+    static const auto letzter = letzterStatus();
+    static const auto liste = reinterpret_cast<Liste>(bibliothek().resolve("cupsGetDests2"));
+    static const auto freigeben = reinterpret_cast<Freigeben>(bibliothek().resolve("cupsFreeDests"));
+    if (!letzter || !liste || !freigeben) return true;
+    void* ziele = nullptr;
+    const int anzahl = liste(nullptr, &ziele);   // the default server
+    freigeben(anzahl, ziele);
+    return anzahl > 0 || letzter() < 0x0500;
+#else
+    return true;
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the system's print service answered to the last print job handed to it.
+// What the system's print service answered to the last print job handed to it, and
+// whether it answers at all.
 //
 // Qt's print engine hands a job to the print service when its painter ends, and keeps the
 // answer to itself: a queue that takes no jobs, or a service that went away, looks like a
@@ -24,5 +25,9 @@ struct Ergebnis {
 // The answer to the job that Qt's print engine just handed over on this thread. Only
 // meaningful right after a print to a system printer has ended its painter.
 Ergebnis LetzterAuftrag();
+
+// Whether the print service answers now (with a list of its printers, which may be empty).
+// Where there is no such service to ask, true.
+bool Erreichbar();
 
 } // namespace DRUCKDIENST

@@ -9,6 +9,7 @@
 
 class QPrinter;
 class QWidget;
+namespace FEHLER { struct Fehler; }
 
 namespace DRUCK {
 
@@ -17,7 +18,9 @@ namespace DRUCK {
 // file chosen in the printer set-up, with the paper and settings chosen there; until a choice
 // is made there, the system's default printer as it is at this moment (a print server that
 // was away is found again). The system's default printer settings are never changed.
-std::unique_ptr<QPrinter> Drucker();
+// Without a printer, `warumKeiner` (if given) gets the failure to show: the chosen queue that
+// the print service no longer knows, or no printer at all.
+std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner = nullptr);
 // What OK in the printer set-up does: `wahl` is the choice the following prints copy
 // (nullptr: the system's default printer again).
 void EinrichtungUebernehmen(std::unique_ptr<QPrinter> wahl);

@@ -9,10 +9,14 @@
 #include "core/pfadfunktionen.h"
 #include "core/zustand.h"
 #include "shell/status.h"
+#include "platform/druckdienst.h"
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -27,6 +31,9 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <optional>
 
 namespace DRUCK {
 
@@ -67,58 +74,217 @@ std::unique_ptr<QPrinter>& einrichtung()
     return wahl;
 }
 
+// The job options of a queue, as pairs of a CUPS option's name and its value, under the
+// print engine key that Qt's print dialog keeps them under; its public header does not name
+// the key. An engine that does not know it ignores it.
+constexpr auto kAuftragsoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QStringList auftragsoptionen(const QPrinter& p)
+{
+    return p.printEngine()->property(kAuftragsoptionen).toStringList();
+}
+
+// Carries what the user chose on `wahl` over to `p`: the PDF file, or the queue with its job
+// options; and the paper and its settings. false when the chosen queue is gone: another one
+// is never taken silently.
+bool wahlUebertragen(QPrinter& p, const QPrinter& wahl)
+{
+    if (wahl.outputFormat() == QPrinter::PdfFormat) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(wahl.outputFileName());
+    } else {
+        p.setPrinterName(wahl.printerName());
+        if (p.outputFormat() != QPrinter::NativeFormat || p.printerName() != wahl.printerName()) return false;
+        p.printEngine()->setProperty(kAuftragsoptionen, auftragsoptionen(wahl));
+    }
+    p.setPageLayout(wahl.pageLayout());
+    p.setColorMode(wahl.colorMode());
+    p.setDuplex(wahl.duplex());
+    p.setPageOrder(wahl.pageOrder());
+    p.setPaperSource(wahl.paperSource());
+    return true;
+}
+
 // A fresh printer object that carries what the user chose on `wahl`; without a choice, the
 // system's default printer as it is at this moment. No state of a former print (a failed
-// one above all) is carried over.
+// one above all) is carried over. nullptr when the chosen queue is gone.
 std::unique_ptr<QPrinter> frischerDrucker(const QPrinter* wahl)
 {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!wahl) return p;
-    if (wahl->outputFormat() == QPrinter::PdfFormat) {
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(wahl->outputFileName());
-    } else {
-        p->setPrinterName(wahl->printerName());
-        // A chosen printer that is gone is no printer; another one is never taken silently.
-        if (p->outputFormat() != QPrinter::NativeFormat || p->printerName() != wahl->printerName()) return nullptr;
-        // The job options of the set-up's printer properties page. Qt's print dialog keeps
-        // them under an engine key of its own that its public header does not name; an
-        // engine that does not know the key ignores it.
-        const auto auftragsoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-        p->printEngine()->setProperty(auftragsoptionen, wahl->printEngine()->property(auftragsoptionen));
-    }
-    p->setPageLayout(wahl->pageLayout());
-    p->setColorMode(wahl->colorMode());
-    p->setDuplex(wahl->duplex());
-    p->setPageOrder(wahl->pageOrder());
-    p->setPaperSource(wahl->paperSource());
+    if (wahl && !wahlUebertragen(*p, *wahl)) return nullptr;
     return p;
 }
+
+// The job options on the page of printer properties, with its controls: each list holds the
+// values the page writes for its entries, in their order; an option without a list is a
+// number or a text.
+struct Optionsfeld {
+    QString option;
+    QString steuer;
+    int teil;   // the part of a value "start,end" the control shows; -1 the whole value
+    QStringList werte;
+};
+
+const QList<Optionsfeld>& optionsfelder()
+{
+    static const QStringList banner{QStringLiteral("none"), QStringLiteral("standard"), QStringLiteral("unclassified"),
+                                    QStringLiteral("confidential"), QStringLiteral("classified"), QStringLiteral("secret"),
+                                    QStringLiteral("topsecret")};
+    static const QList<Optionsfeld> felder{
+        {QStringLiteral("job-hold-until"), QStringLiteral("jobHoldComboBox"), -1,
+         {QString(), QStringLiteral("indefinite"), QStringLiteral("day-time"), QStringLiteral("night"),
+          QStringLiteral("second-shift"), QStringLiteral("third-shift"), QStringLiteral("weekend")}},
+        {QStringLiteral("job-sheets"), QStringLiteral("startBannerPageCombo"), 0, banner},
+        {QStringLiteral("job-sheets"), QStringLiteral("endBannerPageCombo"), 1, banner},
+        {QStringLiteral("number-up"), QStringLiteral("pagesPerSheetCombo"), -1,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("9"),
+          QStringLiteral("16")}},
+        {QStringLiteral("number-up-layout"), QStringLiteral("pagesPerSheetLayoutCombo"), -1,
+         {QStringLiteral("lrtb"), QStringLiteral("lrbt"), QStringLiteral("rltb"), QStringLiteral("rlbt"),
+          QStringLiteral("btlr"), QStringLiteral("btrl"), QStringLiteral("tblr"), QStringLiteral("tbrl")}},
+        {QStringLiteral("job-priority"), QStringLiteral("jobPrioritySpinBox"), -1, {}},
+        {QStringLiteral("job-billing"), QStringLiteral("jobBillingLineEdit"), -1, {}},
+    };
+    return felder;
+}
+
+// The value of a job option in a list of pairs; nullopt when the list does not name it.
+std::optional<QString> optionswert(const QStringList& optionen, const QString& option)
+{
+    for (qsizetype i = 0; i + 1 < optionen.size(); i += 2)
+        if (optionen[i] == option) return optionen[i + 1];
+    return std::nullopt;
+}
+
+// Shows the job options `optionen` on the page of printer properties.
+void optionenZeigen(QWidget& seite, const QStringList& optionen)
+{
+    for (const Optionsfeld& f : optionsfelder()) {
+        const std::optional<QString> wert = optionswert(optionen, f.option);
+        if (!wert) continue;
+        const QString teil = f.teil < 0 ? *wert : wert->section(QLatin1Char(','), f.teil, f.teil);
+        QWidget* w = seite.findChild<QWidget*>(f.steuer);
+        if (auto* auswahl = qobject_cast<QComboBox*>(w)) {
+            if (const qsizetype i = f.werte.indexOf(teil); i >= 0 && i < auswahl->count()) {
+                auswahl->setCurrentIndex(int(i));
+            } else if (f.option == QLatin1String("job-hold-until")) {
+                // A time of day: the page's last entry, with the time, which the page writes in
+                // universal time and shows in local time.
+                const QTime utc = QTime::fromString(teil, QStringLiteral("HH:mm"));
+                auto* zeit = seite.findChild<QTimeEdit*>(QStringLiteral("jobHoldTimeEdit"));
+                if (!utc.isValid() || !zeit) continue;
+                auswahl->setCurrentIndex(auswahl->count() - 1);
+                zeit->setTime(QDateTime(QDate::currentDate(), utc, Qt::UTC).toLocalTime().time());
+            }
+        } else if (auto* zahl = qobject_cast<QSpinBox*>(w)) {
+            zahl->setValue(teil.toInt());
+        } else if (auto* text = qobject_cast<QLineEdit*>(w)) {
+            text->setText(teil);
+        }
+    }
+}
+
+// Qt's page of printer properties shows a queue's job options as the queue's defaults,
+// whatever the printer it is given carries, and an OK in the print dialog writes them onto the
+// printer even when the page was never opened. The set-up shows the options in force on that
+// page instead, and keeps them unless the user accepted the page.
+class OptionenInKraft : public QObject {
+public:
+    explicit OptionenInKraft(QPrintDialog& d)
+        : m_dialog(d),
+          m_warteschlange(d.printer()->outputFormat() == QPrinter::NativeFormat ? d.printer()->printerName() : QString()),
+          m_optionen(auftragsoptionen(*d.printer()))
+    {
+        d.installEventFilter(this);
+    }
+
+    // After OK: the options in force stay, unless the user accepted the page with others.
+    void behalten(QPrinter& p) const
+    {
+        if (!aufGewaehlterWarteschlange(p)) return;
+        if (const QWidget* seite = eigenschaften(); seite && seite->property(kAngenommen).toBool()) return;
+        QStringList optionen = auftragsoptionen(p);
+        for (const Optionsfeld& f : optionsfelder()) {
+            if (f.teil > 0) continue;   // the same option as its first part
+            for (qsizetype i = 0; i + 1 < optionen.size();) {
+                if (optionen[i] == f.option) optionen.remove(i, 2);
+                else i += 2;
+            }
+            if (const std::optional<QString> wert = optionswert(m_optionen, f.option)) optionen << f.option << *wert;
+        }
+        p.printEngine()->setProperty(kAuftragsoptionen, optionen);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The page is made when it is first opened (or at OK), and anew for another printer.
+        if (o == &m_dialog && e->type() == QEvent::ChildAdded) {
+            if (QObject* kind = static_cast<QChildEvent*>(e)->child(); kind->isWidgetType()) kind->installEventFilter(this);
+        } else if (o != &m_dialog && e->type() == QEvent::Show && o == eigenschaften()) {
+            auto* seite = static_cast<QDialog*>(o);
+            if (!seite->property(kBeobachtet).toBool()) {
+                seite->setProperty(kBeobachtet, true);
+                connect(seite, &QDialog::accepted, seite, [seite] { seite->setProperty(kAngenommen, true); });
+            }
+            if (!seite->property(kAngenommen).toBool() && aufGewaehlterWarteschlange(*m_dialog.printer()))
+                optionenZeigen(*seite, m_optionen);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kAngenommen = "pfiffwerkAngenommen";
+    static constexpr const char* kBeobachtet = "pfiffwerkBeobachtet";
+
+    bool aufGewaehlterWarteschlange(const QPrinter& p) const
+    {
+        return !m_warteschlange.isEmpty() && p.outputFormat() == QPrinter::NativeFormat
+            && p.printerName() == m_warteschlange;
+    }
+    // The page of printer properties of the printer now chosen in the dialog, if made.
+    QDialog* eigenschaften() const
+    {
+        for (QDialog* seite : m_dialog.findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            if (seite->findChild<QWidget*>(QStringLiteral("jobPrioritySpinBox"))) return seite;
+        return nullptr;
+    }
+
+    QPrintDialog& m_dialog;
+    const QString m_warteschlange;
+    const QStringList m_optionen;
+};
 } // namespace
 
-std::unique_ptr<QPrinter> Drucker()
+std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner)
 {
+    const QPrinter* wahl = g_quelle ? g_quelle() : einrichtung().get();
     std::unique_ptr<QPrinter> p;
-    if (g_quelle) {
-        const QPrinter* wahl = g_quelle();
-        if (!wahl) return nullptr;
-        p = frischerDrucker(wahl);
-    } else {
-        p = frischerDrucker(einrichtung().get());
+    if (wahl || !g_quelle) p = frischerDrucker(wahl);
+    if (p) {
+        p->setCreator(QStringLiteral("Pfiffwerk"));
+        // Without a system printer the printer object falls back to a PDF writer with no file;
+        // that is "no printer" until a PDF file is chosen in the set-up.
+        if (p->outputFormat() == QPrinter::PdfFormat) {
+            if (!p->outputFileName().isEmpty()) {
+                // The prints count their pens in printer dots: a PDF looks like the paper print
+                // at a printer's resolution, not at the PDF writer's own.
+                p->setResolution(PdfAufloesung);
+                return p;
+            }
+        } else if (p->isValid()) {
+            return p;
+        }
     }
-    if (!p) return nullptr;
-    p->setCreator(QStringLiteral("Pfiffwerk"));
-    // Without a system printer the printer object falls back to a PDF writer with no file;
-    // that is "no printer" until a PDF file is chosen in the set-up.
-    if (p->outputFormat() == QPrinter::PdfFormat) {
-        if (p->outputFileName().isEmpty()) return nullptr;
-        // The prints count their pens in printer dots: a PDF looks like the paper print at a
-        // printer's resolution, not at the PDF writer's own.
-        p->setResolution(PdfAufloesung);
-        return p;
+    if (warumKeiner) {
+        // A queue chosen in the set-up that the print service, answering, no longer knows.
+        const bool weg = wahl && !p && wahl->outputFormat() == QPrinter::NativeFormat && DRUCKDIENST::Erreichbar();
+        *warumKeiner = weg ? DruckerGibtEsNichtMehr(wahl->printerName())
+                           : FEHLER::Fehler{FEHLER::GeraetNichtBereit,
+                                            QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich "
+                                                           "auch in eine PDF-Datei drucken.")};
     }
-    if (!p->isValid()) return nullptr;
-    return p;
+    return nullptr;
 }
 
 void EinrichtungUebernehmen(std::unique_ptr<QPrinter> wahl)
@@ -165,11 +331,19 @@ void Drucker_Einrichten()
 
     // The dialog works on a copy of the choice so far (or of the default printer): OK makes
     // it the choice for the following prints, a cancel leaves everything as it was.
-    std::unique_ptr<QPrinter> p = frischerDrucker(einrichtung().get());
+    const QPrinter* wahl = einrichtung().get();
+    std::unique_ptr<QPrinter> p = frischerDrucker(wahl);
+    const bool wahlDa = wahl && p;
     if (!p) p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog d(p.get(), QApplication::activeWindow());
+    // Building the dialog puts a queue on the printer it is given (the default queue where
+    // the printer names none, as a PDF file does not); showing it selects the entry that the
+    // printer then carries. So the choice in force is put back in between.
+    if (wahlDa) wahlUebertragen(*p, *wahl);
     EinrichtungVorbereiten(d);
+    const OptionenInKraft optionen(d);
     if (d.exec() != QDialog::Accepted) return;
+    optionen.behalten(*p);
     p->setCopyCount(1);
     EinrichtungUebernehmen(std::move(p));
 }
@@ -240,11 +414,9 @@ void Druckfehler(int nummer, const QString& beschreibung)
     SHELL::Systemmeldung(beschreibung.isEmpty() ? FEHLER::Beschreibung(nummer) : beschreibung);
 }
 
-void KeinDrucker()
+FEHLER::Fehler DruckerGibtEsNichtMehr(const QString& name)
 {
-    Druckfehler(FEHLER::GeraetNichtBereit,
-                QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich "
-                               "auch in eine PDF-Datei drucken."));
+    return {FEHLER::GeraetNichtBereit, QStringLiteral("Den Drucker \"%1\" gibt es nicht mehr.").arg(name)};
 }
 
 void Sanduhr(bool an)

@@ -1,4 +1,5 @@
 #include "printing/druckflaeche.h"
+#include "printing/druckintern.h"
 #include "core/dateizugriff.h"
 #include "core/druckumbruch.h"
 #include "platform/druckdienst.h"
@@ -65,7 +66,7 @@ FEHLER::Fehler Druckflaeche::beenden()
         return {FEHLER::GeraetNichtBereit,
                 QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Druckaufträge an.").arg(name)};
     case DRUCKDIENST::Antwort::Unbekannt:
-        return {FEHLER::GeraetNichtBereit, QStringLiteral("Den Drucker \"%1\" gibt es nicht mehr.").arg(name)};
+        return DruckerGibtEsNichtMehr(name);
     case DRUCKDIENST::Antwort::NichtErreichbar:
         return {FEHLER::GeraetNichtBereit, QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(name)};
     case DRUCKDIENST::Antwort::Abgelehnt: break;

@@ -30,7 +30,8 @@ bool sichtbar(QWidget* editor, const QString& name);
 
 // A failure of the print: the number, then the description, each in a plain message box.
 void Druckfehler(int nummer, const QString& beschreibung = {});
-void KeinDrucker();
+// The failure of a print on a queue that the print service no longer knows.
+FEHLER::Fehler DruckerGibtEsNichtMehr(const QString& name);
 
 // The hourglass pointer on or off (a state, not a stack).
 void Sanduhr(bool an);

@@ -276,10 +276,11 @@ void Drucken_PWFormular(QWidget* ed)
         return;
     }
     // A fresh printer for every print: nothing of a former, failed print is carried over.
-    const std::unique_ptr<QPrinter> auftrag = Drucker();
+    FEHLER::Fehler ohneDrucker;
+    const std::unique_ptr<QPrinter> auftrag = Drucker(&ohneDrucker);
     QPrinter* drucker = auftrag.get();
     if (!drucker) {
-        KeinDrucker();
+        Druckfehler(ohneDrucker.nummer, ohneDrucker.text);
         return;
     }
     drucker->setDocName(Auftragstitel(QStringLiteral("Pfiffwerk-Formular")));

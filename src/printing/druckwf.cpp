@@ -73,10 +73,11 @@ void Drucken_WFFormular(QWidget* ed)
     auto& d = PW::druck();
 
     // A fresh printer for every print: nothing of a former, failed print is carried over.
-    const std::unique_ptr<QPrinter> auftrag = Drucker();
+    FEHLER::Fehler ohneDrucker;
+    const std::unique_ptr<QPrinter> auftrag = Drucker(&ohneDrucker);
     QPrinter* drucker = auftrag.get();
     if (!drucker) {
-        KeinDrucker();
+        Druckfehler(ohneDrucker.nummer, ohneDrucker.text);
         return;
     }
     drucker->setDocName(Auftragstitel(QStringLiteral("Testformular")));

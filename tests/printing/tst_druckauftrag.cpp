@@ -1,6 +1,7 @@
 // Prints to a real print queue. The test runs a print server of its own, on a socket of its
 // own in a temporary folder, with one queue whose device writes each job into a file; the
-// program finds it as the system's default printer, as a user's program would.
+// program finds it as the system's default printer, as a user's program would. The printer
+// set-up is worked on the real dialog.
 #include "core/zustand.h"
 #include "druckhilfen.h"
 #include "platform/oberflaeche.h"
@@ -8,10 +9,20 @@
 #include "printing/druckflaeche.h"
 #include "shell/dialogschicht.h"
 #include "testhilfen.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -31,7 +42,8 @@ const QString kWarteschlange = QStringLiteral("PWTest");
 
 // A print server of the test's own: its configuration, spool and logs in a temporary folder,
 // reached through a socket there, never through the system's. Its one device writes each
-// job's file whole into `ausgabe()` and the job's title into `titel()`.
+// job's file whole into `ausgabe()`, the job's title into `titel()` and its options into
+// `optionen()`.
 class Druckserver {
 public:
     Druckserver()
@@ -48,6 +60,7 @@ public:
                                      "[ $# -ge 5 ] || exit 0\n"
                                      "ziel=\"${DEVICE_URI#pwdatei:}\"\n"
                                      "printf '%s' \"$3\" > \"$ziel.titel\"\n"
+                                     "printf '%s' \"$5\" > \"$ziel.optionen\"\n"
                                      "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n");
         // Only a device program that no one else may run runs with the server's rights.
         QFile::setPermissions(geraet, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -76,6 +89,9 @@ public:
     QString socket() const { return pfad(QStringLiteral("cups.sock")); }
     QString ausgabe() const { return pfad(QStringLiteral("aus/auftrag.pdf")); }
     QString titel() const { return ausgabe() + QStringLiteral(".titel"); }
+    // The file that a further queue's device writes, and the options of its job.
+    QString ausgabe(const QString& warteschlange) const { return pfad(QStringLiteral("aus/%1.pdf").arg(warteschlange)); }
+    QString optionen(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".optionen"); }
     bool laeuft() const { return m_server.state() == QProcess::Running; }
 
     // Starts the server and waits until it answers; false, with the reason, when it does not.
@@ -143,6 +159,21 @@ public:
             && befehl(QStringLiteral("cupsaccept"), {kWarteschlange});
     }
 
+    // A further queue, accepting jobs, beside the default one.
+    bool weitereWarteschlange(const QString& name)
+    {
+        QFile::remove(ausgabe(name));
+        QFile::remove(optionen(name));
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                                 QStringLiteral("pwdatei:") + ausgabe(name), QStringLiteral("-m"),
+                                                 QStringLiteral("raw")})
+            && befehl(QStringLiteral("cupsaccept"), {name});
+    }
+    bool entfernen(const QString& warteschlange)
+    {
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-x"), warteschlange});
+    }
+
     // The jobs the server knows of for a queue, finished or not.
     int auftraege(const QString& warteschlange = kWarteschlange) const
     {
@@ -174,6 +205,90 @@ QStringList texte()
 
 const QString kKeinDrucker =
     QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.");
+const QString kZweite = QStringLiteral("Zweite");
+
+QString gibtEsNichtMehr(const QString& warteschlange)
+{
+    return QStringLiteral("Den Drucker \"%1\" gibt es nicht mehr.").arg(warteschlange);
+}
+
+// Works the next modal window that `passt` knows, once it shows, as a person does with
+// `bedienen`. A window the work left open is cancelled, so that a failed check cannot hang
+// the test. The watch ends with `erschienen`, which tells whether the window came.
+std::unique_ptr<QTimer> sobaldOffen(const std::function<bool(QDialog*)>& passt, const std::function<void(QDialog*)>& bedienen)
+{
+    auto warten = std::make_unique<QTimer>();
+    warten->setInterval(10);
+    QTimer* t = warten.get();
+    QObject::connect(t, &QTimer::timeout, t, [t, passt, bedienen] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || !passt(d)) return;
+        t->stop();
+        t->setProperty("erschienen", true);
+        QPointer<QDialog> offen(d);
+        if (QTest::qWaitForWindowExposed(d)) bedienen(d);
+        if (offen && offen->isVisible()) offen->reject();
+    });
+    warten->start();
+    return warten;
+}
+
+bool erschienen(std::unique_ptr<QTimer> warten) { return warten->property("erschienen").toBool(); }
+
+void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
+{
+    auto* knoepfe = d->findChild<QDialogButtonBox*>();
+    QVERIFY(knoepfe && knoepfe->button(knopf));
+    QTest::mouseClick(knoepfe->button(knopf), Qt::LeftButton);
+}
+
+// "Drucker einrichten" as the user opens it, on the real dialog: `bedienen` works it and ends
+// with its OK or its cancel.
+void einrichten(const std::function<void(QPrintDialog*)>& bedienen)
+{
+    auto warten = sobaldOffen([](QDialog* d) { return qobject_cast<QPrintDialog*>(d) != nullptr; },
+                              [bedienen](QDialog* d) { bedienen(static_cast<QPrintDialog*>(d)); });
+    DIALOG::testbetrieb(false);
+    DRUCK::Drucker_Einrichten();
+    DIALOG::testbetrieb(true);
+    QVERIFY2(erschienen(std::move(warten)), "the printer set-up did not open");
+}
+
+// The page of printer properties, opened with its button in the set-up; `bedienen` works it
+// and ends with its OK or its cancel.
+void eigenschaften(QPrintDialog* d, const std::function<void(QDialog*)>& bedienen)
+{
+    auto* knopf = d->findChild<QAbstractButton*>(QStringLiteral("properties"));
+    QVERIFY(knopf && knopf->isVisible());
+    auto warten = sobaldOffen([d](QDialog* s) { return s->parent() == d; }, bedienen);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QVERIFY2(erschienen(std::move(warten)), "the printer properties did not open");
+}
+
+QComboBox* druckerliste(QPrintDialog* d) { return d->findChild<QComboBox*>(QStringLiteral("printers")); }
+QLineEdit* dateiname(QPrintDialog* d) { return d->findChild<QLineEdit*>(QStringLiteral("filename")); }
+
+// A job option on the page of printer properties: its tab is shown first, as a person clicks it.
+template <class T>
+T* auftragsoption(QDialog* s, const QString& name)
+{
+    T* w = s->findChild<T*>(name);
+    auto* reiter = s->findChild<QTabWidget*>(QStringLiteral("tabs"));
+    if (!w || !reiter) return nullptr;
+    for (int i = 0; i < reiter->count(); ++i) {
+        if (!reiter->widget(i)->isAncestorOf(w)) continue;
+        QTest::mouseClick(reiter->tabBar(), Qt::LeftButton, {}, reiter->tabBar()->tabRect(i).center());
+        break;
+    }
+    return w->isVisible() ? w : nullptr;
+}
+
+// The paper sizes of a printed page, short side first (mm).
+QPair<int, int> papier(const QString& pdf)
+{
+    const Seite s = lesePdf(pdf);
+    return {qRound(std::min(s.breite, s.hoehe)), qRound(std::max(s.breite, s.hoehe))};
+}
 
 } // namespace
 
@@ -229,11 +344,132 @@ private slots:
     }
     void cleanup()
     {
+        DRUCK::EinrichtungUebernehmen(nullptr);
         QCOMPARE(DIALOG::offeneAntworten(), 0);
         QCOMPARE(PW::shell().FortschrittAktiv, 0);
         QVERIFY(!QApplication::overrideCursor());
     }
     void cleanupTestCase() { m_server.anhalten(); }
+
+    // A PDF file chosen in the set-up: opened again, the set-up shows it with its name, and
+    // its OK without a change keeps it: the print writes the file, no job goes to the queue.
+    void einrichtungPdfBleibt()
+    {
+        bereit();
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Runde 7.pdf"));
+        const QString pdfEintrag = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kWarteschlange);
+            QTest::keyClick(druckerliste(d), Qt::Key_End);   // the last entry
+            QCOMPARE(druckerliste(d)->currentText(), pdfEintrag);
+            QVERIFY(dateiname(d)->isEnabled());
+            QTest::keyClick(dateiname(d), Qt::Key_A, Qt::ControlModifier);
+            TESTHILFEN::tasten(dateiname(d), datei);
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), pdfEintrag);
+            QVERIFY(dateiname(d)->isEnabled());
+            QCOMPARE(dateiname(d)->text(), datei);
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+
+        DIALOG::leeren();
+        const int vorher = m_server.auftraege();
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+        QVERIFY(TESTHILFEN::inhalt(datei).startsWith("%PDF-"));
+        QCOMPARE(m_server.auftraege(), vorher);
+        QVERIFY(!QFile::exists(m_server.ausgabe()));
+    }
+
+    // A queue that is not the default, chosen in the set-up with its paper and a job option:
+    // an OK without opening the properties keeps them, the set-up opened again shows the
+    // queue, the paper and the option, and the print goes there with them.
+    void einrichtungWarteschlangeBleibt()
+    {
+        bereit();
+        QVERIFY(m_server.weitereWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        const QString abrechnung = QStringLiteral("Gruppe7");
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                auto* papiere = s->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                QVERIFY(papiere);
+                QTest::keyClicks(papiere, QStringLiteral("A5"));
+                QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
+                auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
+                QVERIFY(text);
+                TESTHILFEN::tasten(text, abrechnung);
+                klickeKnopf(s, QDialogButtonBox::Ok);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // Opened again and left with OK at once.
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // Opened again: the properties show the paper and the option; cancelled, then OK.
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                QCOMPARE(s->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))->currentText(), QStringLiteral("A5"));
+                auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
+                QVERIFY(text);
+                QCOMPARE(text->text(), abrechnung);
+                klickeKnopf(s, QDialogButtonBox::Cancel);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+
+        DIALOG::leeren();
+        const int vorher = m_server.auftraege();
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        (void)QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe(kZweite)); }, 60000);
+        QCOMPARE(papier(m_server.ausgabe(kZweite)), (QPair<int, int>(148, 210)));
+        const QStringList optionen = QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(kZweite))).split(QLatin1Char(' '));
+        QVERIFY2(optionen.contains(QStringLiteral("job-billing=") + abrechnung), qPrintable(optionen.join(QLatin1Char(' '))));
+        QCOMPARE(m_server.auftraege(), vorher);
+    }
+
+    // The queue chosen in the set-up is gone, and the print server, answering, has no queue
+    // left: both prints name the chosen queue; no job, no file.
+    void gewaehlteWarteschlangeGeloescht()
+    {
+        bereit();
+        QVERIFY(m_server.weitereWarteschlange(kZweite));
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(m_server.entfernen(kZweite));
+        QVERIFY(m_server.entfernen(kWarteschlange));
+        QVERIFY(!QTest::currentTestFailed());
+
+        DIALOG::leeren();
+        druckeQuiz(2);
+        auto ed = testEditor();
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        DRUCK::Drucken_WFFormular(ed.get());
+        const bool zurueck = m_server.warteschlange();
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), gibtEsNichtMehr(kZweite), QStringLiteral("68"),
+                                       gibtEsNichtMehr(kZweite)}));
+        QVERIFY(!QFile::exists(m_server.ausgabe(kZweite)));
+        QVERIFY(!QFile::exists(m_server.ausgabe()));
+        QVERIFY(zurueck);
+    }
 
     // A print server that is away at the first print is found by the next one once it runs,
     // without a visit to the printer set-up; the job carries the form's file name.
@@ -275,7 +511,7 @@ private slots:
     }
 
     // The queue chosen in the printer set-up is gone while another one is the default now:
-    // the print finds no printer, it does not go to the other one silently.
+    // the print names the chosen one, it does not go to the other one silently.
     void gewaehlteWarteschlangeWeg()
     {
         bereit();
@@ -289,7 +525,7 @@ private slots:
         druckeQuiz(2);
         DRUCK::EinrichtungUebernehmen(nullptr);
         const bool zurueck = m_server.warteschlange();
-        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), gibtEsNichtMehr(kWarteschlange)}));
         QCOMPARE(m_server.auftraege(QStringLiteral("Andere")), 0);
         QVERIFY(zurueck);
     }
