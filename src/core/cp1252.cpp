@@ -80,10 +80,15 @@ QString angleichen(const QString& text)
     return out.isNull() ? text : out;
 }
 
-bool IstText(QByteArrayView b)
+QByteArrayView OhneEndemarke(QByteArrayView b)
 {
     while (!b.isEmpty() && b.back() == '\x1a') b.chop(1);
-    for (const char ch : b) {
+    return b;
+}
+
+bool IstText(QByteArrayView b)
+{
+    for (const char ch : OhneEndemarke(b)) {
         const auto c = static_cast<unsigned char>(ch);
         if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
     }

@@ -24,8 +24,12 @@ bool speicherbar(QChar c);
 // (a character outside the basic plane, two QChars, one '?').
 QString angleichen(const QString& text);
 
+// The bytes of a text file without the end-of-file mark (Ctrl-Z, 0x1A, once or more) that
+// old DOS editors left at its very end: the mark is no part of the text, neither of its last
+// value nor a line of its own.
+QByteArrayView OhneEndemarke(QByteArrayView bytes);
 // Bytes that can be text: no control codes other than tab, CR and LF (an old end-of-file
-// mark, Ctrl-Z, at the very end is allowed).
+// mark at the very end is allowed).
 bool IstText(QByteArrayView bytes);
 
 // Bytes that a text editor saved as UTF-8: valid UTF-8 holding at least one multi-byte

@@ -101,11 +101,7 @@ QString Kopf(const QString& item)
 
 // ---- reading ----------------------------------------------------------------------------------
 
-Leser::Leser(QByteArrayView daten) : m_daten(daten)
-{
-    // An old end-of-file mark (Ctrl-Z) at the very end is no item.
-    while (!m_daten.isEmpty() && m_daten.back() == '\x1a') m_daten.chop(1);
-}
+Leser::Leser(QByteArrayView daten) : m_daten(CP1252::OhneEndemarke(daten)) {}
 
 bool Leser::scheitern(int nummer)
 {

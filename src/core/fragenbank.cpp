@@ -138,6 +138,7 @@ QString UnterthemaDatei(const Gebiet& g, const QString& titel)
 
 QStringList Zeilen(QByteArrayView bytes)
 {
+    bytes = CP1252::OhneEndemarke(bytes);
     // A file written with bare LF line ends (an editor on another system) would otherwise
     // read as one line and show nothing at all.
     const bool nurLF = !bytes.contains('\r');

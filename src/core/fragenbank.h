@@ -36,7 +36,8 @@ QString UnterthemaDatei(const Gebiet& g, const QString& titel);
 
 // The lines of a text file. A line ends at CR LF or at a lone CR; a lone LF belongs to its
 // line, except in a file without any CR, whose lines end at LF. A last line without line
-// end counts; nothing after the last line end does.
+// end counts; nothing after the last line end does, and an old end-of-file mark (Ctrl-Z)
+// at the very end is no part of the last line.
 QStringList Zeilen(QByteArrayView bytes);
 
 // The area list: a heading line, then the names of areas 1 to 20 (empty names included).

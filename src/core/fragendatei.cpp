@@ -25,6 +25,7 @@ bool zeile(QByteArrayView b, qsizetype& pos, QByteArrayView& z)
 
 int Lesen(QByteArrayView bytes, Fragendaten& d)
 {
+    bytes = CP1252::OhneEndemarke(bytes);
     d = Fragendaten();
     qsizetype pos = 0;
     QByteArrayView z;

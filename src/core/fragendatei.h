@@ -18,7 +18,8 @@ struct Fragendaten {
 
 // Reads a question file's bytes. A line ends at CR LF (a lone CR or LF, as other editors
 // write them, ends it too; they come back as CR LF when written). The text is every line
-// after the title, joined by CR LF. An empty file gives 62 (nothing to read past the end)
+// after the title, joined by CR LF; an old end-of-file mark (Ctrl-Z) at the very end is no
+// part of it. An empty file gives 62 (nothing to read past the end)
 // with an empty title and text; every other file gives 0.
 int Lesen(QByteArrayView bytes, Fragendaten& d);
 

@@ -8,6 +8,7 @@
 #include "core/fehler.h"
 #include "core/pfadfunktionen.h"
 #include "core/zustand.h"
+#include "platform/mauszeiger.h"
 #include "shell/status.h"
 #include "platform/druckdienst.h"
 #include <QAbstractButton>
@@ -421,14 +422,10 @@ FEHLER::Fehler DruckerGibtEsNichtMehr(const QString& name)
 
 void Sanduhr(bool an)
 {
-    static bool gesetzt = false;
-    if (an && !gesetzt) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        gesetzt = true;
-    } else if (!an && gesetzt) {
-        QApplication::restoreOverrideCursor();
-        gesetzt = false;
-    }
+    // One setting with the progress display's hourglass: a question in the middle of a print
+    // shows the default pointer, not the progress display's hourglass left underneath.
+    if (an) ZEIGER::Sanduhr();
+    else ZEIGER::Normal();
 }
 
 } // namespace DRUCK

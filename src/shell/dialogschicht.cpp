@@ -10,6 +10,7 @@ bool g_test = false;
 QQueue<Antwort> g_antworten;
 QList<Gezeigt> g_gezeigt;
 std::function<void(const Gezeigt&)> g_unerwartet;
+std::function<void(const Gezeigt&)> g_beimZeigen;
 
 const char* artName(Art a)
 {
@@ -43,11 +44,13 @@ void leeren()
     g_gezeigt.clear();
 }
 void beiUnerwartet(std::function<void(const Gezeigt&)> f) { g_unerwartet = std::move(f); }
+void beimZeigen(std::function<void(const Gezeigt&)> f) { g_beimZeigen = std::move(f); }
 
 std::optional<Antwort> vorbei(const Gezeigt& g)
 {
     g_gezeigt.append(g);
     FENSTERZAEHLER::gezeigt();
+    if (g_beimZeigen) g_beimZeigen(g);
     if (!g_test) return std::nullopt;
     const bool passt = !g_antworten.isEmpty()
         && (!g_antworten.head().erwartet || *g_antworten.head().erwartet == g.art);

@@ -48,6 +48,9 @@ void leeren();
 // Called when a window appears with no queued answer. The default ends the process with
 // a message naming the window, which fails the running test.
 void beiUnerwartet(std::function<void(const Gezeigt&)> f);
+// Called for every window as it appears, before its answer is taken: what the user sees
+// around it (a progress display, the pointer) can be looked at at that moment.
+void beimZeigen(std::function<void(const Gezeigt&)> f);
 
 // ---- For the windows --------------------------------------------------------------------
 // Records the window; in test mode returns the queued answer (or reports an unexpected

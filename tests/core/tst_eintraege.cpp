@@ -114,6 +114,7 @@ private slots:
                                        << QStringList{"Sag \"Hallo, Welt\"", "\""} << 0;
         QTest::newRow("bare LF and no last line end") << QByteArray("\"a\"\n\"b\"\rc") << QStringList{"a", "b", "c"} << 0;
         QTest::newRow("ctrl-z at the end") << QByteArray("\"a\"\r\n\x1a") << QStringList{"a"} << 0;
+        QTest::newRow("ctrl-z right after a bare last item") << QByteArray("\"a\"\r\n57\x1a\x1a") << QStringList{"a", "57"} << 0;
         QTest::newRow("quote never closes") << QByteArray("\"a\"\r\n\"abc\r\n") << QStringList{"a"} << 62;
         QTest::newRow("overlong item") << QByteArray("\"") + QByteArray(70000, 'x') + QByteArray("\"\r\n")
                                        << QStringList{} << 6;

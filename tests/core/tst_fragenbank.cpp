@@ -17,6 +17,8 @@ private slots:
         QTest::newRow("Datei nur mit LF") << QByteArray("a\nb\n\nc") << QStringList{"a", "b", "", "c"};
         QTest::newRow("Leerzeile am Ende zählt") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
         QTest::newRow("leer") << QByteArray() << QStringList{};
+        QTest::newRow("Strg+Z nach dem letzten Zeilenende") << QByteArray("a\r\nb\r\n\x1a") << QStringList{"a", "b"};
+        QTest::newRow("Strg+Z am letzten Wert, LF-Datei") << QByteArray("a\nb\x1a\x1a") << QStringList{"a", "b"};
         QTest::newRow("Windows-1252") << QByteArray("Sch\xe4tzen \x80 \x84x\x93 \xdf") << QStringList{"Schätzen € „x“ ß"};
     }
     void zeilen()

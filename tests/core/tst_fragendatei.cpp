@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("leere Datei") << QByteArray() << 62 << "" << "";
         QTest::newRow("LF allein") << QByteArray("T\nA\nB\n") << 0 << "T" << "A\r\nB";
         QTest::newRow("CR allein") << QByteArray("T\rA\r") << 0 << "T" << "A";
+        QTest::newRow("Strg+Z nach dem letzten Zeilenende") << QByteArray("T\r\nA\r\nB\r\n\x1a") << 0 << "T" << "A\r\nB";
+        QTest::newRow("Strg+Z am letzten Wert") << QByteArray("T\r\nA\r\nB\x1a") << 0 << "T" << "A\r\nB";
         QTest::newRow("Windows-1252")
             << QByteArray("\xc4pfel \x80\r\nGr\xfc\xdf\xa0" "e \x84" "x\x93\r\n") << 0 << QStringLiteral("Äpfel €")
             << QStringLiteral("Grü\u00DF\u00A0e „x“");

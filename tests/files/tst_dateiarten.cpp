@@ -2,7 +2,8 @@
 // link that leads round in a circle: every reader refuses it at once, without waiting on it
 // and without reading on for ever, and says which file it is where it speaks at all; every
 // writer refuses it with the same words and changes nothing. A file a text editor saved as UTF-8:
-// every text reader reads it as UTF-8, a character that Windows-1252 lacks as "?".
+// every text reader reads it as UTF-8, a character that Windows-1252 lacks as "?". A file that
+// ends in an old DOS editor's end-of-file mark: every text reader reads it whole, without the mark.
 #include "testhilfen.h"
 #include "core/cp1252.h"
 #include "core/dateizugriff.h"
@@ -243,16 +244,33 @@ private slots:
         QCOMPARE(TESTHILFEN::bestand(prog), vorher);
     }
 
-    void utf8JederDateiart_data()
+    // Every text file kind as a text editor may have left it: as UTF-8, with or without a
+    // byte-order mark, or in Windows-1252 with the end-of-file mark (Ctrl+Z) that old DOS
+    // editors put after the last line end or right after the last value. The mark is no
+    // part of the text: the last value is read as it stands, and nothing after it becomes
+    // an item or a line of its own.
+    void textJederDateiart_data()
     {
+        QTest::addColumn<bool>("utf8");
         QTest::addColumn<bool>("bom");
-        QTest::newRow("without byte-order mark") << false;
-        QTest::newRow("with byte-order mark") << true;
+        QTest::addColumn<QString>("endemarke");   // "", "nach Zeilenende", "am Wert"
+        QTest::newRow("UTF-8 without byte-order mark") << true << false << QString();
+        QTest::newRow("UTF-8 with byte-order mark") << true << true << QString();
+        QTest::newRow("Windows-1252, Ctrl+Z after the last line end") << false << false << QStringLiteral("nach Zeilenende");
+        QTest::newRow("Windows-1252, Ctrl+Z right after the last value") << false << false << QStringLiteral("am Wert");
+        QTest::newRow("UTF-8 with byte-order mark, Ctrl+Z right after the last value")
+            << true << true << QStringLiteral("am Wert");
     }
-    void utf8JederDateiart()
+    void textJederDateiart()
     {
+        QFETCH(bool, utf8);
         QFETCH(bool, bom);
-        const auto utf8 = [bom](const QString& s) { return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + s.toUtf8(); };
+        QFETCH(QString, endemarke);
+        const auto datei = [=](const QString& s) {
+            QByteArray b = (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + (utf8 ? s.toUtf8() : CP1252::kodieren(s));
+            if (endemarke == QLatin1String("am Wert") && b.endsWith("\r\n")) b.chop(2);
+            return endemarke.isEmpty() ? b : b + '\x1a';
+        };
         const auto leereEintraege = [](int n) { return QStringLiteral("\"\"\r\n").repeated(n); };
         QTemporaryDir dir;
         const QString prog = dir.path();
@@ -260,11 +278,11 @@ private slots:
         QVERIFY(QDir(prog).mkpath(QStringLiteral("WISSEN/NATUR")));
         QVERIFY(QDir(prog).mkpath(QStringLiteral("WISSEN/WF")));
 
-        // A form file: read as UTF-8, the emoji a "?" in the tables at once; saved, it is the
-        // Windows-1252 file again, with that "?".
+        // A form file: the emoji a "?" in the tables at once; saved, it is the Windows-1252
+        // file again, with that "?", and with every value up to the last.
         const QByteArray runde = TESTHILFEN::fixture("RUNDE07.PWK");
         const QString formular = prog + QStringLiteral("/RUNDE.PWK");
-        TESTHILFEN::schreibe(formular, utf8(CP1252::dekodieren(runde).replace(QStringLiteral("\"Knoten\""),
+        TESTHILFEN::schreibe(formular, datei(CP1252::dekodieren(runde).replace(QStringLiteral("\"Knoten\""),
                                                                               QStringLiteral("\"Kn😀ten\""))));
         QCOMPARE(DATEI::Laden_Formulardatei(formular), DATEI::Geladen);
         QVERIFY(std::find(PW::form().PWWissen.begin(), PW::form().PWWissen.end(), QStringLiteral("Kn?ten"))
@@ -273,36 +291,49 @@ private slots:
         const QString gespeichert = prog + QStringLiteral("/GESPEICHERT.PWK");
         QVERIFY(DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, gespeichert));
         QCOMPARE(TESTHILFEN::inhalt(gespeichert), QByteArray(runde).replace("\"Knoten\"", "\"Kn?ten\""));
+        // A test form, whose last value is a bare number (the quiz form closed before).
+        PW::form().FormularTyp.clear();
+        const QString test = prog + QStringLiteral("/TEST.PWK");
+        TESTHILFEN::schreibe(test, datei(CP1252::dekodieren(TESTHILFEN::fixture("TEST01.PWK"))));
+        QCOMPARE(DATEI::Laden_Formulardatei(test), DATEI::Geladen);
 
         // The settings file: every value as from its Windows-1252 form, written back as that.
         const QString ini = prog + QStringLiteral("/Pfiffwerk.INI");
-        TESTHILFEN::schreibe(ini, utf8(CP1252::dekodieren(TESTHILFEN::fixture("Pfiffwerk.INI"))));
+        TESTHILFEN::schreibe(ini, datei(CP1252::dekodieren(TESTHILFEN::fixture("Pfiffwerk.INI"))));
         QVERIFY(!DATEI::Laden_Ini(ini));
         QVERIFY(!DATEI::Speichern_Ini(prog + QStringLiteral("/NEU.INI")));
         QCOMPARE(TESTHILFEN::inhalt(prog + QStringLiteral("/NEU.INI")), TESTHILFEN::fixture("Pfiffwerk.INI"));
 
         // The question bank: area list, index file, sub-topic file and the handbook topics.
         TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/WISSEN.TXT"),
-                             utf8(QStringLiteral("Gebiete\r\nMärchen 漢\r\n") + QStringLiteral("Gebiet\r\n").repeated(19)));
+                             datei(QStringLiteral("Gebiete\r\nMärchen 漢\r\n") + QStringLiteral("Gebiet\r\n").repeated(19)));
         DATEI::Laden_Wissen();
         QCOMPARE(PW::datei().Wissensliste[1], QStringLiteral("Märchen ?"));
+        QCOMPARE(PW::datei().Wissensliste[20], QStringLiteral("Gebiet"));
         TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/NATUR/W_NATUR.TXT"),
-                             utf8(QStringLiteral("\"Überschrift\"\r\n\"Himmel\"\r\n\"Vögel\"\r\n") + leereEintraege(18)));
+                             datei(QStringLiteral("\"Überschrift\"\r\n\"Himmel\"\r\n\"Vögel\"\r\n") + leereEintraege(17)
+                                   + QStringLiteral("\"Wasser\"\r\n")));
         DATEI::Laden_Unterthemen(QStringLiteral("Natur"));
         QCOMPARE(PW::datei().Unterthemenliste[2], QStringLiteral("Vögel"));
+        QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("Wasser"));
         TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/NATUR/NA_HIMM.TXT"),
-                             utf8(QStringLiteral("Himmel\r\n1\r\nWelcher Stern steht im Süden? 漢\r\nSirius\r\n2\r\n")));
+                             datei(QStringLiteral("Himmel\r\n1\r\nWelcher Stern steht im Süden? 漢\r\nSirius\r\n2\r\n")));
         FRAGENBANK::Fragenlisten z;
         QVERIFY(DATEI::Laden_Unterthema(QStringLiteral("Natur"), QStringLiteral("Himmel"), z));
         QCOMPARE(z.Frage, QStringList{QStringLiteral("Welcher Stern steht im Süden? ?")});
+        QCOMPARE(z.Antwort, QStringList{QStringLiteral("Sirius")});
+        QCOMPARE(z.Punkte, QStringList{QStringLiteral("2")});
+        QCOMPARE(z.Nr, QStringList{QStringLiteral("1")});
         TESTHILFEN::schreibe(prog + QStringLiteral("/WISSEN/WF/W_WF.TXT"),
-                             utf8(QStringLiteral("\"Themen\"\r\n\"Knüpfen\"\r\n") + leereEintraege(19)));
+                             datei(QStringLiteral("\"Themen\"\r\n\"Knüpfen\"\r\n") + leereEintraege(18)
+                                   + QStringLiteral("\"Werkzeugkunde\"\r\n")));
         DATEI::Laden_WFThemen();
         QCOMPARE(PW::datei().Unterthemenliste[1], QStringLiteral("Knüpfen"));
+        QCOMPARE(PW::datei().Unterthemenliste[20], QStringLiteral("Werkzeugkunde"));
 
         // A question file.
         const QString fragen = prog + QStringLiteral("/FRAGEN.TXT");
-        TESTHILFEN::schreibe(fragen, utf8(QStringLiteral("Fragen für März\r\nWer trägt 漢?\r\nZweite Zeile")));
+        TESTHILFEN::schreibe(fragen, datei(QStringLiteral("Fragen für März\r\nWer trägt 漢?\r\nZweite Zeile")));
         DIALOG::antworteAuf(DIALOG::Art::Datei, OK, fragen);
         DATEI::Oeffnen_Fragen();
         QCOMPARE(PW::datei().Laufname, QStringLiteral("Fragen für März"));

@@ -3,6 +3,7 @@
 // save did not take afresh and a form picker that was closed show only this way.
 #include "core/zustand.h"
 #include "files/frmAuswahl.h"
+#include "files/frmDatei.h"
 #include "files/frmEditor.h"
 #include "files/frmPWformulare.h"
 #include "forms/frmIni.h"
@@ -14,6 +15,7 @@
 #include "platform/spinbutton.h"
 #include "platform/steuerelemente.h"
 #include "shell/dialogschicht.h"
+#include "shell/frmInput.h"
 #include "shell/frmMDI.h"
 #include "shell/programmende.h"
 #include "testhilfen.h"
@@ -1021,9 +1023,10 @@ private slots:
     }
 
     // Text dragged in from elsewhere (another program) is taken by no box that no drag ends
-    // on: the answer and header boxes of the quiz editor and the text editor keep their text,
-    // and a question box takes only the program's own question drag. A plain text box of
-    // another window, which takes such drops, shows that the drag did arrive.
+    // on: the answer and header boxes of the quiz editor, the text editor, the file dialog's
+    // name box and the input window's box keep their text, and a question box takes only the
+    // program's own question drag. A plain text box of another window, which takes such
+    // drops, shows that the drag did arrive.
     void fremderTextBleibtDraussen()
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -1039,12 +1042,35 @@ private slots:
         gegenprobe.setGeometry(100, 900, 200, 60);
         gegenprobe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gegenprobe));
-        const QList<QWidget*> ziele{&gegenprobe, q->txtFrage(3), q->txtAntwort(3), q->txtNr, frmEditor::instanz()->txtNotiz};
+        // The two modal windows, each shown when its turn comes.
+        frmDatei dateidialog;
+        dateidialog.anfrageEinrichten(DATEI::Dateianfrage::FormularSpeichernUnter);
+        // The input window's picture, from the program folder.
+        QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("BITMAP")));
+        const QString bild = QStringLiteral("/BITMAP/PW_INPUT.bmp");
+        QVERIFY(QFile::exists(m_ordner.path() + bild)
+                || QFile::copy(QStringLiteral(PW_PROGRAM_DIR) + bild, m_ordner.path() + bild));
+        frmInput* eingabe = frmInput::holen();
+        eingabe->vorbereiten(3, QStringLiteral("Neuer Ordner"), QStringLiteral("Name ?"), QString());
+        const auto eingabeWeg = qScopeGuard([] { delete frmInput::instanz(); });
+        const QList<std::pair<QWidget*, QWidget*>> ziele{
+            {&gegenprobe, nullptr}, {q->txtFrage(3), nullptr}, {q->txtAntwort(3), nullptr}, {q->txtNr, nullptr},
+            {frmEditor::instanz()->txtNotiz, nullptr},
+            {dateidialog.findChild<QLineEdit*>(QStringLiteral("txtDateiname")), &dateidialog},
+            {eingabe->txtInput, eingabe}};
         auto inhalt = [](QWidget* w) {
             if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
             return qobject_cast<QLineEdit*>(w)->text();
         };
-        for (QWidget* ziel : ziele) {
+        for (const auto& [ziel, fenster] : ziele) {
+            QVERIFY(ziel);
+            if (fenster) {
+                fenster->show();
+                QVERIFY(QTest::qWaitForWindowExposed(fenster));
+            }
+            const auto schliessen = qScopeGuard([fenster] {
+                if (fenster) fenster->hide();
+            });
             klicken(ziel);   // its window comes to the front
             auto* s = qobject_cast<QAbstractScrollArea*>(ziel);
             QWidget* flaeche = s ? s->viewport() : ziel;

@@ -589,8 +589,10 @@ private slots:
     // ---- Printer ----------------------------------------------------------------------------
 
 #ifdef Q_OS_LINUX
-    // A print into a PDF file on a full disk says so, ends its progress display and leaves
-    // the file of that name as it was; the next print, into another file, comes out whole.
+    // A print into a PDF file on a full disk says so, and leaves the file of that name as it
+    // was; the next print, into another file, comes out whole. The main window's progress
+    // bar and the hourglass are gone when the failure shows, not only after the print
+    // returned; the questions before it show the default pointer beside the running bar.
     void vollerDatentraegerDannGuteDatei_data()
     {
         QTest::addColumn<bool>("quiz");
@@ -607,6 +609,26 @@ private slots:
         platte.fuellen();
         // The set-up's choice, on which the user then picks another file.
         m_drucker->setOutputFileName(voll);
+
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        QWidget* balken = mdi.control(QStringLiteral("pnlKaro"));
+        QVERIFY(balken);
+        // What the user sees around each window as it appears.
+        struct Anblick {
+            DIALOG::Art art;
+            QString text;
+            int fortschritt;
+            bool balken;
+            bool sanduhr;
+        };
+        QList<Anblick> anblicke;
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
+            anblicke.append({g.art, g.text, PW::shell().FortschrittAktiv, balken->isVisible(),
+                             QApplication::overrideCursor() != nullptr});
+        });
+        const auto zurueck = qScopeGuard([] { DIALOG::beimZeigen({}); });
 
         auto ed = quiz ? quizEditor() : testEditor();
         if (quiz) fuelleQuiz(ed.get());
@@ -629,8 +651,17 @@ private slots:
         QCOMPARE(g[g.size() - 2].art, DIALOG::Art::System);
         QCOMPARE(g[g.size() - 2].text, QStringLiteral("61"));
         QCOMPARE(g.last().text, QStringLiteral("Datenträger voll: ") + voll);
-        QCOMPARE(PW::shell().FortschrittAktiv, 0);
-        QVERIFY(!QApplication::overrideCursor());
+        // Before the failure the bar ran; with the failure's two windows it is gone.
+        QVERIFY(anblicke.size() >= 3);
+        for (const Anblick& a : anblicke.first(anblicke.size() - 2)) {
+            QVERIFY2(a.fortschritt == 1 && a.balken, qPrintable(a.text));
+            if (a.art == DIALOG::Art::Nachricht) QVERIFY2(!a.sanduhr, qPrintable(a.text));
+        }
+        for (const Anblick& a : anblicke.mid(anblicke.size() - 2)) {
+            QCOMPARE(a.fortschritt, 0);
+            QVERIFY2(!a.balken, qPrintable(a.text));
+            QVERIFY2(!a.sanduhr, qPrintable(a.text));
+        }
         QCOMPARE(TESTHILFEN::inhalt(voll), QByteArray("der Ausdruck von gestern"));
         QCOMPARE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Formular.pdf"), QStringLiteral("FUELLUNG")}));

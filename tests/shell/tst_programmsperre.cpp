@@ -325,6 +325,74 @@ private slots:
         }
     }
 
+    // Which computer a lock file names decides its identity first and its name second, as
+    // the lock file class decides: a computer that was renamed (and perhaps started anew)
+    // still knows its own lock file and takes it over without a word when its copy is gone,
+    // also where the process number it names now belongs to another running copy of the
+    // program (on another folder), which the lock file class cannot tell from it; a cloned
+    // system that bears this computer's name is another computer, and the question comes.
+    // Through the program's own start, on a lock file written as the lock file class writes it.
+    void rechnerkennungVorRechnername_data()
+    {
+        QTest::addColumn<bool>("eigeneKennung");
+        QTest::addColumn<bool>("eigenerName");
+        QTest::addColumn<bool>("eigenerStart");   // the boot the file names is this one
+        QTest::addColumn<bool>("nummerVergeben");   // its process number is another copy's now
+        QTest::newRow("renamed, its number another copy's") << true << false << true << true;
+        QTest::newRow("renamed and started anew") << true << false << false << false;
+        QTest::newRow("cloned, same name") << false << true << true << false;
+    }
+    void rechnerkennungVorRechnername()
+    {
+        QFETCH(bool, eigeneKennung);
+        QFETCH(bool, eigenerName);
+        QFETCH(bool, eigenerStart);
+        QFETCH(bool, nummerVergeben);
+        const QByteArray kennung = QSysInfo::machineUniqueId();
+        if (kennung.isEmpty()) QSKIP("this system names no identity of its own");
+        QTemporaryDir ordner;
+        programmordnerAnlegen(ordner.path());
+        // The copy the file names is gone; its number has ended too, or is this test's now.
+        qint64 nummer = QCoreApplication::applicationPid();
+        QByteArray programm = QFile::encodeName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        if (!nummerVergeben) {
+            QProcess weg;
+            weg.start(QStringLiteral("true"));
+            QVERIFY(weg.waitForStarted(60000));
+            nummer = weg.processId();
+            QVERIFY(weg.waitForFinished(60000));
+            programm = "Pfiffwerk";
+        }
+        const QString rechner = eigenerName ? QSysInfo::machineHostName() : QStringLiteral("alter-name");
+        const QByteArray vermerk = QByteArray::number(nummer) + '\n' + programm + '\n' + rechner.toUtf8() + '\n'
+            + (eigeneKennung ? kennung : QByteArray("0f1e2d3c4b5a69788796a5b4c3d2e1f0")) + '\n'
+            + (eigenerStart ? QSysInfo::bootUniqueId() : QByteArray("9a8b7c6d-0000-4000-8000-123456789abc")) + '\n';
+        const QString datei = PW::Programmsperre::Dateiname(ordner.path());
+        TESTHILFEN::schreibe(datei, vermerk);
+
+        QProcess p;
+        programmStarten(p, ordner.path());
+        QByteArray ausgabe;
+        const bool gestartet = laeuft(p, ausgabe);
+        if (eigeneKennung) {
+            QVERIFY2(gestartet, ausgabe.constData());
+            QVERIFY2(!ausgabe.contains("gezeigt"), ausgabe.constData());
+            QCOMPARE(besitzer(ordner.path()), p.processId());
+            p.kill();
+            p.waitForFinished(60000);
+        } else {
+            // The question goes unanswered (as its close box): the start ends, the file stays.
+            if (gestartet) p.kill();
+            if (p.state() != QProcess::NotRunning) QVERIFY(p.waitForFinished(60000));
+            ausgabe += p.readAllStandardOutput();
+            QVERIFY2(!gestartet, ausgabe.constData());
+            QVERIFY2(ausgabe.startsWith("gezeigt: Pfiffwerk läuft schon auf dem Computer [ " + rechner.toUtf8() + " ],"),
+                     ausgabe.constData());
+            QCOMPARE(p.exitCode(), 1);
+            QCOMPARE(TESTHILFEN::inhalt(datei), vermerk);
+        }
+    }
+
     // A disk without free space or without free inodes, where no lock file can be made:
     // a copy that runs there still holds its folder, and a second start is refused. A lock
     // file that a killed copy left before the disk filled up, and the lock of a copy killed
