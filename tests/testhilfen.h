@@ -2,18 +2,24 @@
 // Small helpers that several tests share: files, typing, and taking windows down.
 #include "core/zustand.h"
 #include "shell/dialogschicht.h"
+#include <QApplication>
 #include <QByteArray>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <vector>
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -85,6 +91,58 @@ inline void timerRunden(int intervallMs, int mal)
     uhr.start(intervallMs);
     while (runden < mal) QTest::qWait(intervallMs);
 }
+
+// Answers the next window that comes up modally (a real dialog that the test let through
+// the dialog layer) as the user does, once it is shown and active, however slowly a loaded
+// machine brings it up: `tun` gets the window. Afterwards `klasse` names the window's class;
+// a window that `tun` left open is hidden, so that the test goes on, and `blieb` tells it.
+class ModalesFenster : public QObject {
+public:
+    QByteArray klasse;
+    bool blieb = false;
+
+    explicit ModalesFenster(std::function<void(QWidget*)> tun) : m_tun(std::move(tun))
+    {
+        QObject::connect(&m_takt, &QTimer::timeout, this, [this] { schauen(); });
+        m_takt.start(5);
+    }
+
+    // Ends the window as the user does: "escape" and "enter" as keys on its key focus
+    // (Enter presses the default button), "schliessfeld" with its close box, which the
+    // window system asks the window to close through, as the window manager does.
+    static void beenden(QWidget* w, const QString& weg)
+    {
+        QWidget* fokus = w->focusWidget() ? w->focusWidget() : w;
+        if (weg == QLatin1String("escape")) {
+            QTest::keyClick(fokus, Qt::Key_Escape);
+        } else if (weg == QLatin1String("enter")) {
+            QTest::keyClick(fokus, Qt::Key_Return);
+        } else if (weg == QLatin1String("schliessfeld")) {
+            QCloseEvent e;
+            QCoreApplication::sendEvent(w->windowHandle(), &e);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such way: ") + weg));
+        }
+    }
+
+private:
+    void schauen()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || !w->windowHandle() || QApplication::activeWindow() != w) return;
+        m_takt.stop();
+        klasse = w->metaObject()->className();
+        QPointer<QWidget> fenster(w);
+        m_tun(w);
+        if (fenster && fenster->isVisible()) {
+            blieb = true;
+            fenster->hide();
+        }
+    }
+
+    std::function<void(QWidget*)> m_tun;
+    QTimer m_takt;
+};
 
 // Deletes at once what deleteLater left for the event loop.
 inline void aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -130,10 +130,11 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
         case FEHLER::GeraetNichtBereit:
         case FEHLER::LaufwerkNichtBereit:
         case FEHLER::DatentraegerFehler: {
-            const PW::Antwortcode a = SHELL::Nachricht(7, Meldungstitel,
-                                                       QStringLiteral("Laufwerk nicht bereit.") + kCRLF
-                                                           + QStringLiteral("Versuche es noch einmal !"),
-                                                       PW::Knopfsatz::OKAbbrechen, n);
+            // The system's box with the exclamation icon, OK and Abbrechen.
+            const PW::Antwortcode a = SHELL::SystemWarnung(Meldungstitel,
+                                                           QStringLiteral("Laufwerk nicht bereit.") + kCRLF
+                                                               + QStringLiteral("Versuche es noch einmal !"),
+                                                           PW::Knopfsatz::OKAbbrechen);
             const bool nochmal = a == PW::Antwortcode::OK;
             PW::shell().MeldungsErgebnis = nochmal ? PW::Antwortcode::OK : PW::Antwortcode::Abbrechen;
             if (nochmal) continue;

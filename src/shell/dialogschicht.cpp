@@ -35,6 +35,10 @@ void antworteAuf(Art art, PW::Antwortcode ergebnis, const QString& text)
 {
     g_antworten.enqueue(Antwort{ergebnis, text, art});
 }
+void echtZeigen(Art art)
+{
+    g_antworten.enqueue(Antwort{PW::Antwortcode::Abbrechen, QString(), art, true});
+}
 const QList<Gezeigt>& gezeigt() { return g_gezeigt; }
 Gezeigt zuletzt() { return g_gezeigt.isEmpty() ? Gezeigt{} : g_gezeigt.last(); }
 int offeneAntworten() { return int(g_antworten.size()); }
@@ -63,7 +67,9 @@ std::optional<Antwort> vorbei(const Gezeigt& g)
         }
         return Antwort{PW::Antwortcode::Abbrechen, QString(), std::nullopt};
     }
-    return g_antworten.dequeue();
+    const Antwort a = g_antworten.dequeue();
+    if (a.echt) return std::nullopt;
+    return a;
 }
 
 } // namespace DIALOG

@@ -31,6 +31,7 @@ struct Antwort {
     PW::Antwortcode ergebnis = PW::Antwortcode::OK;
     QString text;
     std::optional<Art> erwartet;   // when set, the answer only fits a window of this kind
+    bool echt = false;             // the real window shows and the user answers it
 };
 
 // ---- For tests --------------------------------------------------------------------------
@@ -39,6 +40,9 @@ void testbetrieb(bool an = true);
 // Queue the next answers.
 void antworte(PW::Antwortcode ergebnis, const QString& text = {});
 void antworteAuf(Art art, PW::Antwortcode ergebnis, const QString& text = {});
+// Queues a pass for the next window, which must be of this kind: it shows for real (its own
+// keys, buttons and close box give the answer) and is recorded like every other.
+void echtZeigen(Art art);
 // What has been shown since the last clear, oldest first.
 const QList<Gezeigt>& gezeigt();
 // The most recent window shown (an empty record when none).
@@ -54,7 +58,8 @@ void beimZeigen(std::function<void(const Gezeigt&)> f);
 
 // ---- For the windows --------------------------------------------------------------------
 // Records the window; in test mode returns the queued answer (or reports an unexpected
-// window and returns a cancel), otherwise returns nothing and the caller shows the window.
+// window and returns a cancel), otherwise, or for a queued pass, returns nothing and the
+// caller shows the window.
 std::optional<Antwort> vorbei(const Gezeigt& g);
 
 } // namespace DIALOG

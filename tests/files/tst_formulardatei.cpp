@@ -502,6 +502,88 @@ private slots:
         }
     }
 
+    // The file-error box that offers another try, shown for real: Escape and its close box
+    // give up, and the failing step is not tried again; Enter takes its first button,
+    // Wiederholen, and the step runs once more.
+    void dateifehlerBoxEcht_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("geschrieben");
+        QTest::addColumn<int>("versuche");
+        QTest::newRow("Escape") << "escape" << false << 1;
+        QTest::newRow("Schließfeld") << "schliessfeld" << false << 1;
+        QTest::newRow("Enter: Wiederholen") << "enter" << true << 2;
+    }
+    void dateifehlerBoxEcht()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, geschrieben);
+        QFETCH(int, versuche);
+        TESTHILFEN::ModalesFenster fenster([&weg](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, weg); });
+        DIALOG::echtZeigen(Art::System);
+        // The device is away for the first write and back for the next.
+        int n = 0;
+        const bool ok = DATEI::Schreibversuch(QStringLiteral("TEST : Schreiben"), [&n]() -> FEHLER::Fehler {
+            if (++n == 1) return {FEHLER::GeraetNichtBereit, FEHLER::Beschreibung(FEHLER::GeraetNichtBereit)};
+            return {};
+        });
+        QCOMPARE(fenster.klasse, QByteArray("QMessageBox"));
+        QVERIFY(!fenster.blieb);
+        QCOMPARE(ok, geschrieben);
+        QCOMPARE(n, versuche);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+    }
+
+    // A form file that cannot be read for a device error: after the error number comes the
+    // system box "Laufwerk nicht bereit." with OK and Abbrechen, shown for real. Escape and
+    // its close box end the read at once; OK (Enter) reads again, and Abbrechen the second
+    // time ends it.
+    void laufwerkNichtBereitEcht_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("boxen");
+        QTest::newRow("Escape") << "escape" << 1;
+        QTest::newRow("Schließfeld") << "schliessfeld" << 1;
+        QTest::newRow("Enter: OK") << "enter" << 2;
+    }
+    void laufwerkNichtBereitEcht()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("Needs a file whose reads fail with the system's input/output error.");
+#else
+        QFETCH(QString, weg);
+        QFETCH(int, boxen);
+        // This process's own memory as a file: every read at its start (address 0) fails
+        // with the system's input/output error, as a failing disk's does.
+        const QString datei = QStringLiteral("/proc/self/mem");
+        const QByteArray vorher = schnappschuss();
+        TESTHILFEN::ModalesFenster fenster([&weg](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, weg); });
+        // A read tried more often than answered shows in the counts below.
+        DIALOG::beiUnerwartet([](const DIALOG::Gezeigt&) {});
+        const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
+        DIALOG::antworte(OK);   // "Fehler Nummer 57 occurred at line 0"
+        DIALOG::echtZeigen(Art::System);
+        if (boxen == 2) {
+            DIALOG::antworte(OK);
+            DIALOG::antworteAuf(Art::System, Abbrechen);
+        }
+        int nummer = 0;
+        QCOMPARE(DATEI::Laden_Formulardatei(datei, &nummer), DATEI::LadenFehlgeschlagen);
+        QCOMPARE(nummer, int(FEHLER::GeraetEA));
+        QCOMPARE(fenster.klasse, QByteArray("QMessageBox"));
+        QVERIFY(!fenster.blieb);
+        const QString laufwerk = QStringLiteral("Laufwerk nicht bereit.\r\nVersuche es noch einmal !");
+        QCOMPARE(texte().count(laufwerk), boxen);
+        QCOMPARE(texte().count(QStringLiteral("Fehler Nummer 57 occurred at line 0")), boxen);
+        QCOMPARE(DIALOG::gezeigt().at(1).art, Art::System);
+        QCOMPARE(DIALOG::gezeigt().at(1).titel, QStringLiteral("Fehler beim Laden !"));
+        QCOMPARE(DIALOG::gezeigt().at(1).knoepfe, PW::Knopfsatz::OKAbbrechen);
+        QCOMPARE(PW::shell().MeldungsErgebnis, Abbrechen);
+        QCOMPARE(schnappschuss(), vorher);
+#endif
+    }
+
     void backUpFragen()
     {
         PW::einst().SpeichernMitBackUp = 1;

@@ -48,17 +48,27 @@ void klicken(QWidget* w, QPoint wo = {}) { QTest::mouseClick(w, Qt::LeftButton, 
 // A click into a text box's text, at its first line.
 void hineinklicken(QPlainTextEdit* box) { klicken(box->viewport(), QPoint(box->viewport()->width() - 4, 6)); }
 
-// Opens a list box and clicks its item as the user does.
+// Opens a list box and chooses its item as the user does, each step once what it needs has
+// happened: the list is up with the item laid out in it; the pointer moves onto the item;
+// the click chooses it. The toolkit takes no release as a choice until the pointer has left
+// the place where the list was opened or a double-click interval has passed; a click it
+// held back leaves the list open, and the item is clicked again until the choice arrives.
 void waehlen(QComboBox* liste, int eintrag)
 {
     klicken(liste);
     QAbstractItemView* v = liste->view();
-    QTRY_VERIFY(v->isVisible());
-    // A release right after the list dropped down is no choice.
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    const QRect zeile = v->visualRect(v->model()->index(eintrag, 0)).intersected(v->viewport()->rect());
-    klicken(v->viewport(), zeile.center());
-    QTRY_VERIFY(!v->isVisible());
+    const QModelIndex index = v->model()->index(eintrag, liste->modelColumn(), liste->rootModelIndex());
+    QRect zeile;
+    QTRY_VERIFY(v->isVisible() && !(zeile = v->visualRect(index).intersected(v->viewport()->rect())).isEmpty());
+    QTest::mouseMove(v->viewport(), zeile.center());
+    QElapsedTimer frist;
+    frist.start();
+    while (v->isVisible() && frist.elapsed() < 30000) {
+        klicken(v->viewport(), zeile.center());
+        if (v->isVisible()) QTest::qWait(10);
+    }
+    QVERIFY(!v->isVisible());
+    QCOMPARE(liste->currentIndex(), eintrag);
 }
 
 QString text(const QPlainTextEdit* box) { return box->toPlainText(); }
@@ -188,7 +198,7 @@ class TestHandbedienung : public QObject {
         DIALOG::antworte(Ja);
         klicken(haupt(quiz ? QStringLiteral("cmdNeuPW") : QStringLiteral("cmdNeuWF")));
         aufraeumen();
-        QTest::qWait(20);   // the editor comes to the front
+        QCoreApplication::sendPostedEvents();   // the editor comes to the front once more
         DIALOG::leeren();
         return quiz ? static_cast<QWidget*>(frmPWFragen::instanz()) : frmWFFragen::instanz();
     }
@@ -895,10 +905,7 @@ private slots:
         // While a form is open only its own kind's list button is on.
         QCOMPARE(picker()->cmdNeuPW->isEnabled(), !offen || quiz);
         QCOMPARE(picker()->cmdNeuWF->isEnabled(), !offen || !quiz);
-        if (offen) {
-            QTest::qWait(10);
-            QCOMPARE(m_mdi->mdiArea()->activeSubWindow(), editor()->parentWidget());
-        }
+        if (offen) QTRY_COMPARE(m_mdi->mdiArea()->activeSubWindow(), editor()->parentWidget());
     }
 
     // The main window's close box with a changed form and unsaved editor text: every window
@@ -1010,7 +1017,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::mouseRelease(flaeche, Qt::LeftButton, tasten, draussen);
         // A drag that begins again by itself does so within the box's scroll timer (100 ms).
-        QTest::qWait(400);
+        TESTHILFEN::timerRunden(100, 4);
         QVERIFY(!waechter.haengt);
         QVERIFY2(waechter.zuege <= (umschalt ? 1 : 0), qPrintable(QStringLiteral("%1 drags").arg(waechter.zuege)));
         QCOMPARE(text(box), QStringLiteral("Frage eins"));

@@ -13,12 +13,14 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 #include <QtTest>
 
@@ -151,6 +153,16 @@ class TestZiehen : public QObject {
         aufraeumen();
     }
 
+    // The drag that a source begins is noted, and not run.
+    void zuegeMerken()
+    {
+        ZIEHEN::beiBeginn([this](QWidget* quelle, QDrag* zug) {
+            m_gezogen = quelle;
+            m_zug = zug;
+            ++m_drags;
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -163,11 +175,7 @@ private slots:
         liste.close();
         QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE "/WISSEN/WF/W_WF.TXT"),
                             m_ordner.path() + QStringLiteral("/WISSEN/WF/W_WF.TXT")));
-        ZIEHEN::beiBeginn([this](QWidget* quelle, QDrag* zug) {
-            m_gezogen = quelle;
-            m_zug = zug;
-            ++m_drags;
-        });
+        zuegeMerken();
         m_frage.setData(ZIEHEN::Markertyp(), QByteArray());
     }
 
@@ -596,6 +604,116 @@ private slots:
             if (auto* q = frmPWFragen::instanz()) QCOMPARE(q->txtFrage(3)->toPlainText(), QStringLiteral("Hauptstadt?"));
             if (auto* t = frmWFFragen::instanz()) QCOMPARE(t->txtFrage[2]->toPlainText(), QStringLiteral("Zwei?"));
         }
+    }
+
+    // ---- The toolkit's own drag, ended with Escape -------------------------------------------
+
+    // A question moved with Shift from quiz field 3 (test row 2) to the empty field 14 (row
+    // 5): Escape while it is over the field ends it, and the button then comes up over the
+    // field; the field stays empty, the form unchanged, and the source keeps its question.
+    // The same drag released over the field without Escape shows that a drop lands there.
+    void escapeUeberLeeremFeld_data()
+    {
+        QTest::addColumn<bool>("quizform");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Quizfeld, Escape") << true << true;
+        QTest::newRow("Quizfeld, losgelassen") << true << false;
+        QTest::newRow("Testzeile, Escape") << false << true;
+        QTest::newRow("Testzeile, losgelassen") << false << false;
+    }
+    void escapeUeberLeeremFeld()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform ends every drag at once; the run on a display of its own carries it.");
+        QFETCH(bool, quizform);
+        QFETCH(bool, escape);
+        ZIEHEN::beiBeginn({});
+        const auto zurueck = qScopeGuard([this] { zuegeMerken(); });
+        QPlainTextEdit *quelle, *quelleAntwort, *ziel;
+        if (quizform) {
+            auto* q = quiz();
+            quelle = q->txtFrage(3), quelleAntwort = q->txtAntwort(3), ziel = q->txtFrage(14);
+        } else {
+            auto* t = test();
+            quelle = t->txtFrage[2], quelleAntwort = t->txtAntwort[2], ziel = t->txtFrage[5];
+        }
+        quelle->setPlainText(QStringLiteral("Hauptstadt?"));
+        quelleAntwort->setPlainText(QStringLiteral("Berlin"));
+        QWidget* flaeche = ziel->viewport();
+        QVERIFY(QTest::qWaitForWindowExposed(flaeche->window()));
+        const QPoint mitte = flaeche->rect().center();
+        QTRY_COMPARE(QApplication::widgetAt(flaeche->mapToGlobal(mitte)), flaeche);
+        PW::shell().FormularGeaendert = 0;
+        DIALOG::leeren();
+
+        // The field notes when the drag has come over it.
+        struct Ueber : QObject {
+            bool da = false;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::DragMove) da = true;
+                return false;
+            }
+        } ueber;
+        flaeche->installEventFilter(&ueber);
+        // Drives the drag from inside its own loop: over the field, then Escape or the release.
+        const int basis = QThread::currentThread()->loopLevel();
+        int schritt = 0;
+        bool haengt = false;
+        QElapsedTimer seit;
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, this, [&] {
+            if (QThread::currentThread()->loopLevel() <= basis) return;
+            if (!seit.isValid()) seit.start();
+            if (seit.elapsed() > 60000) {
+                haengt = true;
+                QDrag::cancel();
+            } else if (schritt == 0) {
+                QCursor::setPos(flaeche->mapToGlobal(mitte));
+                QTest::mouseMove(flaeche, mitte);
+                schritt = 1;
+            } else if (schritt == 1 && ueber.da) {
+                if (escape) {
+                    QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+                    QTest::keyClick(w ? w : flaeche, Qt::Key_Escape);
+                } else {
+                    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, mitte);
+                }
+                schritt = 2;
+            }
+        });
+        takt.start(10);
+        QTest::mousePress(quelle->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+        takt.stop();
+        flaeche->removeEventFilter(&ueber);
+        QVERIFY(!haengt);
+        QCOMPARE(schritt, 2);
+        // The button comes up over the field after Escape ended the drag; a drop that a
+        // target noted is carried out now at the latest.
+        if (escape) QTest::mouseRelease(flaeche, Qt::LeftButton, {}, mitte);
+        ZIEHEN::AusstehendeAusfuehren();
+        QCoreApplication::processEvents();
+
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        const QString frage = escape ? QString() : QStringLiteral("Hauptstadt?");
+        QCOMPARE(ziel->toPlainText(), frage);
+        QCOMPARE(quizform ? PW::form().PWFrage[14] : PW::form().WFFrage[5], frage);
+        QCOMPARE(quelle->toPlainText(), escape ? QStringLiteral("Hauptstadt?") : QString());
+        QCOMPARE(quelleAntwort->toPlainText(), escape ? QStringLiteral("Berlin") : QString());
+        QCOMPARE(PW::shell().FormularGeaendert, escape ? 0 : 1);
+    }
+
+    // The case above on a display of its own, where the drag runs its own loop and Escape
+    // ends it as on a desktop.
+    void zuegeAufEigenemBildschirm()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Started from the offscreen run only.");
+        QByteArray ausgabe;
+        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("escapeUeberLeeremFeld")}, ausgabe);
+        if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
     }
 
     // ---- The question store --------------------------------------------------------------

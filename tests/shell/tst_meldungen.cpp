@@ -1,3 +1,4 @@
+#include "testhilfen.h"
 #include "core/zustand.h"
 #include "platform/bildschirm.h"
 #include "platform/twips.h"
@@ -8,6 +9,8 @@
 #include "shell/meldungen.h"
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -294,6 +297,62 @@ private slots:
         QVERIFY(!f->parentWidget());
         QCOMPARE(f->geometry(), geo);
         QVERIFY(f->windowHandle() && f->windowHandle()->transientParent() == anderes.windowHandle());
+    }
+
+    // ---- the plain system message box, shown for real ---------------------------------
+
+    // Escape and the close box answer the box's cancel button, OK where it has no other;
+    // Enter answers its first button. Each as the user gives it, on the box itself.
+    void systemboxEcht_data()
+    {
+        QTest::addColumn<Knopfsatz>("satz");
+        QTest::addColumn<QString>("weg");   // escape, schliessfeld, enter
+        QTest::addColumn<QStringList>("knoepfe");
+        QTest::addColumn<Antwortcode>("antwort");
+        const QStringList ok{"OK"}, okAb{"OK", "Abbrechen"}, wiAb{"&Wiederholen", "Abbrechen"};
+        QTest::newRow("OK, Escape") << Knopfsatz::OK << "escape" << ok << OK;
+        QTest::newRow("OK, Schließfeld") << Knopfsatz::OK << "schliessfeld" << ok << OK;
+        QTest::newRow("OK Abbrechen, Escape") << Knopfsatz::OKAbbrechen << "escape" << okAb << Abbrechen;
+        QTest::newRow("OK Abbrechen, Schließfeld") << Knopfsatz::OKAbbrechen << "schliessfeld" << okAb << Abbrechen;
+        QTest::newRow("OK Abbrechen, Enter") << Knopfsatz::OKAbbrechen << "enter" << okAb << OK;
+        QTest::newRow("Wiederholen Abbrechen, Escape") << Knopfsatz::WiederholenAbbrechen << "escape" << wiAb << Abbrechen;
+        QTest::newRow("Wiederholen Abbrechen, Schließfeld")
+            << Knopfsatz::WiederholenAbbrechen << "schliessfeld" << wiAb << Abbrechen;
+        QTest::newRow("Wiederholen Abbrechen, Enter") << Knopfsatz::WiederholenAbbrechen << "enter" << wiAb << Wiederholen;
+    }
+    void systemboxEcht()
+    {
+        QFETCH(Knopfsatz, satz);
+        QFETCH(QString, weg);
+        QFETCH(QStringList, knoepfe);
+        QFETCH(Antwortcode, antwort);
+        QWidget anderes;   // the window that asks
+        anderes.setGeometry(100, 100, 300, 200);
+        zeigen(&anderes);
+
+        QString titel, text;
+        QStringList gezeigt;
+        TESTHILFEN::ModalesFenster fenster([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                titel = box->windowTitle();
+                text = box->text();
+                for (QAbstractButton* k : box->buttons()) gezeigt << k->text();
+            }
+            TESTHILFEN::ModalesFenster::beenden(w, weg);
+        });
+        DIALOG::echtZeigen(Art::System);
+        const Antwortcode a = SHELL::SystemWarnung(QStringLiteral("***  Dateifehler  ***"),
+                                                   QStringLiteral("Zeile eins\r\nZeile zwei"), satz);
+        QCOMPARE(fenster.klasse, QByteArray("QMessageBox"));
+        QVERIFY(!fenster.blieb);
+        QCOMPARE(titel, QStringLiteral("***  Dateifehler  ***"));
+        QCOMPARE(text, QStringLiteral("Zeile eins\nZeile zwei"));
+        gezeigt.sort();
+        knoepfe.sort();
+        QCOMPARE(gezeigt, knoepfe);
+        QCOMPARE(a, antwort);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().art, Art::System);
     }
 
     // ---- the notice window -----------------------------------------------------------

@@ -1,3 +1,14 @@
+#include "testhilfen.h"
+#include "core/zustand.h"
+#include "files/frmEditor.h"
+#include "files/frmPWformulare.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
+#include "platform/bildschirm.h"
+#include "platform/klang.h"
+#include "platform/richtextbox.h"
+#include "shell/dialogschicht.h"
+#include "shell/frmMDI.h"
 #include "shell/menuwechsel.h"
 #include <QAction>
 #include <QMainWindow>
@@ -5,11 +16,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestMenuwechsel : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_ordner;
 
     static QStringList titel(QMainWindow* w)
     {
@@ -18,7 +33,44 @@ class TestMenuwechsel : public QObject {
         return t;
     }
 
+    // The menus in the bar by their names: an editor's menus and the frame's share titles.
+    static QStringList namen(QMainWindow* w)
+    {
+        QStringList n;
+        for (QAction* a : w->menuBar()->actions()) n << a->objectName();
+        return n;
+    }
+    static QStringList namen(const QList<QMenu*>& menus)
+    {
+        QStringList n;
+        for (QMenu* m : menus) n << m->menuAction()->objectName();
+        return n;
+    }
+
+    // A click on a child window's title bar, which brings it to the front.
+    static void titelKlicken(QMdiSubWindow* s)
+    {
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, 6));
+    }
+
 private slots:
+    void initTestCase()
+    {
+        for (const char* d : {"BITMAP", "CONFIG", "PFIFF", "TEST", "WISSEN/WF"}) QVERIFY(QDir(m_ordner.path()).mkpath(d));
+        for (const char* f : {"/WISSEN/WF/W_WF.TXT", "/WISSEN/WISSEN.TXT"})
+            QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE) + QLatin1String(f), m_ordner.path() + QLatin1String(f)));
+        // The message window's picture: the window comes for real.
+        QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR "/BITMAP/PW_NACHRICHT.bmp"),
+                            m_ordner.path() + QStringLiteral("/BITMAP/PW_NACHRICHT.bmp")));
+        KLANG::testbetrieb(true);
+        BILDSCHIRM::Metriken m;
+        m.breitePx = 1280;
+        m.hoehePx = 1024;
+        BILDSCHIRM::setzeFuerTests(m);
+    }
+
+    void cleanupTestCase() { BILDSCHIRM::reset(); }
+
     // The bar follows the active child: its own menus for a child that brought some, the
     // frame's for any other child, and the frame's again when the child closes.
     void folgtDemAktivenKind()
@@ -60,6 +112,98 @@ private slots:
         QCOMPARE(titel(&frame), (QStringList{"&Datei", "&Ansicht"}));
         // The frame's own entries were taken off, never deleted.
         QCOMPARE(frame.menuBar()->actions().at(0)->menu()->title(), QStringLiteral("&Datei"));
+    }
+
+    // The program's own frame with the quiz editor, the test editor or the text editor in
+    // front: while the message window that F5 brings is up, and after it is gone, the bar
+    // shows that editor's menus (the frame's own for the text editor, which has none); a
+    // click on another child window's title bar then changes them.
+    void bleibtUnterDerMeldung_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("Quiz-Editor") << "quiz";
+        QTest::newRow("Test-Editor") << "test";
+        QTest::newRow("Texteditor") << "text";
+    }
+    void bleibtUnterDerMeldung()
+    {
+        QFETCH(QString, editor);
+        PW::resetAll();
+        PW::shell().ProgrammPfad = m_ordner.path();
+        DIALOG::testbetrieb(true);
+        DIALOG::leeren();
+        auto* mdi = new frmMDI();
+        const auto abbauen = qScopeGuard([&mdi] { TESTHILFEN::hauptfensterAbbauen(mdi); });
+        mdi->resize(1280, 1000);
+        mdi->show();
+        mdi->activateWindow();
+        QApplication::setActiveWindow(mdi);
+        QVERIFY(QTest::qWaitForWindowActive(mdi));
+        const QStringList eigene = namen(mdi);
+
+        // A new form of its kind through the main window's button; the text editor comes
+        // over a quiz form.
+        const bool quiz = editor != QLatin1String("test");
+        DIALOG::antworte(PW::Antwortcode::Ja);
+        QTest::mouseClick(mdi->control(quiz ? QStringLiteral("cmdNeuPW") : QStringLiteral("cmdNeuWF")), Qt::LeftButton);
+        TESTHILFEN::aufraeumen();
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        // The new form's editor comes to the front once more after the click's own events.
+        QCoreApplication::sendPostedEvents();
+        QWidget* formular = quiz ? static_cast<QWidget*>(frmPWFragen::instanz()) : frmWFFragen::instanz();
+        QVERIFY(formular);
+        const QStringList formularMenus = namen(quiz ? frmPWFragen::instanz()->menus() : frmWFFragen::instanz()->menus());
+        QWidget* vorne = formular;
+        QStringList erwartet = formularMenus;
+        QWidget* box = quiz ? static_cast<QWidget*>(frmPWFragen::instanz()->txtFrage(1)) : frmWFFragen::instanz()->txtFrage[1];
+        if (editor == QLatin1String("text")) {
+            QTest::mouseClick(mdi->control(QStringLiteral("cmdEdit")), Qt::LeftButton);
+            QTRY_VERIFY(frmEditor::instanz());
+            vorne = frmEditor::instanz();
+            erwartet = eigene;
+            box = frmEditor::instanz()->txtNotiz;
+        }
+        QMdiArea* area = mdi->mdiArea();
+        auto* kind = qobject_cast<QMdiSubWindow*>(vorne->parentWidget());
+        QVERIFY(kind);
+        QTRY_COMPARE(area->activeSubWindow(), kind);
+        QCOMPARE(namen(mdi), erwartet);
+        QVERIFY(erwartet != formularMenus || erwartet != eigene);
+
+        auto* flaeche = qobject_cast<QAbstractScrollArea*>(box)->viewport();
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, QPoint(flaeche->width() - 4, 6));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+
+        QStringList waehrend;
+        TESTHILFEN::ModalesFenster meldung([&](QWidget* w) {
+            waehrend = namen(mdi);
+            TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("escape"));
+        });
+        DIALOG::leeren();
+        DIALOG::echtZeigen(DIALOG::Art::Nachricht);
+        QTest::keyClick(box, Qt::Key_F5);   // "&Moran" in the bar's Info menu
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Nachricht);
+        QCOMPARE(meldung.klasse, QByteArray("frmNachricht"));
+        QVERIFY(!meldung.blieb);
+        QCOMPARE(waehrend, erwartet);
+
+        // The frame is active again, as the window manager makes it (the offscreen platform
+        // leaves that to the test), and the editor is its active child once more.
+        mdi->activateWindow();
+        QApplication::setActiveWindow(mdi);
+        QVERIFY(QTest::qWaitForWindowActive(mdi));
+        QTRY_COMPARE(area->activeSubWindow(), kind);
+        QCOMPARE(namen(mdi), erwartet);
+
+        // Another child window brought to the front: the picker, which has no menus, or the
+        // quiz editor behind the text editor.
+        QMdiSubWindow* andere = editor == QLatin1String("text") ? qobject_cast<QMdiSubWindow*>(formular->parentWidget())
+                                                               : qobject_cast<QMdiSubWindow*>(frmPWformulare::instanz()->parentWidget());
+        QVERIFY(andere && andere != kind);
+        titelKlicken(andere);
+        QTRY_COMPARE(area->activeSubWindow(), andere);
+        QCOMPARE(namen(mdi), editor == QLatin1String("text") ? formularMenus : eigene);
     }
 };
 
