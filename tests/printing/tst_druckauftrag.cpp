@@ -463,15 +463,24 @@ private slots:
     // A job option the queue does not know travels with the job from the printer set-up, and
     // the service's answer to the job, as the service's own library takes it, is told
     // truthfully: an answer with options changed or ignored to the job's creation is followed
-    // by the answer to its document, and prints without a word. The queue is stopped during
-    // the print, so that a job that went through waits in it.
+    // by the answer to its document, and prints without a word; such an answer to the
+    // document makes the library cancel the job, and the print is reported as failed. The
+    // queue is stopped during the print, so that a job that went through waits in it.
     void antwortDesDienstes_data()
     {
         QTest::addColumn<int>("operation");   // of the request whose answer is changed; 0 none
         QTest::addColumn<int>("status");      // the answer's status instead of "successful-ok"
         QTest::addColumn<QStringList>("meldungen");   // after the confirmation; none: the job prints
+        const QString nichtAngenommen = QStringLiteral("Der Drucker \"PWTest\" hat den Druckauftrag nicht angenommen.\r\n(%1)");
         QTest::newRow("unbekannte Option") << 0 << 0 << QStringList{};
         QTest::newRow("Create-Job 0x0001") << 0x0005 << 0x0001 << QStringList{};
+        QTest::newRow("Send-Document 0x0001")
+            << 0x0006 << 0x0001
+            << QStringList{QStringLiteral("57"), nichtAngenommen.arg(QStringLiteral("successful-ok-ignored-or-substituted-attributes"))};
+        QTest::newRow("Send-Document 0x0502")
+            << 0x0006 << 0x0502 << QStringList{QStringLiteral("68"), QStringLiteral("Der Drucker \"PWTest\" ist nicht erreichbar.")};
+        QTest::newRow("Send-Document 0x0503")
+            << 0x0006 << 0x0503 << QStringList{QStringLiteral("57"), nichtAngenommen.arg(QStringLiteral("server-error-version-not-supported"))};
     }
     void antwortDesDienstes()
     {
