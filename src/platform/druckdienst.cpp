@@ -25,15 +25,17 @@ Ergebnis LetzterAuftrag()
     static const auto text = reinterpret_cast<Text>(bibliothek().resolve("cupsLastErrorString"));
     if (!letzter) return {};
     const int s = letzter();
-    // 0x0000 to 0x01ff: the job was taken (perhaps with options changed).
-    if (s < 0x0200) return {};
+    // The last answer is the one to the job's document; the library cancels the job itself
+    // when that answer is anything but a plain success, options changed or ignored included.
+    // Such an answer to the job's creation alone is followed by the document's own answer.
+    if (s == 0x0000) return {};
     Ergebnis e;
     e.text = text && text() ? QString::fromUtf8(text()) : QString();
     switch (s) {
     case 0x0506: e.antwort = Antwort::NimmtNichtAn; break;           // not accepting jobs
     case 0x0406: e.antwort = Antwort::Unbekannt; break;              // not found
     case 0x0500:                                                      // no connection, among others
-    case 0x0503:                                                      // service unavailable
+    case 0x0502:                                                      // service unavailable
     case 0x0507: e.antwort = Antwort::NichtErreichbar; break;        // busy
     default: e.antwort = Antwort::Abgelehnt; break;
     }

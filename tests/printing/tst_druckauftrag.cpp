@@ -9,6 +9,7 @@
 #include "printing/druckflaeche.h"
 #include "shell/dialogschicht.h"
 #include "testhilfen.h"
+#include "vermittler.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
@@ -41,9 +43,10 @@ namespace {
 const QString kWarteschlange = QStringLiteral("PWTest");
 
 // A print server of the test's own: its configuration, spool and logs in a temporary folder,
-// reached through a socket there, never through the system's. Its one device writes each
-// job's file whole into `ausgabe()`, the job's title into `titel()` and its options into
-// `optionen()`.
+// reached through a socket there, never through the system's. The program reaches it through
+// a go-between (`vermittler()`), which can change the server's answers; the test's own
+// commands reach it directly. Its one device writes each job's file whole into `ausgabe()`,
+// the job's title into `titel()` and its options into `optionen()`.
 class Druckserver {
 public:
     Druckserver()
@@ -72,7 +75,7 @@ public:
                                             "DefaultAuthType None\n"
                                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                 .arg(socket())
+                                 .arg(dienstSocket())
                                  .toUtf8());
         TESTHILFEN::schreibe(pfad(QStringLiteral("cups-files.conf")),
                              QStringLiteral("ServerRoot %1\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
@@ -86,13 +89,16 @@ public:
     Druckserver& operator=(const Druckserver&) = delete;
 
     QString pfad(const QString& name) const { return m_ordner.filePath(name); }
+    // The socket the program is pointed at: the go-between's.
     QString socket() const { return pfad(QStringLiteral("cups.sock")); }
     QString ausgabe() const { return pfad(QStringLiteral("aus/auftrag.pdf")); }
     QString titel() const { return ausgabe() + QStringLiteral(".titel"); }
+    QString optionen() const { return ausgabe() + QStringLiteral(".optionen"); }
     // The file that a further queue's device writes, and the options of its job.
     QString ausgabe(const QString& warteschlange) const { return pfad(QStringLiteral("aus/%1.pdf").arg(warteschlange)); }
     QString optionen(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".optionen"); }
     bool laeuft() const { return m_server.state() == QProcess::Running; }
+    VERMITTLER::Vermittler& vermittler() { return m_vermittler; }
 
     // Starts the server and waits until it answers; false, with the reason, when it does not.
     bool starten(QString& grund)
@@ -114,8 +120,12 @@ public:
         for (int versuch = 0; versuch < 600 && laeuft(); ++versuch) {
             QString antwort;
             if (befehl(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &antwort)
-                && antwort.contains(QStringLiteral("scheduler is running")))
-                return true;
+                && antwort.contains(QStringLiteral("scheduler is running"))) {
+                if (m_vermittler.oeffnen(socket())) return true;
+                grund = QStringLiteral("the go-between could not listen on ") + socket();
+                anhalten();
+                return false;
+            }
             QThread::msleep(50);
         }
         grund = QStringLiteral("cupsd did not answer: ") + QString::fromLocal8Bit(m_server.readAll())
@@ -126,6 +136,7 @@ public:
 
     void anhalten()
     {
+        m_vermittler.schliessen();
         if (m_server.state() == QProcess::NotRunning) return;
         m_server.terminate();
         if (!m_server.waitForFinished(30000)) {
@@ -142,6 +153,7 @@ public:
         // Its answers are read: in the language they are looked for in.
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        umgebung.insert(QStringLiteral("CUPS_SERVER"), dienstSocket());
         p.setProcessEnvironment(umgebung);
         p.start(programm(name), argumente);
         const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -174,12 +186,12 @@ public:
         return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-x"), warteschlange});
     }
 
-    // The jobs the server knows of for a queue, finished or not.
-    int auftraege(const QString& warteschlange = kWarteschlange) const
+    // The jobs the server knows of for a queue, finished or not; with `welche`
+    // "not-completed", the jobs still to print.
+    int auftraege(const QString& warteschlange = kWarteschlange, const QString& welche = QStringLiteral("all")) const
     {
         QString liste;
-        befehl(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), warteschlange},
-               &liste);
+        befehl(QStringLiteral("lpstat"), {QStringLiteral("-W"), welche, QStringLiteral("-o"), warteschlange}, &liste);
         return int(liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
     }
 
@@ -192,8 +204,12 @@ private:
             : gefunden;
     }
 
+    // The socket the server itself listens on.
+    QString dienstSocket() const { return pfad(QStringLiteral("cupsd.sock")); }
+
     QTemporaryDir m_ordner;
     QProcess m_server;
+    VERMITTLER::Vermittler m_vermittler{dienstSocket()};
 };
 
 QStringList texte()
@@ -341,6 +357,8 @@ private slots:
         DIALOG::leeren();
         QFile::remove(m_server.ausgabe());
         QFile::remove(m_server.titel());
+        QFile::remove(m_server.optionen());
+        m_server.vermittler().umschreiben(0, 0);
     }
     void cleanup()
     {
@@ -440,6 +458,59 @@ private slots:
         const QStringList optionen = QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(kZweite))).split(QLatin1Char(' '));
         QVERIFY2(optionen.contains(QStringLiteral("job-billing=") + abrechnung), qPrintable(optionen.join(QLatin1Char(' '))));
         QCOMPARE(m_server.auftraege(), vorher);
+    }
+
+    // A job option the queue does not know travels with the job from the printer set-up, and
+    // the service's answer to the job, as the service's own library takes it, is told
+    // truthfully: an answer with options changed or ignored to the job's creation is followed
+    // by the answer to its document, and prints without a word; such an answer to the
+    // document makes the library cancel the job, and the print is reported as failed. The
+    // queue is stopped during the print, so that a job that went through waits in it.
+    void antwortDesDienstes_data()
+    {
+        QTest::addColumn<int>("operation");   // of the request whose answer is changed; 0 none
+        QTest::addColumn<int>("status");      // the answer's status instead of "successful-ok"
+        QTest::addColumn<QStringList>("meldungen");   // after the confirmation; none: the job prints
+        const QString nichtAngenommen = QStringLiteral("Der Drucker \"PWTest\" hat den Druckauftrag nicht angenommen.\r\n(%1)");
+        QTest::newRow("unbekannte Option") << 0 << 0 << QStringList{};
+        QTest::newRow("Create-Job 0x0001") << 0x0005 << 0x0001 << QStringList{};
+        QTest::newRow("Send-Document 0x0001")
+            << 0x0006 << 0x0001
+            << QStringList{QStringLiteral("57"), nichtAngenommen.arg(QStringLiteral("successful-ok-ignored-or-substituted-attributes"))};
+        QTest::newRow("Send-Document 0x0502")
+            << 0x0006 << 0x0502 << QStringList{QStringLiteral("68"), QStringLiteral("Der Drucker \"PWTest\" ist nicht erreichbar.")};
+        QTest::newRow("Send-Document 0x0503")
+            << 0x0006 << 0x0503 << QStringList{QStringLiteral("57"), nichtAngenommen.arg(QStringLiteral("server-error-version-not-supported"))};
+    }
+    void antwortDesDienstes()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, status);
+        QFETCH(QStringList, meldungen);
+        bereit();
+        auto wahl = DRUCK::Drucker();
+        QVERIFY(wahl && wahl->outputFormat() == QPrinter::NativeFormat);
+        QCOMPARE(wahl->printerName(), kWarteschlange);
+        // As the set-up keeps a queue's job options, under the key Qt's print dialog uses.
+        wahl->printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                         QStringList{QStringLiteral("pw-runde"), QStringLiteral("Runde7")});
+        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        QVERIFY(m_server.befehl(QStringLiteral("cupsdisable"), {kWarteschlange}));
+        auto wieder = qScopeGuard([this] { m_server.befehl(QStringLiteral("cupsenable"), {kWarteschlange}); });
+
+        m_server.vermittler().umschreiben(operation, status);
+        druckeQuiz(1 + int(meldungen.size()));
+        const int umgeschrieben = m_server.vermittler().umgeschrieben();
+        m_server.vermittler().umschreiben(0, 0);
+        QCOMPARE(umgeschrieben, operation ? 1 : 0);
+        QCOMPARE(texte().mid(1), meldungen);
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), meldungen.isEmpty() ? 1 : 0);
+        if (!meldungen.isEmpty()) return;
+        wieder.dismiss();
+        QVERIFY(m_server.befehl(QStringLiteral("cupsenable"), {kWarteschlange}));
+        QVERIFY(angekommen().trimmed().endsWith("%%EOF"));
+        const QStringList optionen = QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen())).split(QLatin1Char(' '));
+        QVERIFY2(optionen.contains(QStringLiteral("pw-runde=Runde7")), qPrintable(optionen.join(QLatin1Char(' '))));
     }
 
     // The queue chosen in the set-up is gone, and the print server, answering, has no queue
