@@ -11,10 +11,16 @@ class MausUeberFilter : public QObject {
 public:
     MausUeberFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove || e->type() == QEvent::HoverMove)
-            m_f();
+        if (e->type() != QEvent::Enter && e->type() != QEvent::MouseMove && e->type() != QEvent::HoverMove)
+            return false;
+        // A window that is being hidden (as when it is destroyed) hands the pointer to each
+        // control left beneath it in turn; no mouse is over that control, and the handler's
+        // window may be half gone already.
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window()->testAttribute(Qt::WA_WState_Hidden))
+            return false;
+        m_f();
         return false;
     }
 private:
