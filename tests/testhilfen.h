@@ -93,15 +93,17 @@ inline void timerRunden(int intervallMs, int mal)
 }
 
 // Answers the next window that comes up modally (a real dialog that the test let through
-// the dialog layer) as the user does, once it is shown and active, however slowly a loaded
-// machine brings it up: `tun` gets the window. Afterwards `klasse` names the window's class;
-// a window that `tun` left open is hidden, so that the test goes on, and `blieb` tells it.
+// the dialog layer, and that `passt` knows where it is given) as the user does, once it is
+// shown and active, however slowly a loaded machine brings it up: `tun` gets the window.
+// Afterwards `klasse` names the window's class (empty while none came); a window that `tun`
+// left open is hidden, so that the test goes on, and `blieb` tells it.
 class ModalesFenster : public QObject {
 public:
     QByteArray klasse;
     bool blieb = false;
 
-    explicit ModalesFenster(std::function<void(QWidget*)> tun) : m_tun(std::move(tun))
+    explicit ModalesFenster(std::function<void(QWidget*)> tun, std::function<bool(QWidget*)> passt = {})
+        : m_tun(std::move(tun)), m_passt(std::move(passt))
     {
         QObject::connect(&m_takt, &QTimer::timeout, this, [this] { schauen(); });
         m_takt.start(5);
@@ -130,6 +132,7 @@ private:
     {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || !w->windowHandle() || QApplication::activeWindow() != w) return;
+        if (m_passt && !m_passt(w)) return;
         m_takt.stop();
         klasse = w->metaObject()->className();
         QPointer<QWidget> fenster(w);
@@ -141,6 +144,7 @@ private:
     }
 
     std::function<void(QWidget*)> m_tun;
+    std::function<bool(QWidget*)> m_passt;
     QTimer m_takt;
 };
 

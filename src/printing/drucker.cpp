@@ -8,9 +8,9 @@
 #include "core/fehler.h"
 #include "core/pfadfunktionen.h"
 #include "core/zustand.h"
+#include "platform/druckdienst.h"
 #include "platform/mauszeiger.h"
 #include "shell/status.h"
-#include "platform/druckdienst.h"
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
 #include <QApplication>

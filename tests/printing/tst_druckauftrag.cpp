@@ -228,29 +228,6 @@ QString gibtEsNichtMehr(const QString& warteschlange)
     return QStringLiteral("Den Drucker \"%1\" gibt es nicht mehr.").arg(warteschlange);
 }
 
-// Works the next modal window that `passt` knows, once it shows, as a person does with
-// `bedienen`. A window the work left open is cancelled, so that a failed check cannot hang
-// the test. The watch ends with `erschienen`, which tells whether the window came.
-std::unique_ptr<QTimer> sobaldOffen(const std::function<bool(QDialog*)>& passt, const std::function<void(QDialog*)>& bedienen)
-{
-    auto warten = std::make_unique<QTimer>();
-    warten->setInterval(10);
-    QTimer* t = warten.get();
-    QObject::connect(t, &QTimer::timeout, t, [t, passt, bedienen] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || !passt(d)) return;
-        t->stop();
-        t->setProperty("erschienen", true);
-        QPointer<QDialog> offen(d);
-        if (QTest::qWaitForWindowExposed(d)) bedienen(d);
-        if (offen && offen->isVisible()) offen->reject();
-    });
-    warten->start();
-    return warten;
-}
-
-bool erschienen(std::unique_ptr<QTimer> warten) { return warten->property("erschienen").toBool(); }
-
 void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
 {
     auto* knoepfe = d->findChild<QDialogButtonBox*>();
@@ -262,12 +239,12 @@ void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
 // with its OK or its cancel.
 void einrichten(const std::function<void(QPrintDialog*)>& bedienen)
 {
-    auto warten = sobaldOffen([](QDialog* d) { return qobject_cast<QPrintDialog*>(d) != nullptr; },
-                              [bedienen](QDialog* d) { bedienen(static_cast<QPrintDialog*>(d)); });
+    TESTHILFEN::ModalesFenster fenster([bedienen](QWidget* w) { bedienen(static_cast<QPrintDialog*>(w)); },
+                                       [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
     DIALOG::testbetrieb(false);
     DRUCK::Drucker_Einrichten();
     DIALOG::testbetrieb(true);
-    QVERIFY2(erschienen(std::move(warten)), "the printer set-up did not open");
+    QVERIFY2(!fenster.klasse.isEmpty(), "the printer set-up did not open");
 }
 
 // The page of printer properties, opened with its button in the set-up; `bedienen` works it
@@ -276,9 +253,10 @@ void eigenschaften(QPrintDialog* d, const std::function<void(QDialog*)>& bediene
 {
     auto* knopf = d->findChild<QAbstractButton*>(QStringLiteral("properties"));
     QVERIFY(knopf && knopf->isVisible());
-    auto warten = sobaldOffen([d](QDialog* s) { return s->parent() == d; }, bedienen);
+    TESTHILFEN::ModalesFenster fenster([bedienen](QWidget* w) { bedienen(static_cast<QDialog*>(w)); },
+                                       [d](QWidget* w) { return w->parent() == d && qobject_cast<QDialog*>(w); });
     QTest::mouseClick(knopf, Qt::LeftButton);
-    QVERIFY2(erschienen(std::move(warten)), "the printer properties did not open");
+    QVERIFY2(!fenster.klasse.isEmpty(), "the printer properties did not open");
 }
 
 QComboBox* druckerliste(QPrintDialog* d) { return d->findChild<QComboBox*>(QStringLiteral("printers")); }
