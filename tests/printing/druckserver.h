@@ -1,0 +1,192 @@
+#pragma once
+// A print server of a test's own: its configuration, spool and logs in a temporary folder,
+// reached through a socket there, never through the system's.
+#include "testhilfen.h"
+#include "vermittler.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace DRUCKSERVER {
+
+inline const QString kWarteschlange = QStringLiteral("PWTest");
+
+// A print server of the test's own: its configuration, spool and logs in a temporary folder,
+// reached through a socket there, never through the system's. The program reaches it through
+// a go-between (`vermittler()`), which can change the server's answers; the test's own
+// commands reach it directly. Its one device writes each job's file whole into `ausgabe()`,
+// the job's title into `titel()` and its options into `optionen()`.
+class Druckserver {
+public:
+    Druckserver()
+    {
+        QFile::setPermissions(m_ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        for (const char* d : {"bin/backend", "spool", "cache", "state", "tmp", "log", "aus"})
+            QDir().mkpath(pfad(QLatin1String(d)));
+        // The server runs its helper programs from its own folder of programs.
+        QFile::link(QStringLiteral("/usr/lib/cups/daemon"), pfad(QStringLiteral("bin/daemon")));
+        const QString geraet = pfad(QStringLiteral("bin/backend/pwdatei"));
+        TESTHILFEN::schreibe(geraet, "#!/bin/sh\n"
+                                     "[ $# -ge 5 ] || exit 0\n"
+                                     "ziel=\"${DEVICE_URI#pwdatei:}\"\n"
+                                     "printf '%s' \"$3\" > \"$ziel.titel\"\n"
+                                     "printf '%s' \"$5\" > \"$ziel.optionen\"\n"
+                                     "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n");
+        // Only a device program that no one else may run runs with the server's rights.
+        QFile::setPermissions(geraet, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TESTHILFEN::schreibe(pfad(QStringLiteral("cupsd.conf")),
+                             QStringLiteral("Listen %1\n"
+                                            "LogLevel warn\n"
+                                            "Browsing No\n"
+                                            "WebInterface No\n"
+                                            "DefaultAuthType None\n"
+                                            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                                 .arg(dienstSocket())
+                                 .toUtf8());
+        TESTHILFEN::schreibe(pfad(QStringLiteral("cups-files.conf")),
+                             QStringLiteral("ServerRoot %1\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                                            "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
+                                            "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
+                                 .arg(m_ordner.path())
+                                 .toUtf8());
+    }
+    ~Druckserver() { anhalten(); }
+    Druckserver(const Druckserver&) = delete;
+    Druckserver& operator=(const Druckserver&) = delete;
+
+    QString pfad(const QString& name) const { return m_ordner.filePath(name); }
+    // The socket the program is pointed at: the go-between's.
+    QString socket() const { return pfad(QStringLiteral("cups.sock")); }
+    QString ausgabe() const { return pfad(QStringLiteral("aus/auftrag.pdf")); }
+    QString titel() const { return ausgabe() + QStringLiteral(".titel"); }
+    QString optionen() const { return ausgabe() + QStringLiteral(".optionen"); }
+    // The file that a further queue's device writes, and the options of its job.
+    QString ausgabe(const QString& warteschlange) const { return pfad(QStringLiteral("aus/%1.pdf").arg(warteschlange)); }
+    QString optionen(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".optionen"); }
+    bool laeuft() const { return m_server.state() == QProcess::Running; }
+    VERMITTLER::Vermittler& vermittler() { return m_vermittler; }
+
+    // Starts the server and waits until it answers; false, with the reason, when it does not.
+    bool starten(QString& grund)
+    {
+        if (laeuft()) return true;
+        const QString cupsd = programm(QStringLiteral("cupsd"));
+        if (cupsd.isEmpty()) {
+            grund = QStringLiteral("no cupsd: scripts/setup installs it");
+            return false;
+        }
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        // The server ends with the test, also with a test that crashes.
+        m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_server.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), pfad(QStringLiteral("cupsd.conf")),
+                               QStringLiteral("-s"), pfad(QStringLiteral("cups-files.conf"))});
+        m_server.waitForStarted(30000);
+        // Asked until it answers: a loaded machine may take its time, a working one takes
+        // a fraction of a second.
+        for (int versuch = 0; versuch < 600 && laeuft(); ++versuch) {
+            QString antwort;
+            if (befehl(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &antwort)
+                && antwort.contains(QStringLiteral("scheduler is running"))) {
+                if (m_vermittler.oeffnen(socket())) return true;
+                grund = QStringLiteral("the go-between could not listen on ") + socket();
+                anhalten();
+                return false;
+            }
+            QThread::msleep(50);
+        }
+        grund = QStringLiteral("cupsd did not answer: ") + QString::fromLocal8Bit(m_server.readAll())
+              + QString::fromLocal8Bit(TESTHILFEN::inhalt(pfad(QStringLiteral("log/error_log"))));
+        anhalten();
+        return false;
+    }
+
+    void anhalten()
+    {
+        m_vermittler.schliessen();
+        if (m_server.state() == QProcess::NotRunning) return;
+        m_server.terminate();
+        if (!m_server.waitForFinished(30000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+
+    // Runs one of the print service's commands against this server.
+    bool befehl(const QString& name, const QStringList& argumente, QString* ausgabe = nullptr) const
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        // Its answers are read: in the language they are looked for in.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        umgebung.insert(QStringLiteral("CUPS_SERVER"), dienstSocket());
+        p.setProcessEnvironment(umgebung);
+        p.start(programm(name), argumente);
+        const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (ausgabe) *ausgabe = QString::fromLocal8Bit(p.readAll());
+        return ok;
+    }
+
+    // The queue, accepting jobs, as the system's default printer.
+    bool warteschlange()
+    {
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kWarteschlange, QStringLiteral("-E"),
+                                                 QStringLiteral("-v"), QStringLiteral("pwdatei:") + ausgabe(),
+                                                 QStringLiteral("-m"), QStringLiteral("raw")})
+            && befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kWarteschlange})
+            && befehl(QStringLiteral("cupsaccept"), {kWarteschlange});
+    }
+
+    // A further queue, accepting jobs, beside the default one.
+    bool weitereWarteschlange(const QString& name)
+    {
+        QFile::remove(ausgabe(name));
+        QFile::remove(optionen(name));
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                                 QStringLiteral("pwdatei:") + ausgabe(name), QStringLiteral("-m"),
+                                                 QStringLiteral("raw")})
+            && befehl(QStringLiteral("cupsaccept"), {name});
+    }
+    bool entfernen(const QString& warteschlange)
+    {
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-x"), warteschlange});
+    }
+
+    // The jobs the server knows of for a queue, finished or not; with `welche`
+    // "not-completed", the jobs still to print.
+    int auftraege(const QString& warteschlange = kWarteschlange, const QString& welche = QStringLiteral("all")) const
+    {
+        QString liste;
+        befehl(QStringLiteral("lpstat"), {QStringLiteral("-W"), welche, QStringLiteral("-o"), warteschlange}, &liste);
+        return int(liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    }
+
+private:
+    static QString programm(const QString& name)
+    {
+        const QString gefunden = QStandardPaths::findExecutable(name);
+        return gefunden.isEmpty()
+            ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")})
+            : gefunden;
+    }
+
+    // The socket the server itself listens on.
+    QString dienstSocket() const { return pfad(QStringLiteral("cupsd.sock")); }
+
+    QTemporaryDir m_ordner;
+    QProcess m_server;
+    VERMITTLER::Vermittler m_vermittler{dienstSocket()};
+};
+
+} // namespace DRUCKSERVER
+#endif
