@@ -20,9 +20,11 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,7 +36,11 @@
 #include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <cmath>
 #include <optional>
+#if __has_include(<cups/ppd.h>)
+#include <cups/ppd.h>
+#endif
 
 namespace DRUCK {
 
@@ -185,35 +191,112 @@ void optionenZeigen(QWidget& seite, const QStringList& optionen)
     }
 }
 
-// Qt's page of printer properties shows a queue's job options as the queue's defaults,
-// whatever the printer it is given carries, and an OK in the print dialog writes them onto the
-// printer even when the page was never opened. The set-up shows the options in force on that
-// page instead, and keeps them unless the user accepted the page.
-class OptionenInKraft : public QObject {
+// Shows `papier` on the page of printer properties `seite`: orientation, size, margins,
+// through the page's own controls, so that the page takes them as if chosen there.
+void papierZeigen(QWidget& seite, const QPageLayout& papier)
+{
+    const char* richtung = papier.orientation() == QPageLayout::Landscape ? "landscape" : "portrait";
+    if (auto* knopf = seite.findChild<QRadioButton*>(QLatin1String(richtung)); knopf && !knopf->isChecked()) knopf->click();
+
+    auto* einheiten = seite.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    const QPageLayout::Unit einheit =
+        einheiten ? einheiten->currentData().value<QPageLayout::Unit>() : QPageLayout::Millimeter;
+    const auto setze = [&seite](const char* name, double wert) {
+        auto* feld = seite.findChild<QDoubleSpinBox*>(QLatin1String(name));
+        if (feld && std::abs(feld->value() - wert) >= 0.5 * std::pow(10.0, -feld->decimals())) feld->setValue(wert);
+    };
+
+    // The sizes the queue offers carry their size; a size of one's own is the entry without.
+    if (auto* groessen = seite.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+        int gleich = -1, eigene = -1;
+        for (int i = 0; i < groessen->count() && gleich < 0; ++i) {
+            const QVariant v = groessen->itemData(i);
+            if (v.metaType() != QMetaType::fromType<QPageSize>()) {
+                eigene = i;
+            } else if (const QPageSize g = v.value<QPageSize>(); g == papier.pageSize()) {
+                gleich = i;
+            }
+        }
+        for (int i = 0; i < groessen->count() && gleich < 0; ++i) {
+            const QVariant v = groessen->itemData(i);
+            if (v.metaType() == QMetaType::fromType<QPageSize>() && v.value<QPageSize>().isEquivalentTo(papier.pageSize()))
+                gleich = i;
+        }
+        if (gleich >= 0) {
+            groessen->setCurrentIndex(gleich);
+        } else if (eigene >= 0) {
+            groessen->setCurrentIndex(eigene);
+            const QRectF blatt = papier.fullRect(einheit);
+            setze("pageWidth", blatt.width());
+            setze("pageHeight", blatt.height());
+        }
+    }
+
+    const QMarginsF raender = papier.margins(einheit);
+    setze("leftMargin", raender.left());
+    setze("topMargin", raender.top());
+    setze("rightMargin", raender.right());
+    setze("bottomMargin", raender.bottom());
+}
+
+// Shows the driver's options of `optionen` on the page of printer properties, whose tab of
+// driver options shows each as the print service marks it. An option that the list does
+// not name stands at the driver's default: the page writes only the others.
+void treiberoptionenZeigen(QWidget& seite, const QStringList& optionen)
+{
+#if __has_include(<cups/ppd.h>)
+    for (QComboBox* auswahl : seite.findChildren<QComboBox*>()) {
+        // Each of the tab's lists carries the driver's option it stands for; its entries
+        // carry the number of their choice there.
+        const QVariant v = auswahl->property("_q_ppd_option");
+        if (!v.isValid() || !QByteArray(v.metaType().name()).contains("ppd_option")) continue;
+        const ppd_option_t* option = *static_cast<const ppd_option_t* const*>(v.constData());
+        if (!option) continue;
+        const QString wert =
+            optionswert(optionen, QString::fromLatin1(option->keyword)).value_or(QString::fromLatin1(option->defchoice));
+        for (int i = 0; i < auswahl->count(); ++i) {
+            bool zahl = false;
+            const int wahl = auswahl->itemData(i).toInt(&zahl);
+            if (zahl && wahl >= 0 && wahl < option->num_choices
+                && QString::fromLatin1(option->choices[wahl].choice) == wert) {
+                auswahl->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+#else
+    Q_UNUSED(seite);
+    Q_UNUSED(optionen);
+#endif
+}
+
+// Qt's page of printer properties shows a queue's own defaults, whatever the printer it is
+// given carries: the driver's paper, the queue's job options, the driver's options; and an
+// OK in the print dialog writes what the page holds onto the printer, even when the page
+// was never opened. With a queue chosen in the set-up, the page shows the choice in force
+// for that queue instead, and the choice stays unless the user accepted the page.
+class WahlInKraft : public QObject {
 public:
-    explicit OptionenInKraft(QPrintDialog& d)
+    // `wahl`: the choice in force, nullptr where there is none; the page then shows, and
+    // writes, the queue's defaults, which a print without a choice gets as well.
+    WahlInKraft(QPrintDialog& d, const QPrinter* wahl)
         : m_dialog(d),
-          m_warteschlange(d.printer()->outputFormat() == QPrinter::NativeFormat ? d.printer()->printerName() : QString()),
-          m_optionen(auftragsoptionen(*d.printer()))
+          m_warteschlange(wahl && wahl->outputFormat() == QPrinter::NativeFormat ? wahl->printerName() : QString()),
+          m_papier(wahl ? wahl->pageLayout() : QPageLayout()),
+          m_farbe(wahl ? wahl->colorMode() : QPrinter::Color),
+          m_optionen(wahl ? auftragsoptionen(*wahl) : QStringList())
     {
         d.installEventFilter(this);
     }
 
-    // After OK: the options in force stay, unless the user accepted the page with others.
+    // After OK: the choice in force stays, unless the user accepted the page with another.
     void behalten(QPrinter& p) const
     {
         if (!aufGewaehlterWarteschlange(p)) return;
         if (const QWidget* seite = eigenschaften(); seite && seite->property(kAngenommen).toBool()) return;
-        QStringList optionen = auftragsoptionen(p);
-        for (const Optionsfeld& f : optionsfelder()) {
-            if (f.teil > 0) continue;   // the same option as its first part
-            for (qsizetype i = 0; i + 1 < optionen.size();) {
-                if (optionen[i] == f.option) optionen.remove(i, 2);
-                else i += 2;
-            }
-            if (const std::optional<QString> wert = optionswert(m_optionen, f.option)) optionen << f.option << *wert;
-        }
-        p.printEngine()->setProperty(kAuftragsoptionen, optionen);
+        p.setPageLayout(m_papier);
+        p.setColorMode(m_farbe);
+        p.printEngine()->setProperty(kAuftragsoptionen, m_optionen);
     }
 
 protected:
@@ -228,8 +311,12 @@ protected:
                 seite->setProperty(kBeobachtet, true);
                 connect(seite, &QDialog::accepted, seite, [seite] { seite->setProperty(kAngenommen, true); });
             }
-            if (!seite->property(kAngenommen).toBool() && aufGewaehlterWarteschlange(*m_dialog.printer()))
+            // Shown anew after a cancel too: the page then went back to the queue's defaults.
+            if (!seite->property(kAngenommen).toBool() && aufGewaehlterWarteschlange(*m_dialog.printer())) {
+                papierZeigen(*seite, m_papier);
                 optionenZeigen(*seite, m_optionen);
+                treiberoptionenZeigen(*seite, m_optionen);
+            }
         }
         return false;
     }
@@ -253,6 +340,8 @@ private:
 
     QPrintDialog& m_dialog;
     const QString m_warteschlange;
+    const QPageLayout m_papier;
+    const QPrinter::ColorMode m_farbe;
     const QStringList m_optionen;
 };
 } // namespace
@@ -342,9 +431,9 @@ void Drucker_Einrichten()
     // printer then carries. So the choice in force is put back in between.
     if (wahlDa) wahlUebertragen(*p, *wahl);
     EinrichtungVorbereiten(d);
-    const OptionenInKraft optionen(d);
+    const WahlInKraft inKraft(d, wahlDa ? wahl : nullptr);
     if (d.exec() != QDialog::Accepted) return;
-    optionen.behalten(*p);
+    inKraft.behalten(*p);
     p->setCopyCount(1);
     EinrichtungUebernehmen(std::move(p));
 }

@@ -157,6 +157,64 @@ public:
                                                  QStringLiteral("raw")})
             && befehl(QStringLiteral("cupsaccept"), {name});
     }
+    // A further queue with a driver file of its own, as a desktop's printers have: its paper
+    // is A4 unless chosen otherwise, A5 can be chosen, and its colour ("Farbe": "Farbe" by
+    // default, or "Graustufen") sits on the driver's own page of options. The driver takes
+    // the PDF as it is, so that its device writes the job's file unchanged.
+    bool treiberWarteschlange(const QString& name)
+    {
+        QFile::remove(ausgabe(name));
+        QFile::remove(optionen(name));
+        const QString treiber = pfad(name + QStringLiteral(".ppd"));
+        TESTHILFEN::schreibe(treiber, "*PPD-Adobe: \"4.3\"\n"
+                                      "*FormatVersion: \"4.3\"\n"
+                                      "*FileVersion: \"1.0\"\n"
+                                      "*LanguageVersion: English\n"
+                                      "*LanguageEncoding: ISOLatin1\n"
+                                      "*PCFileName: \"PWTEST.PPD\"\n"
+                                      "*Manufacturer: \"Pfiffwerk\"\n"
+                                      "*Product: \"(Pfiffwerk Testdrucker)\"\n"
+                                      "*ModelName: \"Pfiffwerk Testdrucker\"\n"
+                                      "*ShortNickName: \"Pfiffwerk Testdrucker\"\n"
+                                      "*NickName: \"Pfiffwerk Testdrucker\"\n"
+                                      "*PSVersion: \"(3010.000) 0\"\n"
+                                      "*LanguageLevel: \"3\"\n"
+                                      "*ColorDevice: True\n"
+                                      "*DefaultColorSpace: RGB\n"
+                                      "*FileSystem: False\n"
+                                      "*Throughput: \"1\"\n"
+                                      "*LandscapeOrientation: Plus90\n"
+                                      "*TTRasterizer: Type42\n"
+                                      "*cupsVersion: 2.4\n"
+                                      "*cupsFilter: \"application/pdf 0 -\"\n"
+                                      "*OpenUI *PageSize/Page Size: PickOne\n"
+                                      "*OrderDependency: 10 AnySetup *PageSize\n"
+                                      "*DefaultPageSize: A4\n"
+                                      "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                                      "*PageSize A5/A5: \"<</PageSize[420 595]>>setpagedevice\"\n"
+                                      "*CloseUI: *PageSize\n"
+                                      "*OpenUI *PageRegion/Page Region: PickOne\n"
+                                      "*OrderDependency: 10 AnySetup *PageRegion\n"
+                                      "*DefaultPageRegion: A4\n"
+                                      "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                                      "*PageRegion A5/A5: \"<</PageSize[420 595]>>setpagedevice\"\n"
+                                      "*CloseUI: *PageRegion\n"
+                                      "*DefaultImageableArea: A4\n"
+                                      "*ImageableArea A4/A4: \"12 12 583 830\"\n"
+                                      "*ImageableArea A5/A5: \"12 12 408 583\"\n"
+                                      "*DefaultPaperDimension: A4\n"
+                                      "*PaperDimension A4/A4: \"595 842\"\n"
+                                      "*PaperDimension A5/A5: \"420 595\"\n"
+                                      "*OpenUI *ColorModel/Farbe: PickOne\n"
+                                      "*OrderDependency: 20 AnySetup *ColorModel\n"
+                                      "*DefaultColorModel: RGB\n"
+                                      "*ColorModel RGB/Farbe: \"\"\n"
+                                      "*ColorModel Gray/Graustufen: \"\"\n"
+                                      "*CloseUI: *ColorModel\n");
+        return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                                 QStringLiteral("pwdatei:") + ausgabe(name), QStringLiteral("-P"), treiber})
+            && befehl(QStringLiteral("cupsaccept"), {name});
+    }
     bool entfernen(const QString& warteschlange)
     {
         return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-x"), warteschlange});

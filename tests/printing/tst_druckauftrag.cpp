@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +24,9 @@
 #include <QPrintEngine>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -86,11 +91,11 @@ void eigenschaften(QPrintDialog* d, const std::function<void(QDialog*)>& bediene
 QComboBox* druckerliste(QPrintDialog* d) { return d->findChild<QComboBox*>(QStringLiteral("printers")); }
 QLineEdit* dateiname(QPrintDialog* d) { return d->findChild<QLineEdit*>(QStringLiteral("filename")); }
 
-// A job option on the page of printer properties: its tab is shown first, as a person clicks it.
+// A control on the page of printer properties, its tab shown first, as a person clicks it;
+// nullptr when it is not to be seen.
 template <class T>
-T* auftragsoption(QDialog* s, const QString& name)
+T* aufSeinemReiter(QDialog* s, T* w)
 {
-    T* w = s->findChild<T*>(name);
     auto* reiter = s->findChild<QTabWidget*>(QStringLiteral("tabs"));
     if (!w || !reiter) return nullptr;
     for (int i = 0; i < reiter->count(); ++i) {
@@ -99,6 +104,37 @@ T* auftragsoption(QDialog* s, const QString& name)
         break;
     }
     return w->isVisible() ? w : nullptr;
+}
+
+// A job option on the page of printer properties, on its tab.
+template <class T>
+T* auftragsoption(QDialog* s, const QString& name)
+{
+    return aufSeinemReiter(s, s->findChild<T*>(name));
+}
+
+// A control of the page's own tab (paper, orientation), on its tab.
+template <class T>
+T* seitenfeld(QDialog* s, const QString& name)
+{
+    return aufSeinemReiter(s, s->findChild<T*>(name));
+}
+
+// A driver option on the page's tab of driver options, found by its caption there.
+QComboBox* treiberoption(QDialog* s, const QString& beschriftung)
+{
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+        auto* form = l->parentWidget() ? qobject_cast<QFormLayout*>(l->parentWidget()->layout()) : nullptr;
+        if (!form || l->text() != beschriftung) continue;
+        int zeile = -1;
+        QFormLayout::ItemRole rolle;
+        form->getWidgetPosition(l, &zeile, &rolle);
+        QLayoutItem* feld = zeile < 0 ? nullptr : form->itemAt(zeile, QFormLayout::FieldRole);
+        if (!feld || !feld->widget()) continue;
+        auto* w = qobject_cast<QComboBox*>(feld->widget());
+        return aufSeinemReiter(s, w ? w : feld->widget()->findChild<QComboBox*>());
+    }
+    return nullptr;
 }
 
 // The paper sizes of a printed page, short side first (mm).
@@ -141,6 +177,25 @@ class TestDruckauftrag : public QObject {
     {
         (void)QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000);
         return TESTHILFEN::inhalt(m_server.ausgabe());
+    }
+
+    // What a quiz print on the queue chosen in the set-up, `warteschlange`, brought there: the
+    // paper of the page (short side first) and the job's options; nothing when no job came.
+    struct Ankunft {
+        QPair<int, int> papier;
+        QStringList optionen;
+    };
+    Ankunft gedruckt(const QString& warteschlange)
+    {
+        QFile::remove(m_server.ausgabe(warteschlange));
+        QFile::remove(m_server.optionen(warteschlange));
+        DIALOG::leeren();
+        druckeQuiz(1);
+        if (DIALOG::gezeigt().size() != 1   // the confirmation only
+            || !QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(warteschlange)); }, 60000))
+            return {};
+        return {papier(m_server.ausgabe(warteschlange)),
+                QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(warteschlange))).split(QLatin1Char(' '))};
     }
 
 private slots:
@@ -260,6 +315,149 @@ private slots:
         const QStringList optionen = QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(kZweite))).split(QLatin1Char(' '));
         QVERIFY2(optionen.contains(QStringLiteral("job-billing=") + abrechnung), qPrintable(optionen.join(QLatin1Char(' '))));
         QCOMPARE(m_server.auftraege(), vorher);
+    }
+
+    // A queue with a driver file, whose paper is A4 unless chosen otherwise: A5, landscape, a
+    // job option and the driver's grey scale chosen on its properties are kept by an OK
+    // without a change, twice, and reach the print; opened again, the properties show all of
+    // it, after a cancel there as well, and their OK without a change keeps it again.
+    void einrichtungMitTreiberBleibt()
+    {
+        bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        const QString abrechnung = QStringLiteral("Gruppe7");
+        const QPair<int, int> a5(148, 210);
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                auto* papiere = seitenfeld<QComboBox>(s, QStringLiteral("pageSizeCombo"));
+                QVERIFY(papiere);
+                QCOMPARE(papiere->currentText(), QStringLiteral("A4"));   // the driver's own
+                QTest::keyClicks(papiere, QStringLiteral("A5"));
+                QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
+                auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
+                QVERIFY(quer && !quer->isChecked());
+                QStyleOptionButton art;
+                art.initFrom(quer);
+                QTest::mouseClick(quer, Qt::LeftButton, {},
+                                  quer->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, quer).center());
+                QVERIFY(quer->isChecked());
+                auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
+                QVERIFY(text);
+                TESTHILFEN::tasten(text, abrechnung);
+                auto* farbe = treiberoption(s, QStringLiteral("Farbe"));
+                QVERIFY(farbe);
+                QCOMPARE(farbe->currentText(), QStringLiteral("Farbe"));
+                QTest::keyClicks(farbe, QStringLiteral("Graustufen"));
+                QCOMPARE(farbe->currentText(), QStringLiteral("Graustufen"));
+                klickeKnopf(s, QDialogButtonBox::Ok);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const auto wieGewaehlt = [&](const Ankunft& a) {
+            const auto drucker = DRUCK::Drucker();
+            QVERIFY(drucker);
+            QCOMPARE(drucker->colorMode(), QPrinter::GrayScale);
+            QCOMPARE(a.papier, a5);
+            const QString optionen = a.optionen.join(QLatin1Char(' '));
+            QVERIFY2(a.optionen.contains(QStringLiteral("job-billing=") + abrechnung), qPrintable(optionen));
+            QVERIFY2(a.optionen.contains(QStringLiteral("ColorModel=Gray")), qPrintable(optionen));
+            QVERIFY2(a.optionen.contains(QStringLiteral("media=A5")), qPrintable(optionen));
+            QVERIFY2(!a.optionen.contains(QStringLiteral("PageSize=A4")), qPrintable(optionen));
+        };
+        // Opened again and left with OK at once, twice.
+        for (int mal = 0; mal < 2; ++mal) {
+            einrichten([&](QPrintDialog* d) {
+                QCOMPARE(druckerliste(d)->currentText(), kZweite);
+                klickeKnopf(d, QDialogButtonBox::Ok);
+            });
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        wieGewaehlt(gedruckt(kZweite));
+        QVERIFY(!QTest::currentTestFailed());
+
+        // Opened again: the properties show the choice in force, once more after their cancel;
+        // their OK without a change, and the set-up's, keep it.
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            for (const auto knopf : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+                eigenschaften(d, [&](QDialog* s) {
+                    auto* papiere = seitenfeld<QComboBox>(s, QStringLiteral("pageSizeCombo"));
+                    QVERIFY(papiere);
+                    QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
+                    auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
+                    QVERIFY(quer && quer->isChecked());
+                    auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
+                    QVERIFY(text);
+                    QCOMPARE(text->text(), abrechnung);
+                    auto* farbe = treiberoption(s, QStringLiteral("Farbe"));
+                    QVERIFY(farbe);
+                    QCOMPARE(farbe->currentText(), QStringLiteral("Graustufen"));
+                    klickeKnopf(s, knopf);
+                });
+                QVERIFY(!QTest::currentTestFailed());
+            }
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        wieGewaehlt(gedruckt(kZweite));
+    }
+
+    // Changes accepted on the properties of the queue already in force are kept at the
+    // set-up's OK and reach the job, beside the paper chosen before and left as it is.
+    void einrichtungAenderungAufGewaehlterBleibt()
+    {
+        bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                auto* papiere = seitenfeld<QComboBox>(s, QStringLiteral("pageSizeCombo"));
+                QVERIFY(papiere);
+                QTest::keyClicks(papiere, QStringLiteral("A5"));
+                QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
+                auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
+                QVERIFY(text);
+                TESTHILFEN::tasten(text, QStringLiteral("Gruppe7"));
+                auto* farbe = treiberoption(s, QStringLiteral("Farbe"));
+                QVERIFY(farbe);
+                QTest::keyClicks(farbe, QStringLiteral("Graustufen"));
+                klickeKnopf(s, QDialogButtonBox::Ok);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // The queue in force, its properties changed and accepted.
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
+                QVERIFY(text);
+                QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+                TESTHILFEN::tasten(text, QStringLiteral("Gruppe8"));
+                auto* farbe = treiberoption(s, QStringLiteral("Farbe"));
+                QVERIFY(farbe);
+                QCOMPARE(farbe->currentText(), QStringLiteral("Graustufen"));
+                QTest::keyClicks(farbe, QStringLiteral("Farbe"));
+                QCOMPARE(farbe->currentText(), QStringLiteral("Farbe"));
+                klickeKnopf(s, QDialogButtonBox::Ok);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const Ankunft a = gedruckt(kZweite);
+        const QString optionen = a.optionen.join(QLatin1Char(' '));
+        QCOMPARE(a.papier, (QPair<int, int>(148, 210)));
+        QVERIFY2(a.optionen.contains(QStringLiteral("job-billing=Gruppe8")), qPrintable(optionen));
+        QVERIFY2(!a.optionen.contains(QStringLiteral("ColorModel=Gray")), qPrintable(optionen));
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker);
+        QCOMPARE(drucker->colorMode(), QPrinter::Color);
     }
 
     // A job option the queue does not know travels with the job from the printer set-up, and
