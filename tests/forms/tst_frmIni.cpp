@@ -2,6 +2,7 @@
 #include "core/brett.h"
 #include "core/einstellungsdatei.h"
 #include "core/formulardatei.h"
+#include "core/grenzen.h"
 #include "core/zustand.h"
 #include "forms/frmIni.h"
 #include "forms/frmPWFragen.h"
@@ -936,6 +937,150 @@ private slots:
         QVERIFY(bak.open(QIODevice::ReadOnly));
         QCOMPARE(bak.readAll(), gross);
         QVERIFY(!DATEI::Laden_Ini());   // the new file reads whole
+    }
+
+    // "Laden" with a file damaged part way: a text where a number belongs, or a number past
+    // 16 bits. What the file holds before the damage is then in force, the damaged item and
+    // those after it keep the values they had, and the dialog shows exactly that, in every
+    // control. Each item has values of its own in the file and before, so that a control
+    // fed from the wrong place, or left as it was, shows.
+    void ladenBisZumSchaden_data()
+    {
+        QTest::addColumn<int>("zeile");   // the damaged line of the [STANDARD] section
+        QTest::addColumn<QByteArray>("schaden");
+        QTest::addColumn<QString>("meldung");
+        const QString typ = QStringLiteral("Typen unverträglich"), ueber = QStringLiteral("Überlauf");
+        QTest::newRow("Text bei den Feldern für Glück") << 12 << QByteArray("zwei") << typ;
+        QTest::newRow("Überlauf bei den Punkten für Joker") << 14 << QByteArray("40000") << ueber;
+        QTest::newRow("Text in Anführung bei der Spezialfelderregel") << 24 << QByteArray("\"ja\"") << typ;
+        QTest::newRow("Überlauf bei der Schattierung der Wissensgebiete") << 32 << QByteArray("65536") << ueber;
+        QTest::newRow("Überlauf beim ersten Eintrag") << 1 << QByteArray("-32769") << ueber;
+    }
+    void ladenBisZumSchaden()
+    {
+        QFETCH(int, zeile);
+        QFETCH(QByteArray, schaden);
+        QFETCH(QString, meldung);
+        auto& R = PW::regeln();
+        auto& E = PW::einst();
+        auto zahl = [](const SSPanel* p) {
+            bool ok = false;
+            const int n = p->caption().trimmed().toInt(&ok);
+            return ok ? n : -1;
+        };
+        auto gewaehlt = [](const auto& optionen) {
+            for (int i = 0; i < int(optionen.size()); ++i)
+                if (optionen[i] && optionen[i]->isChecked()) return i;
+            return -1;
+        };
+        // An item the dialog shows after a load: its line, the text and value the file
+        // holds, the value in force before, and where it lives and shows.
+        struct Posten {
+            const char* name;
+            int zeile;
+            QByteArray text;
+            int datei, vorher;
+            std::function<void(int)> setzen;
+            std::function<int()> inKraft;
+            std::function<int(frmIni*)> gezeigt;
+        };
+        std::vector<Posten> posten;
+        auto neu = [&posten](const char* name, int z, int datei, int vorher, int& wert,
+                             std::function<int(frmIni*)> gezeigt) {
+            posten.push_back({name, z, QByteArray::number(datei), datei, vorher, [&wert](int n) { wert = n; },
+                              [&wert] { return wert; }, std::move(gezeigt)});
+        };
+        int* const punkteV[] = {&R.PunkteAktionV, &R.PunkteEreignisV, &R.PunkteGlueckV, &R.PunkteJokerV, &R.PunkteRisikoV};
+        int* const felderV[] = {&R.FelderAktionV, nullptr, &R.FelderGlueckV, &R.FelderJokerV, &R.FelderRisikoV};
+        const int punkteDatei[] = {12, 13, 14, 15, 16}, punkteVorher[] = {1, 2, 3, 4, 6};
+        const int felderDatei[] = {5, 4, 3, 1, 0}, felderVorher[] = {0, 1, 2, 3, 4};
+        for (int a = 0; a < PW::ARTEN; ++a) {
+            neu("Punkte (Vorgabe)", 2 + 4 * a, punkteDatei[a], punkteVorher[a], *punkteV[a],
+                [a, zahl](frmIni* d) { return zahl(d->pnlPunkteV[a]); });
+            if (felderV[a])
+                neu("Felder (Vorgabe)", 4 + 4 * a, felderDatei[a], felderVorher[a], *felderV[a],
+                    [a, zahl](frmIni* d) { return zahl(d->pnlFelderV[a]); });
+        }
+        posten.push_back({"Felder Ereignis (Vorgabe)", 8, "4", 4, 1, [&R](int n) { R.FelderEreignisV = n; },
+                          [&R] { return R.FelderEreignisV.toInt(); }, [zahl](frmIni* d) { return zahl(d->pnlFelderV[1]); }});
+        neu("RegelMaxFelder", 23, 1, 0, R.RegelMaxFelder, [](frmIni* d) { return d->chkMaxFelder->value(); });
+        neu("RegelMaxSpezial", 24, 0, 1, R.RegelMaxSpezial, [](frmIni* d) { return d->chkMaxSpezial->value(); });
+        neu("RegelMaxWissen", 25, 1, 0, R.RegelMaxWissen, [](frmIni* d) { return d->chkMaxWissen->value(); });
+        posten.push_back({"FeldAbstand", 26, "1.5", 2, 3, [&E](int i) { E.FeldAbstand = GRENZEN::ABSTAENDE[i]; },
+                          [&E] { return int(std::find(GRENZEN::ABSTAENDE.begin(), GRENZEN::ABSTAENDE.end(), E.FeldAbstand)
+                                            - GRENZEN::ABSTAENDE.begin()); },
+                          [gewaehlt](frmIni* d) { return gewaehlt(d->optZwischen); }});
+        neu("SpeichernMitBackUp", 29, 1, 0, E.SpeichernMitBackUp, [](frmIni* d) { return d->chkDatei[0]->value(); });
+        neu("DruckTitel", 31, 0, 1, E.DruckTitel, [](frmIni* d) { return d->chkTitel->value(); });
+        neu("DruckWissen", 32, 1, 0, E.DruckWissen, [](frmIni* d) { return d->chkWissen->value(); });
+        neu("DruckJoker", 33, 0, 1, E.DruckJoker, [](frmIni* d) { return d->chkJoker->value(); });
+        neu("Rahmenfarbe", 38, 1, 0, E.Rahmenfarbe, [](frmIni* d) { return d->chkRahmen->value(); });
+        const QString papier[] = {QStringLiteral("A5 quer"), QStringLiteral("A4 quer")};
+        posten.push_back({"Papierformat", 40, "\"A4 quer\"", 1, 0, [&E, papier](int i) { E.Papierformat = papier[i]; },
+                          [&E, papier] { return E.Papierformat == papier[0] ? 0 : E.Papierformat == papier[1] ? 1 : -1; },
+                          [gewaehlt](frmIni* d) { return gewaehlt(d->optDrucken); }});
+
+        // The file: the values above, the current points and fields and the colour of their
+        // own, the damage on its line.
+        QList<QByteArray> zeilen = TESTHILFEN::fixture("Pfiffwerk.INI").split('\n');
+        for (const Posten& p : posten) zeilen[p.zeile] = p.text + '\r';
+        const int punkte[] = {7, 8, 9, 10, 11}, felder[] = {2, 0, 5, 4, 1};
+        for (int a = 0; a < PW::ARTEN; ++a) {
+            zeilen[1 + 4 * a] = QByteArray::number(punkte[a]) + '\r';
+            zeilen[3 + 4 * a] = QByteArray::number(felder[a]) + '\r';
+        }
+        zeilen[27] = "4\r";   // FormularFarbe
+        const qsizetype zweiter = zeilen.indexOf("\"[STANDARD2]\"\r");
+        QVERIFY(zweiter > 40);
+        zeilen[zweiter + 2] = "\"A4 quer\"\r";
+        zeilen[zeile] = schaden + '\r';
+        QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("CONFIG")));
+        schreibe(iniPfad(), zeilen.join('\n'));
+
+        // In force before: other values again, on a whole board (so that no rule asks); the
+        // dialog's working copies of the current values and its colour, which a load leaves.
+        for (const Posten& p : posten) p.setzen(p.vorher);
+        R.PunkteAktion = 20, R.PunkteEreignis = 19, R.PunkteGlueck = 18, R.PunkteJoker = 17, R.PunkteRisiko = 5;
+        R.FelderAktion = 1, R.FelderEreignis = 5, R.FelderGlueck = 0, R.FelderJoker = 2, R.FelderRisiko = 3;
+        E.FormularFarbe = 2;
+        auto& F = PW::form();
+        F.AnzahlWissen = 6, F.FragenProWissen = 5, F.FragenGesamt = 30;
+        auto* d = dialog();
+        QVERIFY(d);
+        for (const Posten& p : posten) QVERIFY2(p.gezeigt(d) == p.vorher, p.name);
+
+        DIALOG::leeren();
+        DIALOG::antworte(OK);   // load?
+        DIALOG::antworte(OK);   // the notice
+        QTest::mouseClick(d->cmdIniLaden, Qt::LeftButton);
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QVERIFY(DIALOG::zuletzt().text.startsWith(QStringLiteral("frmIni : cmdIniLaden_Click :\r\n")));
+        QVERIFY2(DIALOG::zuletzt().text.endsWith(meldung), qPrintable(DIALOG::zuletzt().text));
+
+        for (const Posten& p : posten) {
+            const int erwartet = p.zeile < zeile ? p.datei : p.vorher;
+            const QString was = QStringLiteral("%1 (Zeile %2)").arg(QLatin1String(p.name)).arg(p.zeile);
+            QVERIFY2(p.inKraft() == erwartet, qPrintable(was + QStringLiteral(": in Kraft %1").arg(p.inKraft())));
+            QVERIFY2(p.gezeigt(d) == erwartet, qPrintable(was + QStringLiteral(": gezeigt %1").arg(p.gezeigt(d))));
+        }
+        // The pictures and the menu's tick follow their options.
+        const int blatt = gewaehlt(d->optDrucken);
+        QVERIFY(!d->imgPapier[blatt]->isHidden());
+        QVERIFY(d->imgPapier[1 - blatt]->isHidden());
+        QCOMPARE(m_mdi->aktion(QStringLiteral("mBackUp"))->isChecked(), E.SpeichernMitBackUp == 1);
+        // The board's counts, the working copies of the current values and the colour choice
+        // are not the file's: what OK will take stays shown.
+        QCOMPARE(d->pnlFragenPW->caption(), QStringLiteral("30"));
+        QCOMPARE(d->pnlFragenPWF->caption(), QStringLiteral("5"));
+        QCOMPARE(d->pnlFragenPWW->caption(), QStringLiteral("6"));
+        for (int a = 0; a < PW::ARTEN; ++a) {
+            QCOMPARE(zahl(d->pnlPunkte[a]), R.SpezialPunkte[a]);
+            QCOMPARE(zahl(d->pnlFelder[a]), R.SpezialFelder[a]);
+        }
+        QCOMPARE(R.SpezialPunkte, (Arten{20, 19, 18, 17, 5}));
+        QCOMPARE(R.SpezialFelder, (Arten{1, 5, 0, 2, 3}));
+        QCOMPARE(gewaehlt(d->optFarbe), 2);
+        QCOMPARE(d->Farbwahl(), 2);
     }
 
     // No room on the disk: the save reports error 61 and the old file stays byte for byte.

@@ -968,26 +968,35 @@ private slots:
     // A press on a box's selected text, a move out of the box, Escape while the button is
     // held, the release: the press was an ordinary click (no drag of the text began, and the
     // move selected from the press on), and the next keys go into the box clicked next. With
-    // Shift on a question box the program's own question drag begins instead; Escape ends it,
-    // nothing is dropped, and the program answers at once.
+    // Shift the press extends the selection from where it began, and the move carries it on;
+    // on a question box the program's own question drag begins instead, Escape ends it,
+    // nothing is dropped, the selection stays, and the program answers at once.
     void druckAufMarkiertenText_data()
     {
         QTest::addColumn<QString>("fenster");   // quiz, test, editor (the text editor)
         QTest::addColumn<bool>("antwortfeld");
         QTest::addColumn<bool>("umschalt");
-        QTest::newRow("Quiz, Frage") << "quiz" << false << false;
-        QTest::newRow("Quiz, Antwort") << "quiz" << true << false;
-        QTest::newRow("Quiz, Frage mit Umschalt") << "quiz" << false << true;
-        QTest::newRow("Test, Frage") << "test" << false << false;
-        QTest::newRow("Test, Frage mit Umschalt") << "test" << false << true;
-        QTest::newRow("Texteditor") << "editor" << false << false;
+        QTest::addColumn<QString>("gedrueckt");   // the selection once the button is down
+        QTest::addColumn<QString>("markiert");    // and after the release
+        QTest::newRow("Quiz, Frage") << "quiz" << false << false << "" << "eins";
+        QTest::newRow("Quiz, Antwort") << "quiz" << true << false << "" << "eins";
+        QTest::newRow("Quiz, Frage mit Umschalt") << "quiz" << false << true << "Frage ei" << "Frage ei";
+        QTest::newRow("Quiz, Antwort mit Umschalt") << "quiz" << true << true << "Frage " << "Frage eins";
+        QTest::newRow("Test, Frage") << "test" << false << false << "" << "eins";
+        QTest::newRow("Test, Frage mit Umschalt") << "test" << false << true << "Frage ei" << "Frage ei";
+        QTest::newRow("Test, Antwort mit Umschalt") << "test" << true << true << "Frage " << "Frage eins";
+        QTest::newRow("Texteditor") << "editor" << false << false << "" << "eins";
+        QTest::newRow("Texteditor mit Umschalt") << "editor" << false << true << "Frage " << "Frage eins";
     }
     void druckAufMarkiertenText()
     {
         QFETCH(QString, fenster);
         QFETCH(bool, antwortfeld);
         QFETCH(bool, umschalt);
+        QFETCH(QString, gedrueckt);
+        QFETCH(QString, markiert);
         const bool quiz = fenster != QLatin1String("test");
+        const bool frageZiehen = umschalt && !antwortfeld && fenster != QLatin1String("editor");
         QVERIFY(neu(quiz));
         QPlainTextEdit* box = antwortfeld ? antwort(quiz, 3) : frage(quiz, 3);
         if (fenster == QLatin1String("editor")) {
@@ -999,8 +1008,13 @@ private slots:
         box->setPlainText(QStringLiteral("Frage eins"));
         hineinklicken(box);
         QCoreApplication::processEvents();   // the selection that coming into the box makes
+        // All but the last two letters, from the start: the press below lies on it, and a
+        // selection extended from its start differs from one begun at the press.
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(box->textCursor().selectedText(), QStringLiteral("Frage eins"));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(box->textCursor().selectedText(), QStringLiteral("Frage ei"));
+        QCOMPARE(box->textCursor().anchor(), 0);
 
         // Pressed before "eins", moved out of the box past its right edge.
         QWidget* flaeche = box->viewport();
@@ -1012,6 +1026,7 @@ private slots:
         const Qt::KeyboardModifiers tasten = umschalt ? Qt::ShiftModifier : Qt::NoModifier;
         Zugwaechter waechter;
         QTest::mousePress(flaeche, Qt::LeftButton, tasten, druck);
+        QCOMPARE(box->textCursor().selectedText(), gedrueckt);
         QTest::mouseMove(flaeche, draussen);
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -1019,9 +1034,9 @@ private slots:
         // A drag that begins again by itself does so within the box's scroll timer (100 ms).
         TESTHILFEN::timerRunden(100, 4);
         QVERIFY(!waechter.haengt);
-        QVERIFY2(waechter.zuege <= (umschalt ? 1 : 0), qPrintable(QStringLiteral("%1 drags").arg(waechter.zuege)));
+        QVERIFY2(waechter.zuege <= (frageZiehen ? 1 : 0), qPrintable(QStringLiteral("%1 drags").arg(waechter.zuege)));
         QCOMPARE(text(box), QStringLiteral("Frage eins"));
-        if (!umschalt) QCOMPARE(box->textCursor().selectedText(), QStringLiteral("eins"));
+        QCOMPARE(box->textCursor().selectedText(), markiert);
 
         hineinklicken(anderes);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));

@@ -132,6 +132,7 @@ private slots:
         PW::form().WFGesamtpunkte = 7;
         PW::datei().Dateiname = QStringLiteral("/irgendwo/alt.PWK");
         setzeSteuerText(haupt("pnlWFPun"), QStringLiteral("7"));
+        QCOMPARE(PW::einst().FormularFarbe, 0);   // no colour in the settings
 
         auto* f = neu();
         QCOMPARE(DIALOG::gezeigt().size(), 1);
@@ -155,6 +156,17 @@ private slots:
         auto* fuss = f->findChild<QWidget*>(QStringLiteral("pnlGesamtpunkte"));
         QVERIFY(fuss);
         QVERIFY(fuss->geometry().bottom() < f->height());
+
+        // Colour 0 becomes 7, as in the quiz editor: the sheet shows the warm grey between its
+        // controls.
+        QCOMPARE(PW::einst().FormularFarbe, 7);
+        QCOMPARE(f->palette().color(QPalette::Window), QColor(188, 184, 176));
+        QPoint frei(-1, -1);
+        for (int y = 2; y < f->height() && frei.x() < 0; y += 3)
+            for (int x = 2; x < f->width() && frei.x() < 0; x += 3)
+                if (!f->childAt(x, y)) frei = QPoint(x, y);
+        QVERIFY(frei.x() >= 0);
+        QCOMPARE(sub->grab().toImage().pixelColor(f->mapTo(sub, frei)), QColor(188, 184, 176));
 
         QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
         QVERIFY(PW::datei().Dateiname.isEmpty());

@@ -517,6 +517,7 @@ private slots:
         QTest::newRow("pnlCopyF") << "haupt" << "pnlCopyF" << "Ablegen";
         QTest::newRow("pnlHilfe") << "haupt" << "pnlHilfe" << "Ablegen";
         QTest::newRow("pnlCopyA") << "haupt" << "pnlCopyA" << "";
+        // (The selection window's trash takes only a drag this program runs: muellNimmtDieFrage.)
         QTest::newRow("Auswahl Hintergrund") << "auswahl" << "" << "Nein";
         QTest::newRow("Auswahl cmbThemen") << "auswahl" << "cmbThemen" << "Nein";
         QTest::newRow("Auswahl cmdAbbruch") << "auswahl" << "cmdAbbruch" << "Nein";
@@ -703,14 +704,137 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, escape ? 0 : 1);
     }
 
-    // The case above on a display of its own, where the drag runs its own loop and Escape
+    // ---- The trash of the selection window --------------------------------------------------
+
+    // A question moved with Shift from quiz field 3 over a question box (which takes it) or an
+    // answer box (which refuses it), then over the selection window's trash: there the drag
+    // shows the "take" pointer, whichever it showed before. Released there, the trash asks,
+    // and after Ja the question and its answer have left the field, and gone nowhere else.
+    // The trash takes only a drag that this program runs, so the toolkit's own drag runs here.
+    void muellNimmtDieFrage_data()
+    {
+        QTest::addColumn<bool>("vorherAntwort");
+        QTest::newRow("nach einer Frage") << false;
+        QTest::newRow("nach einer Antwort") << true;
+    }
+    void muellNimmtDieFrage()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("The offscreen platform ends every drag at once; the run on a display of its own carries it.");
+        QFETCH(bool, vorherAntwort);
+        ZIEHEN::beiBeginn({});
+        const auto zurueck = qScopeGuard([this] { zuegeMerken(); });
+        auto* q = quiz();
+        QPlainTextEdit* quelle = q->txtFrage(3);
+        quelle->setPlainText(QStringLiteral("Hauptstadt?"));
+        q->txtAntwort(3)->setPlainText(QStringLiteral("Berlin"));
+        QWidget* vorher = (vorherAntwort ? q->txtAntwort(1) : q->txtFrage(1))->viewport();
+        auto* auswahl = frmAuswahl::zeigen();
+        QVERIFY(QTest::qWaitForWindowExposed(auswahl));
+        QVERIFY(QTest::qWaitForWindowExposed(q->window()));
+        auto* muell = auswahl->findChild<QWidget*>(QStringLiteral("fraMuell"));
+        QVERIFY(muell);
+        const QPoint dort = frei(muell), davor = vorher->rect().center();
+        QVERIFY(dort.x() >= 0);
+        QTRY_COMPARE(QApplication::widgetAt(muell->mapToGlobal(dort)), muell);
+        QTRY_COMPARE(QApplication::widgetAt(vorher->mapToGlobal(davor)), vorher);
+        QTRY_COMPARE(QApplication::widgetAt(quelle->viewport()->mapToGlobal(QPoint(5, 5))), quelle->viewport());
+        PW::shell().FormularGeaendert = 0;
+        DIALOG::leeren();
+        DIALOG::antworte(Ja);
+
+        // Each place notes when the drag has come over it.
+        struct Ueber : QObject {
+            bool da = false;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::DragMove) da = true;
+                return false;
+            }
+        } ueberVorher, ueberMuell;
+        vorher->installEventFilter(&ueberVorher);
+        muell->installEventFilter(&ueberMuell);
+        const auto filterWeg = qScopeGuard([&] {
+            vorher->removeEventFilter(&ueberVorher);
+            muell->removeEventFilter(&ueberMuell);
+        });
+        // The pointer the drag shows now, and the one its icons give for a move (a question
+        // the place takes).
+        auto gezeigt = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c ? c->pixmap().toImage() : QImage();
+        };
+        auto fuerBewegung = [quelle] {
+            QDrag* zug = quelle->findChild<QDrag*>();
+            return zug ? zug->dragCursor(Qt::MoveAction).toImage() : QImage();
+        };
+        // Drives the drag from inside its own loop: over the place before, once it shows its
+        // pointer over the trash, and once the pointer there is shown (or a long while has
+        // passed) the release.
+        const QImage nimmt = symbol(ZIEHEN::Bild::Ablegen);
+        const QImage erwartetVorher = vorherAntwort ? symbol(ZIEHEN::Bild::Nein) : nimmt;
+        QImage zeigerVorher, zeigerMuell;
+        const int basis = QThread::currentThread()->loopLevel();
+        int schritt = 0;
+        bool haengt = false;
+        QElapsedTimer seit, warten;
+        QTimer takt;
+        auto hin = [](QWidget* w, QPoint p) {
+            QCursor::setPos(w->mapToGlobal(p));
+            QTest::mouseMove(w, p);
+        };
+        connect(&takt, &QTimer::timeout, this, [&] {
+            if (QThread::currentThread()->loopLevel() <= basis) return;
+            if (!seit.isValid()) seit.start();
+            if (seit.elapsed() > 60000) {
+                haengt = true;
+                QDrag::cancel();
+            } else if (schritt == 0) {
+                hin(vorher, davor);
+                schritt = 1;
+            } else if (schritt == 1 && ueberVorher.da) {
+                if (!warten.isValid()) warten.start();
+                if (gezeigt() != erwartetVorher && warten.elapsed() < 20000) return;
+                zeigerVorher = gezeigt();
+                warten.invalidate();
+                hin(muell, dort);
+                schritt = 2;
+            } else if (schritt == 2 && ueberMuell.da) {
+                if (!warten.isValid()) warten.start();
+                if (gezeigt() != fuerBewegung() && warten.elapsed() < 20000) return;
+                zeigerMuell = gezeigt();
+                QTest::mouseRelease(muell, Qt::LeftButton, {}, dort);
+                schritt = 3;
+            }
+        });
+        takt.start(10);
+        QTest::mousePress(quelle->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+        takt.stop();
+        QVERIFY(!haengt);
+        QCOMPARE(schritt, 3);
+        QVERIFY2(zeigerVorher == erwartetVorher, "the pointer before the trash");
+        QVERIFY2(zeigerMuell == nimmt, "the pointer over the trash");
+
+        // The trash asks once the drag has ended, and deletes.
+        ZIEHEN::AusstehendeAusfuehren();
+        QTRY_COMPARE(DIALOG::gezeigt().size(), 1);
+        QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Frage und Antwort löschen"));
+        QVERIFY(quelle->toPlainText().isEmpty());
+        QVERIFY(q->txtAntwort(3)->toPlainText().isEmpty());
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QVERIFY(q->txtFrage(1)->toPlainText().isEmpty());
+        QCOMPARE(copyF()->caption(), QStringLiteral(" Zwischenablage für Fragen und"));
+    }
+
+    // The cases above on a display of its own, where the drag runs its own loop and Escape
     // ends it as on a desktop.
     void zuegeAufEigenemBildschirm()
     {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("Started from the offscreen run only.");
         QByteArray ausgabe;
-        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("escapeUeberLeeremFeld")}, ausgabe);
+        const int rc = TESTHILFEN::aufEigenemBildschirm(
+            {QStringLiteral("escapeUeberLeeremFeld"), QStringLiteral("muellNimmtDieFrage")}, ausgabe);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
         if (rc != 0) qWarning().noquote() << ausgabe;
         QCOMPARE(rc, 0);
