@@ -41,6 +41,8 @@ std::function<void(const QString&, QByteArray&)> g_lesenBeobachter;
 
 std::function<bool(const QString&)> g_schreibPruefer;
 
+std::function<int(const QString&)> g_schreibUrsache;
+
 bool g_unbenannt = true;
 
 // What stands at a path once links are followed.
@@ -139,6 +141,8 @@ public:
     {
         if (m_fehlgeschlagen) return false;
         if (g_schreibPruefer && !g_schreibPruefer(m_pfad)) return scheitern(0, teil.size());
+        if (g_schreibUrsache)
+            if (const int ursache = g_schreibUrsache(m_pfad)) return scheitern(ursache, teil.size());
 #ifdef Q_OS_UNIX
         const char* p = teil.data();
         qsizetype rest = teil.size();
@@ -599,6 +603,11 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f)
 {
     g_schreibPruefer = std::move(f);
+}
+
+void SchreibenScheitern(std::function<int(const QString& Pfad)> f)
+{
+    g_schreibUrsache = std::move(f);
 }
 
 void UnbenannteDateienVerwenden(bool ja)

@@ -59,6 +59,10 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 // as the caller gave it); when it answers false, that write fails as one the system cut short
 // without giving a cause. An empty f ends that.
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f);
+// For tests only: f is asked before each later piece is written to the file Pfad (the path as
+// the caller gave it); a cause it answers (a value of errno, EIO for a failing device) makes
+// that write fail as the system fails it with that cause, 0 lets it go on. An empty f ends that.
+void SchreibenScheitern(std::function<int(const QString& Pfad)> f);
 // For tests only: with false, every later write names its temporary file from the start, as
 // on a file system that has no unnamed files; true ends that.
 void UnbenannteDateienVerwenden(bool ja);

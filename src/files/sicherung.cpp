@@ -65,7 +65,9 @@ QString DateifehlerText(int n)
     case 54:
         return QStringLiteral("Die Datei kann für diese") + kCRLF + QStringLiteral("Zugriffsart nicht geöffnet werden !");
     case 55: return QStringLiteral("Die Datei ist bereits geöffnet !");
-    case 57: return QStringLiteral("Der Datenträger ist voll !");
+    // A device that fails to read or write (a failing stick, a file that does not read back
+    // as it was written) is no full disk: that is 61.
+    case 57: return QStringLiteral("Fehler beim Lesen oder Schreiben auf dem Datenträger !");
     case 61: return QStringLiteral("Diskette oder") + kCRLF + QStringLiteral("Festplatte voll !");
     case 62:
         return QStringLiteral("Diese Datei hat eine nicht-standardmäßige Dateiendemarke, oder es wurde versucht, "
