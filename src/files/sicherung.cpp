@@ -79,10 +79,11 @@ QString DateifehlerText(int n)
     }
 }
 
-Dateifehlerwahl Dateifehler(int Fehlernummer)
+Dateifehlerwahl Dateifehler(int Fehlernummer, const QString& Nachsatz)
 {
-    const QString text = DateifehlerText(Fehlernummer);
+    QString text = DateifehlerText(Fehlernummer);
     if (text.isEmpty()) return Dateifehlerwahl::OhneText;
+    if (!Nachsatz.isEmpty()) text += kCRLF + Nachsatz;
     // Exclamation icon; OK alone, or Wiederholen and Abbrechen for an unavailable device.
     const bool nochmal = Fehlernummer == 68;
     const PW::Antwortcode a = SHELL::SystemWarnung(QStringLiteral("***  Dateifehler  ***"), text,
@@ -97,7 +98,8 @@ bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& s
         if (!f) return true;
         const bool sanduhr = ZEIGER::istSanduhr();
         ZEIGER::Normal();
-        const Dateifehlerwahl wahl = Dateifehler(f.nummer);
+        const Dateifehlerwahl wahl =
+            Dateifehler(f.nummer, f.backUp.isEmpty() ? QString() : FEHLER::BackUpNichtAngelegtText(f.backUp));
         if (wahl == Dateifehlerwahl::Nochmal) {
             if (sanduhr) ZEIGER::Sanduhr();
             continue;

@@ -387,8 +387,9 @@ private slots:
     }
 
     // No room for the new file (a full disk; here a file-size limit, which the program takes
-    // for the same): the file error 61 is shown, nothing is reported as saved, the old file
-    // and its backup stay byte for byte, and the form still counts as changed.
+    // for the same): the file error 61 is shown (naming the backup where that could not be
+    // written), nothing is reported as saved, the old file and its backup stay byte for byte,
+    // and the form still counts as changed.
     void keinPlatz_data()
     {
         QTest::addColumn<bool>("backup");
@@ -415,7 +416,11 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("Diskette oder\r\nFestplatte voll !")
+                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(sicherung)
+                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
+                               : QString()));
         QCOMPARE(inhalt(datei), fixture("RUNDE07.PWK"));
         QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
