@@ -41,6 +41,8 @@ std::function<void(const QString&, QByteArray&)> g_lesenBeobachter;
 
 std::function<bool(const QString&)> g_schreibPruefer;
 
+std::function<int(const QString&)> g_schreibUrsache;
+
 bool g_unbenannt = true;
 
 // What stands at a path once links are followed.
@@ -105,11 +107,11 @@ bool besitzUndRechteUebernehmen(int fd, const struct stat& vorbild)
 // The one way a file is written. The bytes go into a temporary file in the target's folder,
 // unnamed where the file system offers that (a program that is killed leaves nothing), else
 // under a short name of its own; every piece is checked, and only a file that is complete on
-// disk takes the target's place, with the old file's owner, group and access rights (a new
-// file takes those of its model, where one is given). A write-protected target is not
-// replaced, nor anything that is no regular file (a device, a FIFO, a socket, a folder, a
-// link that leads round in a circle): a save through a link writes the linked file and keeps
-// the link.
+// disk takes the target's place, with the old file's owner, group and access rights (those of
+// its model instead, where one is given: a backup's are its file's). A write-protected target
+// is not replaced (but for a backup), nor anything that is no regular file (a device, a FIFO,
+// a socket, a folder, a link that leads round in a circle): a save through a link writes the
+// linked file and keeps the link.
 class Schreibvorgang {
 public:
     explicit Schreibvorgang(const QString& pfad, const QFile* vorbild = nullptr) : m_pfad(pfad), m_vorbild(vorbild) {}
@@ -139,6 +141,8 @@ public:
     {
         if (m_fehlgeschlagen) return false;
         if (g_schreibPruefer && !g_schreibPruefer(m_pfad)) return scheitern(0, teil.size());
+        if (g_schreibUrsache)
+            if (const int ursache = g_schreibUrsache(m_pfad)) return scheitern(ursache, teil.size());
 #ifdef Q_OS_UNIX
         const char* p = teil.data();
         qsizetype rest = teil.size();
@@ -232,11 +236,17 @@ private:
             if (!S_ISLNK(alt.st_mode) || schritt >= 40) return keineDateiHier();
             if (!verweisFolgen()) return false;
         }
-        if (vorhanden) {
+        if (m_vorbild) {
+            // A backup is its file's copy, whatever an older backup in its place was: it takes
+            // the file's owner, group and rights, and replaces the older one whole, as any file
+            // in a folder the user may write may be replaced, also one the user may not write
+            // (root's, from a save as root). Where the folder keeps another's file (a folder
+            // where each may remove only their own) or the file is immutable, the replacing
+            // step fails and says so.
+            if (::fstat(m_vorbild->handle(), &alt) != 0) return scheitern(errno);
+        } else if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
             if (::faccessat(m_ordnerFd, m_name.constData(), W_OK, AT_EACCESS) != 0) return scheitern(errno);
-        } else if (m_vorbild && ::fstat(m_vorbild->handle(), &alt) != 0) {
-            return scheitern(errno);
         }
         const bool wieVorbild = vorhanden || m_vorbild;
         // Nobody else reads the new file before it has the rights of the file it stands in for.
@@ -383,12 +393,13 @@ private:
         const QString pfad = QDir(m_ordner).filePath(m_name);
         if (!QFileInfo(m_ordner).isDir()) return scheitern(ENOENT);
         const QFileInfo alt(pfad);
-        if (alt.exists()) {
+        if (m_vorbild) {
+            // A backup takes its file's rights, whatever an older backup in its place had.
+            m_rechte = m_vorbild->permissions();
+        } else if (alt.exists()) {
             // A file the user may not write is not replaced, though its folder would allow it.
             if (!alt.isWritable()) return scheitern(EACCES);
             m_rechte = alt.permissions();
-        } else if (m_vorbild) {
-            m_rechte = m_vorbild->permissions();
         }
         m_temp.setFileTemplate(QDir(m_ordner).filePath(QStringLiteral(".pfiffwerk-XXXXXX.tmp")));
         if (!m_temp.open()) {
@@ -451,7 +462,7 @@ private:
 #endif
 
     QString m_pfad;
-    const QFile* m_vorbild;   // the open file whose owner, group and rights a new file takes
+    const QFile* m_vorbild;   // the open file whose owner, group and rights the new file takes
     qint64 m_offen = 0;   // bytes of the failed piece that did not reach the file
     int m_ursache = 0;
     int m_nummer = FEHLER::Kein;
@@ -569,7 +580,10 @@ FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel)
 
 FEHLER::Fehler BackUpKopieren(const QString& Quelle, const QString& Ziel)
 {
-    return kopieren(Quelle, Ziel, true);
+    FEHLER::Fehler f = kopieren(Quelle, Ziel, true);
+    // The messages name the backup; the refusal of something that is no file names its file.
+    if (f && f.nummer != FEHLER::KeineTextdatei) f.backUp = QDir::toNativeSeparators(Ziel);
+    return f;
 }
 
 QString BackUpName(const QString& Pfad)
@@ -599,6 +613,11 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f)
 {
     g_schreibPruefer = std::move(f);
+}
+
+void SchreibenScheitern(std::function<int(const QString& Pfad)> f)
+{
+    g_schreibUrsache = std::move(f);
 }
 
 void UnbenannteDateienVerwenden(bool ja)

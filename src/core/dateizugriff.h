@@ -40,9 +40,12 @@ FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
 // when the copy fails. Only a regular file is copied (see LesendOeffnen).
 FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel);
-// Copies as Kopieren does, for a backup: a Ziel that is made new takes Quelle's owner, group
-// and access rights as far as GanzSchreiben keeps them, so that whoever may write the file may
-// replace its backup at the next save, and nobody reads the backup who may not read the file.
+// Copies as Kopieren does, for a backup, which every backup the program writes goes through:
+// Ziel, made new or replacing an older backup, takes Quelle's owner, group and access rights as
+// far as GanzSchreiben keeps them, so that whoever may write the file may replace its backup at
+// the next save, and nobody reads the backup who may not read the file. An older backup that
+// the user may not write (root's) is replaced all the same where its folder allows that.
+// A failure carries the backup's name (Fehler::backUp) for the messages.
 FEHLER::Fehler BackUpKopieren(const QString& Quelle, const QString& Ziel);
 
 // The backup name of a file: the path less its extension (the text from the last dot of the
@@ -59,6 +62,10 @@ void LesenBeobachten(std::function<void(const QString& Pfad, QByteArray& bytes)>
 // as the caller gave it); when it answers false, that write fails as one the system cut short
 // without giving a cause. An empty f ends that.
 void SchreibenPruefen(std::function<bool(const QString& Pfad)> f);
+// For tests only: f is asked before each later piece is written to the file Pfad (the path as
+// the caller gave it); a cause it answers (a value of errno, EIO for a failing device) makes
+// that write fail as the system fails it with that cause, 0 lets it go on. An empty f ends that.
+void SchreibenScheitern(std::function<int(const QString& Pfad)> f);
 // For tests only: with false, every later write names its temporary file from the start, as
 // on a file system that has no unnamed files; true ends that.
 void UnbenannteDateienVerwenden(bool ja);

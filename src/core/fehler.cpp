@@ -41,6 +41,11 @@ QString KeineTextdateiText(const QString& anzeigePfad)
          + QStringLiteral(" ]\r\nist keine Textdatei, die ich lesen kann !");
 }
 
+QString BackUpNichtAngelegtText(const QString& anzeigePfad)
+{
+    return QStringLiteral("Das BackUp\r\n[ ") + anzeigePfad + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !");
+}
+
 bool Inhaltsfehler(int nummer)
 {
     return nummer == DateiendeUeberschritten || nummer == Ueberlauf || nummer == Typfehler;

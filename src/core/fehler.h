@@ -42,6 +42,10 @@ enum Nummer : int {
 struct Fehler {
     int nummer = Kein;
     QString text;
+    // The backup copy that could not be made, as its path is shown to the user, where the
+    // failure is one of a backup: the messages name it, so that the user knows which file
+    // stood in the way of the save. Empty for every other failure.
+    QString backUp{};
     explicit operator bool() const { return nummer != Kein; }
 };
 
@@ -50,6 +54,10 @@ QString Beschreibung(int nummer);
 
 // The message for a file that is no text file: "Die Datei", the path as shown to the user.
 QString KeineTextdateiText(const QString& anzeigePfad);
+
+// The lines under a failure that name the backup copy that could not be made ("Das BackUp",
+// the path as shown to the user, "konnte ich nicht anlegen !").
+QString BackUpNichtAngelegtText(const QString& anzeigePfad);
 
 // A file that was read but ended too soon or held a value that is not allowed: 62 short,
 // 6 out of range, 13 no number.

@@ -49,4 +49,11 @@ Fehlertext Fehlermeldungstext(const QString& Ort, int nummer, const QString& bes
     return {Ort + QStringLiteral(" :\r\n") + meldung, knopf};
 }
 
+Fehlertext Fehlermeldungstext(const QString& Ort, const Fehler& fehler)
+{
+    Fehlertext t = Fehlermeldungstext(Ort, fehler.nummer, fehler.text);
+    if (!fehler.backUp.isEmpty()) t.text += QStringLiteral("\r\n") + BackUpNichtAngelegtText(fehler.backUp);
+    return t;
+}
+
 } // namespace FEHLER

@@ -65,7 +65,9 @@ QString DateifehlerText(int n)
     case 54:
         return QStringLiteral("Die Datei kann für diese") + kCRLF + QStringLiteral("Zugriffsart nicht geöffnet werden !");
     case 55: return QStringLiteral("Die Datei ist bereits geöffnet !");
-    case 57: return QStringLiteral("Der Datenträger ist voll !");
+    // A device that fails to read or write (a failing stick, a file that does not read back
+    // as it was written) is no full disk: that is 61.
+    case 57: return QStringLiteral("Fehler beim Lesen oder Schreiben auf dem Datenträger !");
     case 61: return QStringLiteral("Diskette oder") + kCRLF + QStringLiteral("Festplatte voll !");
     case 62:
         return QStringLiteral("Diese Datei hat eine nicht-standardmäßige Dateiendemarke, oder es wurde versucht, "
@@ -77,10 +79,11 @@ QString DateifehlerText(int n)
     }
 }
 
-Dateifehlerwahl Dateifehler(int Fehlernummer)
+Dateifehlerwahl Dateifehler(int Fehlernummer, const QString& Nachsatz)
 {
-    const QString text = DateifehlerText(Fehlernummer);
+    QString text = DateifehlerText(Fehlernummer);
     if (text.isEmpty()) return Dateifehlerwahl::OhneText;
+    if (!Nachsatz.isEmpty()) text += kCRLF + Nachsatz;
     // Exclamation icon; OK alone, or Wiederholen and Abbrechen for an unavailable device.
     const bool nochmal = Fehlernummer == 68;
     const PW::Antwortcode a = SHELL::SystemWarnung(QStringLiteral("***  Dateifehler  ***"), text,
@@ -95,7 +98,8 @@ bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& s
         if (!f) return true;
         const bool sanduhr = ZEIGER::istSanduhr();
         ZEIGER::Normal();
-        const Dateifehlerwahl wahl = Dateifehler(f.nummer);
+        const Dateifehlerwahl wahl =
+            Dateifehler(f.nummer, f.backUp.isEmpty() ? QString() : FEHLER::BackUpNichtAngelegtText(f.backUp));
         if (wahl == Dateifehlerwahl::Nochmal) {
             if (sanduhr) ZEIGER::Sanduhr();
             continue;

@@ -26,16 +26,17 @@ enum class Dateifehlerwahl : int {
 };
 
 // Shows the file-error box "***  Dateifehler  ***" for a file error met while writing a
-// form file.
-Dateifehlerwahl Dateifehler(int Fehlernummer);
+// form file. Nachsatz, where given, follows the number's text on lines of its own.
+Dateifehlerwahl Dateifehler(int Fehlernummer, const QString& Nachsatz = {});
 
 // The box's text for a number, empty when there is none.
 QString DateifehlerText(int Fehlernummer);
 
 // Runs a write step until it succeeds or the user gives up. A failure with a text of its own
 // comes in the file-error box (68 offers another try, which runs the step again); any other
-// goes to the run-time error report under Ort. True when the step succeeded. An hourglass
-// makes way for the box and comes back for another try.
+// goes to the run-time error report under Ort. Either names the backup copy that could not be
+// made, where that was the failure. True when the step succeeded. An hourglass makes way for
+// the box and comes back for another try.
 bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& schritt);
 
 } // namespace DATEI

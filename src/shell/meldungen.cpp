@@ -157,7 +157,8 @@ void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschrei
 
 void Fehlermeldung(const QString& Ort, const FEHLER::Fehler& Fehler)
 {
-    Fehlermeldung(Ort, Fehler.nummer, Fehler.text);
+    const auto t = FEHLER::Fehlermeldungstext(Ort, Fehler);
+    Meldung(0, 1, t.text, 1, t.knopf);
 }
 
 void InfoProgrammierer()

@@ -44,6 +44,7 @@ PW::Antwortcode SystemWarnung(const QString& Titel, const QString& Text, PW::Kno
 // "MODUL : Prozedur" through a notice with picture 1 and number 1.
 // An empty Beschreibung takes the program's own description of the number.
 void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschreibung = {});
+// A failure as it was met; a backup copy that could not be made is named under it.
 void Fehlermeldung(const QString& Ort, const FEHLER::Fehler& Fehler);
 
 // The credits notices.

@@ -42,7 +42,7 @@ void ProgrammBeenden()
         if (a == Antwortcode::Ja) {
             if (const auto f = DATEI::Speichern_Ini()) {
                 // The user asked for the settings to be kept: do not end with them lost.
-                Fehlermeldung(QStringLiteral("DATEI : Speichern_Ini"), f.nummer, f.text);
+                Fehlermeldung(QStringLiteral("DATEI : Speichern_Ini"), f);
                 return;
             }
             break;

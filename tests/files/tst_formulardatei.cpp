@@ -4,12 +4,14 @@
 #include "core/formulardatei.h"
 #include "core/zustand.h"
 #include "files/formulardatei.h"
+#include "files/fragendatei.h"
 #include "files/sicherung.h"
 #include "shell/dialogschicht.h"
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <unistd.h>
 
 using enum PW::Antwortcode;
@@ -385,8 +387,9 @@ private slots:
     }
 
     // No room for the new file (a full disk; here a file-size limit, which the program takes
-    // for the same): the file error 61 is shown, nothing is reported as saved, the old file
-    // and its backup stay byte for byte, and the form still counts as changed.
+    // for the same): the file error 61 is shown (naming the backup where that could not be
+    // written), nothing is reported as saved, the old file and its backup stay byte for byte,
+    // and the form still counts as changed.
     void keinPlatz_data()
     {
         QTest::addColumn<bool>("backup");
@@ -413,7 +416,11 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("Diskette oder\r\nFestplatte voll !")
+                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(sicherung)
+                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
+                               : QString()));
         QCOMPARE(inhalt(datei), fixture("RUNDE07.PWK"));
         QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
@@ -421,24 +428,52 @@ private slots:
                  (QStringList{QStringLiteral("VOLL.BAK"), QStringLiteral("VOLL.PWK")}));
     }
 
-    // A file that does not read back as it was written is no saved file.
-    void rueckleseFehler()
+    // A device that fails: a write that the system refuses with its input/output error, or a
+    // file that does not read back as it was written, is no saved file. It is the file error
+    // 57, told as an error of the storage device (never as a full disk); nothing is reported
+    // as saved, the work stays unsaved, and a refused write leaves the old file as it was.
+    void geraetefehler_data()
     {
-        const QString datei = pfad(QStringLiteral("ANDERS.PWK"));
+        QTest::addColumn<bool>("formular");   // else a question file
+        QTest::addColumn<bool>("ruecklesen");   // else the write step fails
+        QTest::newRow("form, write fails") << true << false;
+        QTest::newRow("form, read-back differs") << true << true;
+        QTest::newRow("question file, write fails") << false << false;
+        QTest::newRow("question file, read-back differs") << false << true;
+    }
+    void geraetefehler()
+    {
+        QFETCH(bool, formular);
+        QFETCH(bool, ruecklesen);
+        const QString datei = pfad(formular ? QStringLiteral("ANDERS.PWK") : QStringLiteral("ANDERS.TXT"));
+        schreibe(datei, "alt");
         PW::shell().FormularGeaendert = 1;
+        PW::shell().NotizGeaendert = 1;
         PW::datei().FormularDatei = QStringLiteral("/alt.PWK");
-        DATEI::LesenBeobachten([&](const QString& p, QByteArray& b) {
-            if (p == datei) b.replace("Pfiffwerk", "Pfiffwerx");
+        PW::datei().NotizDatei = datei;
+        PW::datei().Notiztext = QStringLiteral("Pfiffwerk");
+        const auto zurueck = qScopeGuard([] {
+            DATEI::LesenBeobachten({});
+            DATEI::SchreibenScheitern({});
         });
+        if (ruecklesen) {
+            DATEI::LesenBeobachten([&](const QString& p, QByteArray& b) {
+                if (p == datei) b.replace("Pfiffwerk", "Pfiffwerx");
+            });
+        } else {
+            DATEI::SchreibenScheitern([&](const QString& p) { return p == datei ? EIO : 0; });
+        }
         DIALOG::antworte(OK);
-        const bool ok = DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei);
-        DATEI::LesenBeobachten({});
+        const bool ok = formular ? DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei) : DATEI::SpeichernUnter_Fragen();
         QVERIFY(!ok);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Fehler beim Lesen oder Schreiben auf dem Datenträger !"));
         QVERIFY(!texte().join(u'|').contains(QStringLiteral("gespeichert")));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(PW::shell().NotizGeaendert, 1);
         QCOMPARE(PW::datei().FormularDatei, QStringLiteral("/alt.PWK"));
+        if (!ruecklesen) QCOMPARE(inhalt(datei), QByteArray("alt"));
     }
 
     // A full disk is number 61, and the old file survives.
@@ -474,6 +509,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("61") << 61 << OK << Dateifehlerwahl::Geschlossen << Knopfsatz::OK
                             << "Diskette oder\r\nFestplatte voll !";
+        QTest::newRow("57") << 57 << OK << Dateifehlerwahl::Geschlossen << Knopfsatz::OK
+                            << "Fehler beim Lesen oder Schreiben auf dem Datenträger !";
         QTest::newRow("52") << 52 << OK << Dateifehlerwahl::Geschlossen << Knopfsatz::OK
                             << "Dieser Dateiname\r\nist nicht zulässig !";
         QTest::newRow("68 retry") << 68 << Wiederholen << Dateifehlerwahl::Nochmal << Knopfsatz::WiederholenAbbrechen

@@ -432,8 +432,8 @@ private slots:
     }
 
     // No room on the disk (here a file-size limit, which counts the same): the file error 61
-    // is shown, nothing is reported as saved, the question file and its backup stay byte for
-    // byte, and the text stays unsaved.
+    // is shown (naming the backup where that could not be written), nothing is reported as
+    // saved, the question file and its backup stay byte for byte, and the text stays unsaved.
     void keinPlatz_data()
     {
         QTest::addColumn<bool>("backup");
@@ -460,7 +460,11 @@ private slots:
         }
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("Diskette oder\r\nFestplatte voll !")
+                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(sicherung)
+                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
+                               : QString()));
         QCOMPARE(inhalt(datei), alt);
         QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
         QVERIFY(rot());

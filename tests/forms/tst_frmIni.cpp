@@ -1084,11 +1084,22 @@ private slots:
     }
 
     // No room on the disk: the save reports error 61 and the old file stays byte for byte.
+    // So it does where the room runs out at the backup of a file that was not read whole
+    // (kept before the file is written anew); the message then names the backup.
+    void einstellungenKeinPlatz_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("settings file") << false;
+        QTest::newRow("its backup") << true;
+    }
     void einstellungenKeinPlatz()
     {
+        QFETCH(bool, backup);
         auto* d = dialog();
         QDir().mkpath(m_ordner.path() + QStringLiteral("/CONFIG"));
         QVERIFY(QFile::copy(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"), iniPfad()));
+        const QString bak = m_ordner.path() + QStringLiteral("/CONFIG/Pfiffwerk.BAK");
+        if (backup) PW::datei().IniUnvollstaendig = iniPfad();
         PW::regeln().PunkteRisikoV = 7;
         DIALOG::antworte(OK);   // save?
         DIALOG::antworte(OK);   // the error
@@ -1097,10 +1108,15 @@ private slots:
             QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
         }
         QCOMPARE(DIALOG::gezeigt().size(), 2);
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll"));
+        QCOMPARE(DIALOG::zuletzt().text,
+                 QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll")
+                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(bak)
+                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
+                               : QString()));
         QFile nachher(iniPfad()), vorher(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"));
         QVERIFY(nachher.open(QIODevice::ReadOnly) && vorher.open(QIODevice::ReadOnly));
         QCOMPARE(nachher.readAll(), vorher.readAll());
+        QVERIFY(!QFile::exists(bak));
     }
 
     void einstellungenSpeichern()

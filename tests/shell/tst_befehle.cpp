@@ -635,22 +635,40 @@ private slots:
     }
 
     // Root saves someone else's form through the save button, twice: the form and its backup
-    // copy (made new at the first save, replaced at the second) stay that user's, with the
-    // form's group and access rights, so that its owner can go on saving it.
+    // copy (made new, or replacing an older one of yet another user with other rights, at the
+    // first save; replaced at the second) stay that user's, with the form's group and access
+    // rights, so that its owner can go on saving it; the backup holds the form as it was.
+    void speichernBehaeltBesitzer_data()
+    {
+        QTest::addColumn<bool>("altesBackUp");
+        QTest::newRow("new backup") << false;
+        QTest::newRow("another user's backup") << true;
+    }
     void speichernBehaeltBesitzer()
     {
+        QFETCH(bool, altesBackUp);
         if (::geteuid() != 0) QSKIP("only root gives a file to someone else");
         constexpr uid_t besitzer = 4711;
         constexpr gid_t gruppe = 4712;
         const QString form = m_dir.path() + QStringLiteral("/PFIFF/FREMD.PWK");
         const QString backup = m_dir.path() + QStringLiteral("/PFIFF/FREMD.BAK");
+        const auto wegraeumen = qScopeGuard([&] {
+            QFile::remove(form);
+            QFile::remove(backup);
+        });
         TESTHILFEN::schreibe(form, "alt");
         QVERIFY(::chown(QFile::encodeName(form).constData(), besitzer, gruppe) == 0);
         QVERIFY(::chmod(QFile::encodeName(form).constData(), 0640) == 0);
+        if (altesBackUp) {
+            TESTHILFEN::schreibe(backup, "uralt");
+            QVERIFY(::chown(QFile::encodeName(backup).constData(), 4713, 4714) == 0);
+            QVERIFY(::chmod(QFile::encodeName(backup).constData(), 0604) == 0);
+        }
         PW::einst().SpeichernMitBackUp = 1;
         auto* f = neuesQuiz();
 
         for (const QString& text : {QStringLiteral("Erste Fassung"), QStringLiteral("Zweite Fassung")}) {
+            const QByteArray vorher = TESTHILFEN::inhalt(form);
             TESTHILFEN::tasten(f->txtFrage(4), text);
             DIALOG::leeren();
             if (PW::datei().FormularDatei.isEmpty()) {
@@ -663,6 +681,7 @@ private slots:
             QCOMPARE(nummern().mid(nummern().size() - 2), (QStringList{"994", "998"}));
             QCOMPARE(PW::shell().FormularGeaendert, 0);
             QVERIFY(TESTHILFEN::inhalt(form).contains(text.toLatin1()));
+            QCOMPARE(TESTHILFEN::inhalt(backup), vorher);
             for (const QString& p : {form, backup}) {
                 struct stat st {};
                 QVERIFY(::stat(QFile::encodeName(p).constData(), &st) == 0);
@@ -671,8 +690,6 @@ private slots:
                 QCOMPARE(st.st_mode & 07777, mode_t(0640));
             }
         }
-        QVERIFY(QFile::remove(form));
-        QVERIFY(QFile::remove(backup));
     }
 
     void schliessfeld_data()
