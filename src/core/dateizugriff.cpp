@@ -240,9 +240,13 @@ private:
             // A backup is its file's copy, whatever an older backup in its place was: it takes
             // the file's owner, group and rights, and replaces the older one whole, as any file
             // in a folder the user may write may be replaced, also one the user may not write
-            // (root's, from a save as root). Where the folder keeps another's file (a folder
-            // where each may remove only their own) or the file is immutable, the replacing
-            // step fails and says so.
+            // because another wrote it (root, in a save as root). A backup its owner
+            // write-protected is kept, as any write-protected file is. Where the folder keeps
+            // another's file (a folder where each may remove only their own) or the file is
+            // immutable, the replacing step fails and says so.
+            if (vorhanden && alt.st_uid == ::geteuid()
+                && ::faccessat(m_ordnerFd, m_name.constData(), W_OK, AT_EACCESS) != 0)
+                return scheitern(errno);
             if (::fstat(m_vorbild->handle(), &alt) != 0) return scheitern(errno);
         } else if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
@@ -394,7 +398,9 @@ private:
         if (!QFileInfo(m_ordner).isDir()) return scheitern(ENOENT);
         const QFileInfo alt(pfad);
         if (m_vorbild) {
-            // A backup takes its file's rights, whatever an older backup in its place had.
+            // A backup takes its file's rights, whatever an older backup in its place had. A
+            // write-protected one is kept: here a file's protection is its own flag.
+            if (alt.exists() && !alt.isWritable()) return scheitern(EACCES);
             m_rechte = m_vorbild->permissions();
         } else if (alt.exists()) {
             // A file the user may not write is not replaced, though its folder would allow it.

@@ -194,21 +194,29 @@ private slots:
         QCOMPARE(d.rechte, datei.rechte);
     }
 
-    // A backup that its owner's save cannot replace (root's, in a folder where each may remove
-    // only their own files): the save stops before the file is touched, and the message names
-    // the backup, not only the refused access. File and backup stay as they were.
+    // A backup that its owner's save cannot replace: root's, in a folder where each may remove
+    // only their own files; or the owner's own, which the owner write-protected. The save stops
+    // before the file is touched, and the message names the backup, not only the refused
+    // access. File and backup stay as they were.
     void gesperrtesBackUp_data()
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("ort");
-        QTest::newRow("Formular") << QStringLiteral("Formular") << QStringLiteral("DATEI : Speichern_Formular");
-        QTest::newRow("Fragen") << QStringLiteral("Fragen") << QStringLiteral("DATEI : SpeichernUnter_Fragen");
-        QTest::newRow("Einstellungen") << QStringLiteral("Einstellungen") << QStringLiteral("DATEI : Speichern_Ini");
+        QTest::addColumn<bool>("eigenes");   // the owner's own write-protected backup
+        const QList<std::pair<QString, QString>> arten{
+            {QStringLiteral("Formular"), QStringLiteral("DATEI : Speichern_Formular")},
+            {QStringLiteral("Fragen"), QStringLiteral("DATEI : SpeichernUnter_Fragen")},
+            {QStringLiteral("Einstellungen"), QStringLiteral("DATEI : Speichern_Ini")}};
+        for (const auto& [art, ort] : arten) {
+            QTest::newRow(qPrintable(art + QStringLiteral(", root's in a shared folder"))) << art << ort << false;
+            QTest::newRow(qPrintable(art + QStringLiteral(", own, write-protected"))) << art << ort << true;
+        }
     }
     void gesperrtesBackUp()
     {
         QFETCH(QString, art);
         QFETCH(QString, ort);
+        QFETCH(bool, eigenes);
         const QString vorbereitet = TESTHILFEN::vorbereiteterOrdner();
         if (!vorbereitet.isEmpty()) {
             const QString backUp = QDir::toNativeSeparators(vorbereitet + u'/' + backUpName(art));
@@ -221,11 +229,13 @@ private slots:
 
         QTemporaryDir ordner(QStringLiteral("/tmp/pfiffwerk-XXXXXX"));
         QVERIFY(ordner.isValid());
-        QVERIFY(::chmod(QFile::encodeName(ordner.path()).constData(), 01777) == 0);
+        const QByteArray o = QFile::encodeName(ordner.path());
+        if (eigenes) QVERIFY(::chown(o.constData(), kNiemand, kKeineGruppe) == 0 && ::chmod(o.constData(), 0700) == 0);
+        else QVERIFY(::chmod(o.constData(), 01777) == 0);
         const QString pfad = ordner.filePath(dateiname(art));
         const QString backUp = ordner.filePath(backUpName(art));
         const Eintrag datei{kNiemand, kKeineGruppe, 0644, "alte Fassung"};
-        const Eintrag altesBackUp{0, 0, 0644, "uralt"};
+        const Eintrag altesBackUp = eigenes ? Eintrag{kNiemand, kKeineGruppe, 0444, "uralt"} : Eintrag{0, 0, 0644, "uralt"};
         QVERIFY(anlegen(pfad, datei));
         QVERIFY(anlegen(backUp, altesBackUp));
         if (!alsNiemand(ordner.path())) QSKIP("no ordinary user to run the case as");
