@@ -1,5 +1,7 @@
 #include "core/dateiauswahl.h"
+#include "core/ablage.h"
 #include "core/formulardatei.h"
+#include <QFile>
 #include <QRegularExpression>
 #include <QDir>
 #include <QSet>
@@ -115,12 +117,13 @@ bool NameZulaessig(const QString& name) { return !name.isEmpty() && NameHinweis(
 QString NameHinweis(const QString& name)
 {
     if (name.isEmpty()) return QString();
-    if (name.trimmed().isEmpty()) return QStringLiteral(" Nur aus Leerzeichen kann ein Dateiname nicht bestehen.");
+    // Each reason is short enough to be read whole in the help line.
+    if (name.trimmed().isEmpty()) return QStringLiteral(" Ein Dateiname nur aus Leerzeichen geht nicht.");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral(" \"") + name + QStringLiteral("\" steht für einen Ordner und ist kein Dateiname.");
     for (const QChar c : name) {
         if (c.unicode() < 0x20) return QStringLiteral(" Steuerzeichen sind in einem Dateinamen nicht erlaubt.");
-        if (c == QLatin1Char('"')) return QStringLiteral(" Das Anführungszeichen \" ist in einem Dateinamen nicht erlaubt.");
+        if (c == QLatin1Char('"')) return QStringLiteral(" Das Zeichen \" ist in einem Dateinamen nicht erlaubt.");
         if (QStringLiteral("/\\<>:|?*").contains(c))
             return QStringLiteral(" Das Zeichen \"") + c + QStringLiteral("\" ist in einem Dateinamen nicht erlaubt.");
     }
@@ -133,8 +136,23 @@ QString NameHinweis(const QString& name)
         QStringLiteral("LPT4"), QStringLiteral("LPT5"), QStringLiteral("LPT6"), QStringLiteral("LPT7"),
         QStringLiteral("LPT8"), QStringLiteral("LPT9")};
     if (geraete.contains(stamm.toUpper()))
-        return QStringLiteral(" \"") + stamm + QStringLiteral("\" ist ein Gerätename und als Dateiname nicht erlaubt.");
+        return QStringLiteral(" \"") + stamm + QStringLiteral("\" ist ein Gerätename, kein Dateiname.");
     return QString();
+}
+
+QString NameHinweis(const QString& name, const QString& endung, int grenze)
+{
+    const QString hinweis = NameHinweis(name);
+    if (!hinweis.isEmpty() || name.isEmpty()) return hinweis;
+    // The file system counts the bytes of the encoded name, with the extension the save adds.
+    if (QFile::encodeName(ABLAGE::EndungAnhaengen(name, endung)).size() > grenze)
+        return QStringLiteral(" Der Dateiname ist zu lang für dieses Laufwerk.");
+    return QString();
+}
+
+bool NameZulaessig(const QString& name, const QString& endung, int grenze)
+{
+    return !name.isEmpty() && NameHinweis(name, endung, grenze).isEmpty();
 }
 
 QList<Namensfehler> KopierNamePruefen(const QString& name)

@@ -52,6 +52,12 @@ bool NameZulaessig(const QString& name);
 // character that is not allowed, say); empty when the name is allowed, and for an empty
 // name, which is where every request starts.
 QString NameHinweis(const QString& name);
+// The same for a name a save gives a file in a folder whose file system allows at most
+// `grenze` bytes in a name: also too long a name is refused, counted as the system counts
+// it, in bytes of its encoded form with the extension `endung` that the save adds unless the
+// name ends in it already (an empty `endung` adds none).
+QString NameHinweis(const QString& name, const QString& endung, int grenze);
+bool NameZulaessig(const QString& name, const QString& endung, int grenze);
 // The rules the copy command checks a new name against, in the order its messages come.
 enum class Namensfehler { Leerzeichen, Punkt, Laenge, Zeichen };
 QList<Namensfehler> KopierNamePruefen(const QString& name);

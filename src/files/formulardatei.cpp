@@ -123,8 +123,9 @@ LadeErgebnis Laden_Formulardatei(const QString& Pfad, int* Fehlernummer)
         switch (n) {
         case FEHLER::DateinameFalsch:
         case FEHLER::DateiNichtGefunden:
-            SHELL::Nachricht(3, Meldungstitel, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"),
-                             PW::Knopfsatz::OK, n);
+            // The system's box with the question icon and OK.
+            SHELL::SystemFrage(Meldungstitel, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"),
+                               PW::Knopfsatz::OK);
             return LadenFehlgeschlagen;
         case FEHLER::GeraetEA:
         case FEHLER::GeraetNichtBereit:

@@ -8,6 +8,7 @@
 #include "files/dateilisten.h"
 #include "files/sicherung.h"
 #include "platform/bildschirm.h"
+#include "platform/dateisystem.h"
 #include "platform/klang.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfelder.h"
@@ -185,6 +186,7 @@ struct AnfrageDaten {
     QStringList typen;
     QStringList muster;   // captions of pattern buttons 0, 1, ...
     QString dateimuster;
+    QString endung = {};   // what the caller adds to a saved name that lacks it
 };
 
 AnfrageDaten daten(DATEI::Dateianfrage a)
@@ -203,12 +205,13 @@ AnfrageDaten daten(DATEI::Dateianfrage a)
                 {QStringLiteral("*.txt"), QStringLiteral("*.*")}, QStringLiteral("*.TXT")};
     case DATEI::Dateianfrage::FragenSpeichernUnter:
         return {kSpeichernUnter, false, true, true, false, txt, {txt, alle},
-                {QStringLiteral("*.txt"), QStringLiteral("*.bak"), QStringLiteral("*.*")}, QStringLiteral("*.TXT")};
+                {QStringLiteral("*.txt"), QStringLiteral("*.bak"), QStringLiteral("*.*")}, QStringLiteral("*.TXT"),
+                QStringLiteral(".TXT")};
     case DATEI::Dateianfrage::FormularSpeichernUnter:
     default:
         return {kSpeichernUnter, false, true, true, false, pwk, {pwk, alle},
                 {QStringLiteral("*.pwk"), QStringLiteral("*.bak"), QStringLiteral("*.ini"), QStringLiteral("*.*")},
-                QStringLiteral("*.PWK")};
+                QStringLiteral("*.PWK"), QStringLiteral(".PWK")};
     }
 }
 
@@ -670,6 +673,7 @@ void frmDatei::anfrageEinrichten(DATEI::Dateianfrage anfrage)
     setWindowTitle(a.caption);
     cmdLaden->setEnabled(a.laden);
     m_speichernAnfrage = a.speichern;
+    m_endung = a.endung;
     speichernPruefen();
     chkBackUp->setEnabled(a.backup);
     lblBackUp->setEnabled(a.backup);
@@ -689,16 +693,29 @@ void frmDatei::anfrageEinrichten(DATEI::Dateianfrage anfrage)
 
 void frmDatei::anzahlZeigen() { lblDateienAnzahl->setText(DATEIAUSWAHL::AnzahlText(filDateiliste->anzahl())); }
 
+// Whether the typed name can be saved in the shown folder: a plain name, and one that the
+// folder's file system takes with the extension the save adds.
+bool frmDatei::nameZulaessig() const
+{
+    return DATEIAUSWAHL::NameZulaessig(txtDateiname->text(), m_endung,
+                                       DATEISYSTEM::NamensGrenze(filDateiliste->pfad()));
+}
+
+QString frmDatei::namensHinweis() const
+{
+    return DATEIAUSWAHL::NameHinweis(txtDateiname->text(), m_endung, DATEISYSTEM::NamensGrenze(filDateiliste->pfad()));
+}
+
 void frmDatei::speichernPruefen()
 {
-    cmdSpeichern->setEnabled(m_speichernAnfrage && DATEIAUSWAHL::NameZulaessig(txtDateiname->text()));
+    cmdSpeichern->setEnabled(m_speichernAnfrage && nameZulaessig());
 }
 
 void frmDatei::txtDateiname_Change(bool getippt)
 {
     // A name that is no plain file name is told in the help line as it is typed; once the
     // name is good again (typed, or a file clicked), the line shows the box's own text.
-    const QString hinweis = DATEIAUSWAHL::NameHinweis(txtDateiname->text());
+    const QString hinweis = namensHinweis();
     if (!hinweis.isEmpty() && getippt) {
         m_namensHinweis = hinweis;
         SHELL::Hilfezeile(hinweis);
@@ -734,7 +751,7 @@ void frmDatei::filDateiliste_DblClick(const QString& name)
 void frmDatei::cmdSpeichern_Click()
 {
     // An empty name or one that is no plain file name never becomes an answer.
-    if (!m_speichernAnfrage || !DATEIAUSWAHL::NameZulaessig(txtDateiname->text())) return;
+    if (!m_speichernAnfrage || !nameZulaessig()) return;
     const QString pfad = PfadVerbinden(filDateiliste->pfad(), txtDateiname->text());
     PW::datei().Dateiname = pfad;
     antworten(pfad, false);
@@ -840,6 +857,10 @@ void frmDatei::dirVerzeichnisliste_Change()
     const int lw = DATEI::LaufwerkVon(drvList->laufwerke(), p);
     if (lw >= 0) g_laufwerkOrdner.insert(drvList->laufwerke()[lw].wurzel, p);
     drvList->waehleFuer(p);
+    // Another file system may allow names of another length: the box over the name tells
+    // the new reason, and the save button follows.
+    m_namensHinweis = namensHinweis();
+    speichernPruefen();
 }
 
 void frmDatei::filDateiliste_Click(const QString& name)

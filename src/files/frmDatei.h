@@ -121,6 +121,8 @@ private:
     void laufwerkKnoepfe();
     void anzahlZeigen();
     void speichernPruefen();
+    bool nameZulaessig() const;
+    QString namensHinweis() const;
     void txtDateiname_Change(bool getippt);
     void antworten(const QString& pfad, bool abbruch);
     void ordnerAnzeigen(const QString& pfad, bool meldenBeiFehler);
@@ -157,6 +159,7 @@ private:
     DATEI::DateiRaster* grdDatei = nullptr;
 
     bool m_speichernAnfrage = false;   // the request enables the save button
+    QString m_endung;                  // the extension a save adds to the name
     QString m_namensHinweis;           // why the typed name is refused, while it is
     bool m_beantwortet = false;
     DATEI::DateiAntwort m_antwort;

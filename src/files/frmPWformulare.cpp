@@ -4,6 +4,8 @@
 #include "core/zustand.h"
 #include "files/dateilisten.h"
 #include "files/formularablage.h"
+#include "forms/frmPWFragen.h"
+#include "forms/frmWFFragen.h"
 #include "platform/steuerelemente.h"
 #include "platform/tooltip.h"
 #include "platform/twips.h"
@@ -238,10 +240,10 @@ void frmPWformulare::Form_Load()
     optPattern_Click(0);
     m_liste = QStringLiteral("PWFragen");
 
-    // While a form is open, only the list button of its kind is on.
-    const QString art = PW::form().FormularTyp;
-    cmdNeuWF->setEnabled(art != QLatin1String("PW"));
-    cmdNeuPW->setEnabled(art != QLatin1String("Test"));
+    // While a form is open, only the list button of its kind is on; with none open, both.
+    // (The kind a list button last set is no open form.)
+    cmdNeuWF->setEnabled(!frmPWFragen::instanz());
+    cmdNeuPW->setEnabled(!frmWFFragen::instanz());
 }
 
 void frmPWformulare::listeZeigen(const QColor& farbe, const QString& ordner, const QString& art)
@@ -265,14 +267,19 @@ void frmPWformulare::listeZeigen(const QColor& farbe, const QString& ordner, con
     m_liste = art;
 }
 
+// A list button also sets the form kind: with no form open, the form reader then takes only
+// forms of the listed kind (a form of the other kind is refused with its message), from the
+// list and through the open command alike.
 void frmPWformulare::cmdNeuPW_Click()
 {
     listeZeigen(QColor(255, 255, 191), DATEI::Formularordner(QStringLiteral("PW")), QStringLiteral("PWFragen"));
+    PW::form().FormularTyp = QStringLiteral("PW");
 }
 
 void frmPWformulare::cmdNeuWF_Click()
 {
     listeZeigen(QColor(191, 255, 191), DATEI::Formularordner(QStringLiteral("Test")), QStringLiteral("WFFragen"));
+    PW::form().FormularTyp = QStringLiteral("Test");
 }
 
 void frmPWformulare::cmdAbbruch_Click()

@@ -52,21 +52,18 @@ bool editorSchliessen(QWidget* editor)
 
 // Only one form is open at a time: before a form of the other kind is read, the open one
 // is closed through its close routine. A form whose changes the user has already chosen to
-// drop is not asked about a second time.
+// drop is not asked about a second time. A kind without its editor is only the kind the form
+// picker lists; the reader decides about the file then.
 bool andereArtSchliessen(const QString& neueArt, bool verworfen)
 {
     const QString offen = PW::form().FormularTyp;
     if (offen.isEmpty() || neueArt.isEmpty() || offen == neueArt) return true;
+    QWidget* editor = nullptr;
+    if (offen == kPW) editor = frmPWFragen::instanz();
+    else if (offen == kTest) editor = frmWFFragen::instanz();
+    if (!editor) return true;
     if (verworfen) SHELL::EingabeFlag(0);
-    if (offen == kPW) {
-        if (auto* f = frmPWFragen::instanz()) return editorSchliessen(f);
-        return Schliessen_PWFormular() == PW::Nachfrage::Weiter;
-    }
-    if (offen == kTest) {
-        if (auto* f = frmWFFragen::instanz()) return editorSchliessen(f);
-        return Schliessen_WFFormular() == PW::Nachfrage::Weiter;
-    }
-    return true;
+    return editorSchliessen(editor);
 }
 
 void hauptText(const char* name, const QString& text)

@@ -1,6 +1,7 @@
 #include "platform/richtextbox.h"
 #include "core/fragendatei.h"
 #include "platform/steuerelemente.h"
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,10 +44,27 @@ void RichTextBox::setSelection(int start, int length)
     setTextCursor(c);
 }
 
+void RichTextBox::keyPressEvent(QKeyEvent* e)
+{
+    m_gedrueckt.insert(e->key());
+    QPlainTextEdit::keyPressEvent(e);
+}
+
 void RichTextBox::keyReleaseEvent(QKeyEvent* e)
 {
     QPlainTextEdit::keyReleaseEvent(e);
+    // Only a key pressed here is released here: the release of the key that opened the
+    // window (its shortcut, or Enter in a menu) comes to the box that then has the focus.
+    if (!m_gedrueckt.contains(e->key())) return;
+    if (!e->isAutoRepeat()) m_gedrueckt.remove(e->key());
     emit keyUp();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* e)
+{
+    // A key held while the focus went elsewhere is released there.
+    m_gedrueckt.clear();
+    QPlainTextEdit::focusOutEvent(e);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e)

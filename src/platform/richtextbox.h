@@ -1,8 +1,9 @@
 #pragma once
 // A multi-line text box used for plain text, with what the program reads and writes of a
 // rich text box: its text with CR LF line ends, the selection as start, length and text,
-// and key-release and mouse-release events.
+// and key-release (of keys pressed in the box) and mouse-release events.
 #include <QPlainTextEdit>
+#include <QSet>
 
 class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -28,6 +29,11 @@ signals:
     void mouseUp();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QSet<int> m_gedrueckt;   // keys pressed in the box and not yet released
 };

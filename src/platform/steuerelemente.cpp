@@ -134,8 +134,7 @@ void SSPanel::paintEvent(QPaintEvent*)
     if (!m_caption.isEmpty()) {
         p.setPen(fore);
         p.setFont(font());
-        QRect raum = innen.adjusted(1, 0, -1, 0);
-        if (m_captionEnde > 0) raum.setRight(qMin(raum.right(), m_captionEnde - 1));
+        const QRect raum = captionRaum();
         const auto [faktor, text] = einpassen(fontMetrics(), m_caption, raum.width());
         if (faktor < 1.0) {
             p.save();
@@ -149,6 +148,19 @@ void SSPanel::paintEvent(QPaintEvent*)
         }
     }
 }
+
+QRect SSPanel::captionRaum() const
+{
+    QRect innen = rect();
+    const int inset = (m_outer != Keine ? m_bevelWidth : 0) + m_borderWidth;
+    innen.adjust(inset, inset, -inset, -inset);
+    if (m_inner != Keine) innen.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+    QRect raum = innen.adjusted(1, 0, -1, 0);
+    if (m_captionEnde > 0) raum.setRight(qMin(raum.right(), m_captionEnde - 1));
+    return raum;
+}
+
+QString SSPanel::gezeigterText() const { return einpassen(fontMetrics(), m_caption, captionRaum().width()).second; }
 
 std::pair<double, QString> SSPanel::einpassen(const QFontMetrics& fm, const QString& text, int breite)
 {

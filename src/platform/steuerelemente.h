@@ -62,6 +62,8 @@ public:
     // How the caption is drawn into a room `breite` pixels wide: the horizontal scale and
     // the text (elided where needed).
     static std::pair<double, QString> einpassen(const QFontMetrics& fm, const QString& text, int breite);
+    // The caption as it is drawn: whole, or cut off with "…" where it does not fit.
+    QString gezeigterText() const;
 
 signals:
     void clicked();
@@ -79,6 +81,8 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
+    QRect captionRaum() const;
+
     QString m_caption;
     Qt::Alignment m_align = Qt::AlignCenter;
     QColor m_back, m_fore;
@@ -133,6 +137,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 private:
+    QRect captionRaum() const;
+
     QString m_caption;
     QColor m_fore;
 };

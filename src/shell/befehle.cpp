@@ -128,6 +128,9 @@ void HandbuchUmschalten(bool an)
         cmb->clear();
         const auto& liste = PW::datei().Wissensliste;
         for (int n = 1; n <= 20; ++n) cmb->addItem(liste[n]);
+        // The refilled list holds no choice yet: the first name would look chosen while the
+        // header keeps its area.
+        cmb->setCurrentIndex(-1);
     }
 }
 

@@ -16,7 +16,9 @@ enum class Art { Meldung, Nachricht, Eingabe, System, Datei, Sonstig };
 // What was shown.
 struct Gezeigt {
     Art art = Art::Sonstig;
-    int symbol = 0;         // picture (Meldung) or symbol (Nachricht, Eingabe)
+    int symbol = 0;         // picture (Meldung), symbol (Nachricht, Eingabe), or the system
+                            // box's icon as QMessageBox numbers it (0 none, 2 exclamation,
+                            // 4 question)
     QString titel;
     QString text;
     QString nr;             // message number as text

@@ -74,7 +74,7 @@ Antwortcode Systembox(const QString& Titel, const QString& Text, Knopfsatz Knoep
 Antwortcode Systemfenster(const QString& Titel, const QString& Text, Knopfsatz Knoepfe,
                           QMessageBox::Icon Symbol = QMessageBox::NoIcon)
 {
-    DIALOG::Gezeigt g{DIALOG::Art::System, 0, Titel, Text, QString(), Knoepfe, QString(), QString()};
+    DIALOG::Gezeigt g{DIALOG::Art::System, int(Symbol), Titel, Text, QString(), Knoepfe, QString(), QString()};
     if (auto a = DIALOG::vorbei(g)) return Knoepfe == Knopfsatz::OK ? Antwortcode::OK : a->ergebnis;
     return Systembox(Titel, Text, Knoepfe, Symbol);
 }
@@ -147,6 +147,11 @@ Antwortcode SystemmeldungOkAbbrechen(const QString& Text)
 Antwortcode SystemWarnung(const QString& Titel, const QString& Text, Knopfsatz Knoepfe)
 {
     return Systemfenster(Titel, Text, Knoepfe, QMessageBox::Warning);
+}
+
+Antwortcode SystemFrage(const QString& Titel, const QString& Text, Knopfsatz Knoepfe)
+{
+    return Systemfenster(Titel, Text, Knoepfe, QMessageBox::Question);
 }
 
 void Fehlermeldung(const QString& Ort, int Fehlernummer, const QString& Beschreibung)

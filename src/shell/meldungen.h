@@ -39,6 +39,8 @@ PW::Antwortcode SystemmeldungOkAbbrechen(const QString& Text);
 // Plain system message box with the exclamation icon, a title of its own and OK alone, OK
 // and Abbrechen, or Wiederholen and Abbrechen.
 PW::Antwortcode SystemWarnung(const QString& Titel, const QString& Text, PW::Knopfsatz Knoepfe);
+// The same box with the question icon.
+PW::Antwortcode SystemFrage(const QString& Titel, const QString& Text, PW::Knopfsatz Knoepfe);
 
 // Reports a run-time error (number and the system's description) with its location text
 // "MODUL : Prozedur" through a notice with picture 1 and number 1.

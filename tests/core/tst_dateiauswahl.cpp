@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("Punkt vorn") << ".pwk" << true << "";
         QTest::newRow("Geraet im Namen") << "CONFIG" << true << "";
         QTest::newRow("leer") << "" << false << "";
-        QTest::newRow("nur Blanks") << "   " << false << " Nur aus Leerzeichen kann ein Dateiname nicht bestehen.";
+        QTest::newRow("nur Blanks") << "   " << false << " Ein Dateiname nur aus Leerzeichen geht nicht.";
         QTest::newRow("Punkt") << "." << false << " \".\" steht für einen Ordner und ist kein Dateiname.";
         QTest::newRow("Eltern") << ".." << false << " \"..\" steht für einen Ordner und ist kein Dateiname.";
         QTest::newRow("Schraegstrich") << "a/b" << false << zeichen("/");
@@ -104,17 +104,52 @@ private slots:
         QTest::newRow("zu") << "a>b" << false << zeichen(">");
         QTest::newRow("Strich") << "a|b" << false << zeichen("|");
         QTest::newRow("das erste zaehlt") << "a?b:c" << false << zeichen("?");
-        QTest::newRow("Anfuehrung") << "a\"b" << false << " Das Anführungszeichen \" ist in einem Dateinamen nicht erlaubt.";
+        QTest::newRow("Anfuehrung") << "a\"b" << false << " Das Zeichen \" ist in einem Dateinamen nicht erlaubt.";
         QTest::newRow("Steuerzeichen") << "a\tb" << false
                                        << " Steuerzeichen sind in einem Dateinamen nicht erlaubt.";
-        QTest::newRow("Geraet") << "con.txt" << false << " \"con\" ist ein Gerätename und als Dateiname nicht erlaubt.";
-        QTest::newRow("Geraet gross") << "LPT9" << false << " \"LPT9\" ist ein Gerätename und als Dateiname nicht erlaubt.";
+        QTest::newRow("Geraet") << "con.txt" << false << " \"con\" ist ein Gerätename, kein Dateiname.";
+        QTest::newRow("Geraet gross") << "LPT9" << false << " \"LPT9\" ist ein Gerätename, kein Dateiname.";
     }
     void namen()
     {
         QFETCH(QString, name);
         QTEST(NameZulaessig(name), "ok");
         QTEST(NameHinweis(name), "hinweis");
+    }
+
+    // A name a save gives a file: with the extension the save adds, its encoded bytes may
+    // not pass the file system's limit (the last name inside and the first past it).
+    void langeNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<bool>("ok");
+        const QString x = QStringLiteral("x");
+        QTest::newRow("255 mit .PWK") << x.repeated(251) << ".PWK" << 255 << true;
+        QTest::newRow("256 mit .PWK") << x.repeated(252) << ".PWK" << 255 << false;
+        QTest::newRow("300") << x.repeated(300) << ".PWK" << 255 << false;
+        QTest::newRow("Endung schon da") << x.repeated(251) + ".pwk" << ".PWK" << 255 << true;
+        QTest::newRow("Endung schon da, 256") << x.repeated(252) + ".PWK" << ".PWK" << 255 << false;
+        QTest::newRow("andere Endung zaehlt mit") << x.repeated(248) + ".txt" << ".PWK" << 255 << false;
+        QTest::newRow("ohne Endung") << x.repeated(255) << "" << 255 << true;
+        QTest::newRow("ohne Endung, 256") << x.repeated(256) << "" << 255 << false;
+        QTest::newRow("Umlaute zaehlen doppelt") << QStringLiteral("ä").repeated(125) + "x" << ".TXT" << 255 << true;
+        QTest::newRow("Umlaute, ein Byte zu viel") << QStringLiteral("ä").repeated(126) << ".TXT" << 255 << false;
+        QTest::newRow("kleine Grenze") << x.repeated(9) << ".TXT" << 12 << false;
+        QTest::newRow("kleine Grenze, passt") << x.repeated(8) << ".TXT" << 12 << true;
+    }
+    void langeNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, endung);
+        QFETCH(int, grenze);
+        QFETCH(bool, ok);
+        QCOMPARE(NameZulaessig(name, endung, grenze), ok);
+        QCOMPARE(NameHinweis(name, endung, grenze),
+                 ok ? QString() : QStringLiteral(" Der Dateiname ist zu lang für dieses Laufwerk."));
+        // Every other reason comes first.
+        QCOMPARE(NameHinweis(name + QStringLiteral("?"), endung, grenze), NameHinweis(QStringLiteral("?")));
     }
 
     void kopierName_data()

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -568,15 +569,40 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 1);
     }
 
-    // A name that turns out to be unusable leads back to the file dialog.
+    // A name that turns out to be unusable leads back to the file dialog, after the system's
+    // box with the question icon, shown for real and answered with its one button, OK.
     void fehlendeDateiWaehltNeu()
     {
         datei(pfiff(QStringLiteral("GIBTESNICHT.PWK")));
         DIALOG::antworte(OK);   // "Fehler Nummer 53 ..."
-        DIALOG::antworte(OK);   // "Mit dem Dateinamen stimmt etwas nicht !"
+        DIALOG::echtZeigen(Art::System);
         dateiAbbrechen();
         DIALOG::antworte(OK);   // "Keine Datei ausgewählt !"
+        // Any other window instead of the box shows in what was recorded.
+        DIALOG::beiUnerwartet([](const DIALOG::Gezeigt&) {});
+        const auto zurueck = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        QString titel, text;
+        QStringList knoepfe;
+        TESTHILFEN::ModalesFenster fenster([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                symbol = box->icon();
+                titel = box->windowTitle();
+                text = box->text();
+                for (QAbstractButton* k : box->buttons()) knoepfe << k->text();
+            }
+            TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter"));
+        });
         DATEI::Oeffnen_Formular(0);
+        QCOMPARE(fenster.klasse, QByteArray("QMessageBox"));
+        QVERIFY(!fenster.blieb);
+        QCOMPARE(symbol, QMessageBox::Question);
+        QCOMPARE(titel, QStringLiteral("Fehler beim Laden !"));
+        QCOMPARE(text, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"));
+        QCOMPARE(knoepfe, QStringList{QStringLiteral("OK")});
+        QCOMPARE(DIALOG::gezeigt().size(), 5);
+        QCOMPARE(DIALOG::gezeigt().at(2).art, Art::System);
+        QCOMPARE(DIALOG::gezeigt().at(2).symbol, int(QMessageBox::Question));
         QCOMPARE(DIALOG::gezeigt().at(2).text, QStringLiteral("Mit dem Dateinamen stimmt etwas nicht !"));
         QCOMPARE(DIALOG::gezeigt().at(3).art, Art::Datei);
         QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Keine Datei ausgewählt !"));
@@ -703,7 +729,6 @@ private slots:
         QCOMPARE(namen(), QStringList{"T1.PWK"});   // *.PWK again, the *.bak option stays
         QVERIFY(p->optPattern[1]->isChecked());
         QCOMPARE(p->listenArt(), QStringLiteral("WFFragen"));
-        QVERIFY(PW::form().FormularTyp.isEmpty());   // listing is no open form
         p->cmdNeuPW_Click();
         QCOMPARE(namen(), (QStringList{"a.pwk", "B.PWK"}));
         QCOMPARE(p->filDateiliste->palette().color(QPalette::Base), QColor(255, 255, 191));
@@ -735,6 +760,90 @@ private slots:
         frmPWformulare::ListenknopfSetzen(QStringLiteral("cmdNeuWF"), false);
         QVERIFY(frmPWformulare::instanz());
         QVERIFY(!frmPWformulare::instanz()->cmdNeuWF->isEnabled());
+    }
+
+    // A list button sets the form kind to the listed kind, whether a form is open or not: the
+    // reader then refuses a form of the other kind with its message, from the list and
+    // through the open command; the other list button takes it back. Real clicks throughout.
+    void pickerListenknopfSetztArt()
+    {
+        schreibe(test(QStringLiteral("QUIZ.PWK")), fixture("RUNDE07.PWK"));
+        schreibe(test(QStringLiteral("T1.PWK")), fixture("TEST01.PWK"));
+        schreibe(pfiff(QStringLiteral("QUIZ.PWK")), fixture("RUNDE07.PWK"));
+        auto* p = frmPWformulare::holen();
+        const auto doppelklick = [&p](const char* name) {
+            auto* l = p->filDateiliste;
+            const auto t = l->findItems(QLatin1String(name), Qt::MatchExactly);
+            QVERIFY2(!t.isEmpty(), name);
+            const QPoint stelle = l->visualItemRect(t.first()).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, stelle);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, stelle);
+            aufraeumen();
+        };
+        const QString nurTest = QStringLiteral("Ich kann jetzt kein Pfiffwerkformular laden.\r\n"
+                                               "Du mußt erst das Testformular schließen.");
+        // Each refusal is told once, as message 32.
+        const auto abgelehnt = [&nurTest] {
+            int n = 0;
+            for (const auto& g : DIALOG::gezeigt())
+                if (g.art == Art::Meldung && g.nr == QStringLiteral("32")) {
+                    QCOMPARE(g.text, nurTest);
+                    QCOMPARE(g.symbol, 5);
+                    QCOMPARE(g.knopf, QStringLiteral("Das ist kein Problem, das mache ich doch sofort !"));
+                    ++n;
+                }
+            QCOMPARE(n, 1);
+            QVERIFY(!frmPWFragen::instanz() && !frmWFFragen::instanz());
+            QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
+            QVERIFY(PW::datei().FormularDatei.isEmpty());
+        };
+
+        // With no form open, the test list: a quiz form lying among the test forms is refused.
+        QVERIFY(PW::form().FormularTyp.isEmpty());
+        QTest::mouseClick(p->cmdNeuWF, Qt::LeftButton);
+        QCOMPARE(p->listenArt(), QStringLiteral("WFFragen"));
+        QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
+        DIALOG::leeren();
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        doppelklick("QUIZ.PWK");
+        abgelehnt();
+        // So is a quiz form through the open command, from the main window's button.
+        DIALOG::leeren();
+        datei(pfiff(QStringLiteral("QUIZ.PWK")));
+        DIALOG::antworteAuf(Art::Meldung, OK);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdLaden"))), Qt::LeftButton);
+        aufraeumen();
+        abgelehnt();
+        // A picker that comes back has both list buttons: no form is open.
+        QTest::mouseClick(p->cmdAbbruch, Qt::LeftButton);
+        aufraeumen();
+        p = frmPWformulare::holen();
+        QVERIFY(p->cmdNeuPW->isEnabled() && p->cmdNeuWF->isEnabled());
+        QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
+
+        // The quiz list takes the quiz form.
+        QTest::mouseClick(p->cmdNeuPW, Qt::LeftButton);
+        QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));
+        DIALOG::leeren();
+        doppelklick("QUIZ.PWK");
+        QVERIFY(frmPWFragen::instanz());
+        QCOMPARE(PW::datei().FormularDatei, pfiff(QStringLiteral("QUIZ.PWK")));
+        QVERIFY(DIALOG::gezeigt().isEmpty());
+        // While it is open, the test list button is off, and the kind stays the open form's.
+        QVERIFY(!p->cmdNeuWF->isEnabled());
+        QTest::mouseClick(p->cmdNeuWF, Qt::LeftButton);
+        QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));
+        QCOMPARE(p->listenArt(), QStringLiteral("PWFragen"));
+
+        // Closed, the test list takes a test form.
+        QCOMPARE(DATEI::Schliessen_PWFormular(), PW::Nachfrage::Weiter);
+        aufraeumen();
+        QTest::mouseClick(p->cmdNeuWF, Qt::LeftButton);
+        QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
+        doppelklick("T1.PWK");
+        QVERIFY(frmWFFragen::instanz());
+        QCOMPARE(PW::datei().FormularDatei, test(QStringLiteral("T1.PWK")));
+        QVERIFY(DIALOG::gezeigt().isEmpty());
     }
 
     // A form saved while the picker lists its folder shows there at once, and stays after the
@@ -862,7 +971,7 @@ private slots:
                 QVERIFY(texte().contains(QStringLiteral("DATEI : Laden_Formulardatei :\r\nÜberlauf")));
             }
             QCOMPARE(p->lblDateiInfo->text(), info);
-            QVERIFY(PW::form().FormularTyp.isEmpty());
+            QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));   // the listed kind, as before
             QVERIFY(!frmPWFragen::instanz());
         }
         DIALOG::beiUnerwartet(nullptr);

@@ -3,11 +3,14 @@
 #include "core/dateiauswahl.h"
 #include "files/dateilisten.h"
 #include "files/frmDatei.h"
+#include "platform/bildschirm.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -386,6 +389,192 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("b.pwk"));
         QCOMPARE(hilfe->caption(), box);
         QVERIFY(speichern->isEnabled());
+    }
+
+    // Every reason the help line gives for a refused name is read whole, on the large and
+    // the small screen: typed (or pasted, for a control character) into the name box of a
+    // save request over the main window.
+    void jederGrundGanzInDerHilfezeile_data()
+    {
+        QTest::addColumn<QSize>("bildschirm");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("einfuegen");   // through the clipboard, with Ctrl+V
+        const QList<std::pair<const char*, QString>> namen = {
+            {"Leerzeichen", QStringLiteral("   ")},
+            {"Punkt", QStringLiteral(".")},
+            {"zwei Punkte", QStringLiteral("..")},
+            {"Anfuehrungszeichen", QStringLiteral("a\"")},
+            {"Strich", QStringLiteral("a|")},
+            {"Rueckstrich", QStringLiteral("a\\")},
+            {"Doppelpunkt", QStringLiteral("a:")},
+            {"Geraet LPT9", QStringLiteral("LPT9")},
+            {"Geraet COM9 mit Endung", QStringLiteral("COM9.PWK")},
+            {"Geraet con", QStringLiteral("con.txt")},
+            {"zu lang", QStringLiteral("x").repeated(300)},
+        };
+        for (const QSize b : {QSize(1280, 1024), QSize(1024, 768)}) {
+            const QByteArray groesse = QByteArray::number(b.width()) + "x" + QByteArray::number(b.height());
+            for (const auto& [zeile, name] : namen)
+                QTest::newRow(groesse + " " + zeile) << b << name << false;
+            QTest::newRow(groesse + " Steuerzeichen") << b << QStringLiteral("a\tb") << true;
+        }
+    }
+    void jederGrundGanzInDerHilfezeile()
+    {
+        QFETCH(QSize, bildschirm);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, einfuegen);
+        BILDSCHIRM::Metriken m;
+        m.breitePx = bildschirm.width();
+        m.hoehePx = bildschirm.height();
+        BILDSCHIRM::setzeFuerTests(m);
+        const auto zurueck = qScopeGuard([] { BILDSCHIRM::reset(); });
+        frmMDI mdi;
+        mdi.resize(bildschirm.width(), bildschirm.height() - 30);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        auto* hilfe = qobject_cast<SSPanel*>(mdi.control(QStringLiteral("pnlHilfe")));
+        QVERIFY(hilfe);
+        frmDatei f(&mdi);
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));   // the click into the box comes after
+        auto* name = c<QLineEdit>(f, "txtDateiname");
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCoreApplication::processEvents();   // the box selects its text once it has the focus
+        if (einfuegen) {
+            QGuiApplication::clipboard()->setText(eingabe);
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            TESTHILFEN::tasten(name, eingabe);
+        }
+        QCOMPARE(name->text(), eingabe);
+        QVERIFY(!c<SSCommand>(f, "cmdSpeichern")->isEnabled());
+        const QString zeile = hilfe->caption();
+        QCOMPARE(zeile, QStringLiteral(" ") + DATEIAUSWAHL::NameHinweis(eingabe, QStringLiteral(".PWK"), 255));
+        QVERIFY(zeile.size() > 2);
+        QCOMPARE(hilfe->gezeigterText(), zeile);
+    }
+
+    // A name longer than the file system allows (in bytes of the encoded name, with the
+    // extension the save adds) is refused as it is typed, as for every other reason: the help
+    // line names the length and Speichern greys. The last length inside the limit saves.
+    void zuLangerName_data()
+    {
+        QTest::addColumn<int>("anfrage");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("ok");
+        const QString x = QStringLiteral("x");
+        const int form = int(Dateianfrage::FormularSpeichernUnter), fragen = int(Dateianfrage::FragenSpeichernUnter);
+        QTest::newRow("Formular, 300 x") << form << x.repeated(300) << false;
+        QTest::newRow("Formular, 251 x und .PWK") << form << x.repeated(251) << true;
+        QTest::newRow("Formular, 252 x und .PWK") << form << x.repeated(252) << false;
+        QTest::newRow("Formular, mit Endung getippt") << form << x.repeated(251) + QStringLiteral(".pwk") << true;
+        QTest::newRow("Fragen, 251 x und .TXT") << fragen << x.repeated(251) << true;
+        QTest::newRow("Fragen, 252 x und .TXT") << fragen << x.repeated(252) << false;
+        QTest::newRow("Fragen, Umlaute") << fragen << QStringLiteral("ä").repeated(126) << false;
+        QTest::newRow("Fragen, Umlaute, passt") << fragen << QStringLiteral("ä").repeated(125) << true;
+    }
+    void zuLangerName()
+    {
+        QFETCH(int, anfrage);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, ok);
+        frmMDI mdi;
+        auto* hilfe = qobject_cast<SSPanel*>(mdi.control(QStringLiteral("pnlHilfe")));
+        QVERIFY(hilfe);
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage(anfrage));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));   // the click into the box comes after
+        auto* name = c<QLineEdit>(f, "txtDateiname");
+        auto* speichern = c<SSCommand>(f, "cmdSpeichern");
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCoreApplication::processEvents();   // the box selects its text once it has the focus
+        TESTHILFEN::tasten(name, eingabe);
+        QCOMPARE(name->text(), eingabe);
+        QCOMPARE(speichern->isEnabled(), ok);
+        const QString lang = QStringLiteral("  Der Dateiname ist zu lang für dieses Laufwerk.");
+        if (ok) QVERIFY(hilfe->caption() != lang);
+        else QCOMPARE(hilfe->caption(), lang);
+        QTest::mouseClick(speichern, Qt::LeftButton);
+        QCOMPARE(f.beantwortet(), ok);
+        if (ok) {
+            QCOMPARE(f.antwort().pfad, d + QLatin1Char('/') + eingabe);
+        } else {
+            // A short name again, and the name is good again.
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            TESTHILFEN::tasten(name, QStringLiteral("kurz"));
+            QVERIFY(speichern->isEnabled());
+            QCOMPARE(hilfe->caption(), QStringLiteral("  ausgewählter Dateiname"));
+        }
+    }
+
+    // A refused name corrected by typing brings back the box's own help line, and so does
+    // the pointer that comes to rest on the box afterwards; while the name is refused, the
+    // pointer on the box keeps the reason. Real keys and real mouse moves.
+    void hilfezeileNachKorrektur_data()
+    {
+        QTest::addColumn<QString>("korrektur");   // "<": Backspace, "alles": Ctrl+A and a new name
+        QTest::newRow("Backspace") << "<";
+        QTest::newRow("neu getippt") << "alles";
+    }
+    void hilfezeileNachKorrektur()
+    {
+        QFETCH(QString, korrektur);
+        frmMDI mdi;
+        auto* hilfe = qobject_cast<SSPanel*>(mdi.control(QStringLiteral("pnlHilfe")));
+        QVERIFY(hilfe);
+        frmDatei f;
+        f.anfrageEinrichten(Dateianfrage::FormularSpeichernUnter);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));   // the click into the box comes after
+        auto* name = c<QLineEdit>(f, "txtDateiname");
+        auto* liste = c<DATEI::DateiListe>(f, "filDateiliste");
+        const QString box = QStringLiteral("  ausgewählter Dateiname");
+        const QString andere = QStringLiteral("  filDateiliste");
+        const QString grund = QStringLiteral("  Das Zeichen \"|\" ist in einem Dateinamen nicht erlaubt.");
+        // The pointer comes onto the box from the list beside it.
+        const auto aufDieBox = [&](QPoint p) {
+            QTest::mouseMove(liste->viewport(), QPoint(10, 10));
+            QTRY_COMPARE(hilfe->caption(), andere);
+            QTest::mouseMove(name, p);
+        };
+        aufDieBox(QPoint(5, 5));
+        QTRY_COMPARE(hilfe->caption(), box);
+        QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();   // the box selects its text once it has the focus
+        TESTHILFEN::tasten(name, QStringLiteral("Runde|"));
+        QCOMPARE(hilfe->caption(), grund);
+        // Resting on the box, or coming back to it, the pointer keeps the reason.
+        QTest::mouseMove(name, QPoint(8, 6));
+        QCOMPARE(hilfe->caption(), grund);
+        aufDieBox(QPoint(12, 7));
+        QTRY_COMPARE(hilfe->caption(), grund);
+
+        if (korrektur == QLatin1String("<")) {
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QCOMPARE(name->text(), QStringLiteral("Runde"));
+        } else {
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            TESTHILFEN::tasten(name, QStringLiteral("Runde 2"));
+            QCOMPARE(name->text(), QStringLiteral("Runde 2"));
+        }
+        QCOMPARE(hilfe->caption(), box);
+        QVERIFY(c<SSCommand>(f, "cmdSpeichern")->isEnabled());
+        // The pointer on the box, and the pointer that comes back to it, show the box's line.
+        QTest::mouseMove(name, QPoint(14, 6));
+        QCOMPARE(hilfe->caption(), box);
+        aufDieBox(QPoint(6, 8));
+        QTRY_COMPARE(hilfe->caption(), box);
+        QTest::mouseMove(name, QPoint(20, 8));
+        QCOMPARE(hilfe->caption(), box);
     }
 
     void abbrechenUndSchliessen()

@@ -13,6 +13,7 @@
 #include "shell/status.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using enum PW::Antwortcode;
@@ -165,6 +167,55 @@ private slots:
         QCOMPARE(DATEI::EditorZeigen(), f);
         QCOMPARE(m_mdi->mdiArea()->subWindowList().size(), kinder);
         QCOMPARE(m_mdi->mdiArea()->activeSubWindow(), f->unterfenster());
+    }
+
+    // However the editor is opened, all eight clipboard and text buttons start disabled, also
+    // with text in the box: the release of the key that opened it (its shortcut, or Enter in
+    // the menu) comes to the box, but no key was pressed there. A key pressed and released in
+    // the text then enables "Textfenster leeren".
+    void oeffnenLaesstAlleKnoepfeAus_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("F12") << "F12";
+        QTest::newRow("Menü mit Tasten") << "menue";
+        QTest::newRow("Werkzeugknopf") << "knopf";
+    }
+    void oeffnenLaesstAlleKnoepfeAus()
+    {
+        QFETCH(QString, weg);
+        PW::datei().Notiztext = QStringLiteral("eins zwei drei");
+        m_mdi->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_mdi));
+        QWindow* fenster = m_mdi->windowHandle();
+        // The box has the keyboard focus before the key that opened the editor is released.
+        const auto imText = [] {
+            return frmEditor::instanz() && QApplication::focusWidget() == frmEditor::instanz()->txtNotiz;
+        };
+        if (weg == QLatin1String("F12")) {
+            QTest::keyPress(fenster, Qt::Key_F12);
+            QTRY_VERIFY(imText());
+            QTest::keyRelease(fenster, Qt::Key_F12);
+        } else if (weg == QLatin1String("menue")) {
+            QTest::keyClick(fenster, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QTRY_VERIFY(menue->activeAction());
+            QCOMPARE(menue->activeAction()->objectName(), QStringLiteral("mEditorPfiff"));
+            QTest::keyPress(menue, Qt::Key_Return);
+            QTRY_VERIFY(imText());
+            QTest::keyRelease(fenster, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(m_mdi->control(QStringLiteral("cmdEdit")), Qt::LeftButton);
+            QTRY_VERIFY(imText());
+        }
+        QCoreApplication::processEvents();
+        frmEditor* f = frmEditor::instanz();
+        QCOMPARE(f->text(), QStringLiteral("eins zwei drei"));
+        QCOMPARE(aktiv(f), QList<bool>(8, false));
+        QVERIFY(gruen());
+        QTest::keyClick(fenster, Qt::Key_End);
+        QCOMPARE(aktiv(f), (QList<bool>{false, false, false, false, false, false, false, true}));
+        QVERIFY(gruen());
     }
 
     void groesseUndLage()
@@ -707,6 +758,52 @@ private slots:
         f->cmdCopy_Click(7);
         QCOMPARE(f->text(), QString());
         QVERIFY(!f->cmdCopy[7]->isEnabled());
+    }
+
+    // "Ausschneiden" puts the selected text alone on the clipboard, "Ausschneiden + anhängen"
+    // the earlier contents followed by it, without a separator; both take the selection out of
+    // the text. Selected with keys and cut with a click on the button, as the user does.
+    void ausschneiden_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("vorher");        // the clipboard before
+        QTest::addColumn<int>("rechts");           // Right presses before the selection
+        QTest::addColumn<QList<int>>("auswahl");   // keys pressed with Shift
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QString>("text");
+        const QList<int> vierRechts{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right};
+        QTest::newRow("Ausschneiden") << 2 << "vorher" << 5 << vierRechts << "zwei" << "eins  drei\r\nvier";
+        QTest::newRow("Ausschneiden, leere Ablage") << 2 << "" << 5 << vierRechts << "zwei" << "eins  drei\r\nvier";
+        QTest::newRow("Ausschneiden + anhängen") << 3 << "vorher" << 5 << vierRechts << "vorherzwei"
+                                                  << "eins  drei\r\nvier";
+        QTest::newRow("Ausschneiden + anhängen, leere Ablage") << 3 << "" << 5 << vierRechts << "zwei"
+                                                                << "eins  drei\r\nvier";
+        QTest::newRow("über den Zeilenumbruch") << 3 << "vorher" << 10 << QList<int>{Qt::Key_End, Qt::Key_Right, Qt::Key_Right}
+                                                 << "vorherdrei\nv" << "eins zwei ier";
+    }
+    void ausschneiden()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QString, vorher);
+        QFETCH(int, rechts);
+        QFETCH(QList<int>, auswahl);
+        QClipboard* cb = QGuiApplication::clipboard();
+        cb->setText(vorher);
+        PW::datei().Notiztext = QStringLiteral("eins zwei drei\r\nvier");
+        frmEditor* f = oeffnen();
+        RichTextBox* t = f->txtNotiz;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::keyClick(t, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < rechts; ++i) QTest::keyClick(t, Qt::Key_Right);
+        for (int k : auswahl) QTest::keyClick(t, Qt::Key(k), Qt::ShiftModifier);
+        QVERIFY(f->cmdCopy[knopf]->isEnabled());
+        QTest::mouseClick(f->cmdCopy[knopf], Qt::LeftButton);
+        QTEST(cb->text(), "ablage");
+        QTEST(f->text(), "text");
+        QCOMPARE(t->selLength(), 0);
+        QVERIFY(rot());
+        // The paste and clear-clipboard buttons stay as they were.
+        QVERIFY(!f->cmdCopy[4]->isEnabled() && !f->cmdCopy[6]->isEnabled());
     }
 
     // The text box's context menu: its clipboard entries are the tool strip's commands, with

@@ -14,9 +14,11 @@
 #include "shell/programmende.h"
 #include "shell/status.h"
 #include "shell/tray.h"
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -77,6 +79,28 @@ class TestBefehle : public QObject {
         aufraeumen();
         DIALOG::leeren();
         return frmPWFragen::instanz();
+    }
+
+    // Picks an entry of a list as the user does: opens it with a click, moves onto the entry
+    // and clicks it once the list shows it.
+    static void waehlen(QComboBox* liste, int eintrag)
+    {
+        QTest::mouseClick(liste, Qt::LeftButton);
+        QAbstractItemView* v = liste->view();
+        const QModelIndex index = v->model()->index(eintrag, liste->modelColumn(), liste->rootModelIndex());
+        QRect zeile;
+        QTRY_VERIFY(v->isVisible() && !(zeile = v->visualRect(index).intersected(v->viewport()->rect())).isEmpty());
+        QTest::mouseMove(v->viewport(), zeile.center());
+        // A list that has just opened lets a click pass as the end of the click that opened
+        // it: clicked until the choice arrives.
+        QElapsedTimer frist;
+        frist.start();
+        while (v->isVisible() && frist.elapsed() < 30000) {
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, zeile.center());
+            if (v->isVisible()) QTest::qWait(10);
+        }
+        QVERIFY(!v->isVisible());
+        QCOMPARE(liste->currentIndex(), eintrag);
     }
 
     void setzeWurzel()
@@ -473,6 +497,44 @@ private slots:
         editor = neuesQuiz();
         QVERIFY(!r->value());
         QCOMPARE(editor->cmbWissen->itemText(1), gebiet1);
+    }
+
+    // After the toggle refilled the area chooser, the chooser shows no choice until the user
+    // picks one: its first name must not look chosen while the header keeps its own area.
+    void bereichswahlNachDemUmschalten()
+    {
+        auto* r = qobject_cast<SSRibbon*>(haupt(QStringLiteral("grpPWWF")));
+        QVERIFY(r);
+        auto* editor = neuesQuiz();
+        QVERIFY(editor);
+        QComboBox* wahl = editor->cmbWissen;
+        const auto oeffnen = [&](int spalte) {
+            QTest::mouseClick(editor->pnlWissen(spalte), Qt::LeftButton);
+            QTRY_VERIFY(wahl->isVisible());
+        };
+        // An area chosen before the toggle (the editor's list has an empty first item).
+        oeffnen(2);
+        waehlen(wahl, 3);
+        QString kopf = PW::datei().Wissensliste[3];
+        QVERIFY(!kopf.isEmpty());
+        QCOMPARE(editor->pnlWissen(2)->caption(), kopf);
+
+        for (const bool an : {true, false}) {
+            QTest::mouseClick(r, Qt::LeftButton);
+            QCOMPARE(r->value(), an);
+            QCOMPARE(wahl->count(), 20);
+            oeffnen(2);
+            QCOMPARE(wahl->currentIndex(), -1);
+            QCOMPARE(wahl->currentText(), QString());
+            QCOMPARE(editor->pnlWissen(2)->caption(), kopf);   // the header keeps its area
+            // The first name counts only when the user picks it.
+            PW::shell().FormularGeaendert = 0;
+            waehlen(wahl, 0);
+            kopf = PW::datei().Wissensliste[1];
+            QCOMPARE(editor->pnlWissen(2)->caption(), kopf);
+            if (an) QCOMPARE(kopf, QStringLiteral("Andacht"));
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+        }
     }
 
     // ---- Menus, help, mail, homepage -----------------------------------------------------
