@@ -123,7 +123,10 @@ private slots:
             if (name.startsWith(QLatin1String("XDG_")) || name.startsWith(QLatin1String("CUPS_"))
                 || name.startsWith(QLatin1String("DBUS_")) || name == QLatin1String("PW_TESTHEIM"))
                 umgebung.remove(name);
+        // Its home and its system-wide print settings hold nothing unless the row says so;
+        // the settings of the computer the test runs on play no part.
         umgebung.insert(QStringLiteral("HOME"), maschine(QStringLiteral("leer")));
+        umgebung.insert(QStringLiteral("CUPS_SERVERROOT"), maschine(QStringLiteral("leer")));
         umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), maschine(QStringLiteral("laufzeit")));
         for (QString e : einstellungen) {
             e.replace(QStringLiteral("%s"), m_server.socket()).replace(QStringLiteral("%m"), m_maschine.path());
