@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -294,9 +295,12 @@ private:
 // Runs the named slots of this test program once more on an X display of its own (a
 // virtual screen), where the toolkit's drag runs an event loop of its own until the button
 // is released or Escape is pressed, and carries drops between windows, as on a desktop; the
-// offscreen platform of the other tests ends every drag at once. Gives the run's exit code
-// and output, -1 when no virtual screen could start here, and -2 when the run hung or crashed.
-inline int aufEigenemBildschirm(const QStringList& faelle, QByteArray& ausgabe)
+// offscreen platform of the other tests ends every drag at once. With `fensterverwalter` a
+// window manager runs there, as on a desktop, and the slots start once it has taken the
+// screen: it frames the windows and gives the activation to them and to other programs'.
+// Gives the run's exit code and output, -1 when no virtual screen (or window manager) could
+// start here, and -2 when the run hung or crashed.
+inline int aufEigenemBildschirm(const QStringList& faelle, QByteArray& ausgabe, bool fensterverwalter = false)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return -1;
@@ -320,13 +324,47 @@ inline int aufEigenemBildschirm(const QStringList& faelle, QByteArray& ausgabe)
     bool ok = false;
     const int anzeige = nummer.trimmed().toInt(&ok);
     if (!ok) return -1;
+    const QString display = QStringLiteral(":%1").arg(anzeige);
+
+    QProcess wm;
+    const auto wmBeenden = qScopeGuard([&wm] {
+        if (wm.state() == QProcess::NotRunning) return;
+        wm.terminate();
+        if (!wm.waitForFinished(10000)) {
+            wm.kill();
+            wm.waitForFinished();
+        }
+    });
+    if (fensterverwalter) {
+        const QString icewm = QStandardPaths::findExecutable(QStringLiteral("icewm"));
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        if (icewm.isEmpty() || xprop.isEmpty()) return -1;
+        QProcessEnvironment wmUmgebung = QProcessEnvironment::systemEnvironment();
+        wmUmgebung.insert(QStringLiteral("DISPLAY"), display);
+        wm.setProcessEnvironment(wmUmgebung);
+        wm.setProgram(icewm);
+        wm.setStandardOutputFile(QProcess::nullDevice());
+        wm.setStandardErrorFile(QProcess::nullDevice());
+        wm.start();
+        // It has taken the screen once it names its window on the screen's root window, as
+        // every window manager of today's desktops does; however long a loaded machine takes.
+        bool bereit = false;
+        for (int versuch = 0; versuch < 1200 && !bereit && wm.state() != QProcess::NotRunning; ++versuch) {
+            QProcess frage;
+            frage.setProcessEnvironment(wmUmgebung);
+            frage.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            bereit = frage.waitForFinished(60000) && frage.readAllStandardOutput().contains("window id");
+            if (!bereit) QThread::msleep(50);
+        }
+        if (!bereit) return -1;
+    }
 
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
     p.setArguments(faelle);
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    umgebung.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(anzeige));
+    umgebung.insert(QStringLiteral("DISPLAY"), display);
     p.setProcessEnvironment(umgebung);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start();

@@ -229,6 +229,27 @@ private slots:
         QTest::newRow("16-bit overflow") << QByteArray(test).replace("\r\n57\r\n", "\r\n40000\r\n") << fehler << 6;
         QTest::newRow("points of a row above 20") << QByteArray(test).replace("\r\n10\r\n", "\r\n21\r\n") << fehler << 6;
         QTest::newRow("eight areas") << QByteArray(quiz).replace("\r\n6\r\n\"\"", "\r\n8\r\n\"\"") << fehler << 6;
+        // Each limit of the board: the last value inside is read (the file as it stands is at
+        // all three), the first one past it is refused.
+        const auto brett = [&quiz](int gesamt, int proWissen, int wissen) {
+            return QByteArray(quiz).replace("\"[PWINI]\"\r\n\"PW\"\r\n30\r\n5\r\n6\r\n",
+                                            QStringLiteral("\"[PWINI]\"\r\n\"PW\"\r\n%1\r\n%2\r\n%3\r\n")
+                                                .arg(gesamt).arg(proWissen).arg(wissen).toLatin1());
+        };
+        QTest::newRow("30 questions, 5 per area, 6 areas") << brett(30, 5, 6) << int(Stand::Gelesen) << 0;
+        QTest::newRow("31 questions in all") << brett(31, 5, 6) << fehler << 6;
+        QTest::newRow("6 questions per area") << brett(30, 6, 6) << fehler << 6;
+        QTest::newRow("7 areas") << brett(30, 5, 7) << fehler << 6;
+        // The first value past the other limits (the largest ones inside are read above),
+        // on the last kind, Ereignis.
+        const QByteArray ereignis("\r\n2\r\n10\r\n\"\"\r\n\"\"\r\n\"\"\r\n1.5\r\n");
+        QTest::newRow("6 fields of a kind") << QByteArray(quiz).replace(ereignis, "\r\n6\r\n10\r\n\"\"\r\n\"\"\r\n\"\"\r\n1.5\r\n")
+                                            << fehler << 6;
+        QTest::newRow("21 points of a kind") << QByteArray(quiz).replace(ereignis, "\r\n2\r\n21\r\n\"\"\r\n\"\"\r\n\"\"\r\n1.5\r\n")
+                                             << fehler << 6;
+        QTest::newRow("spacing 2.51 mm") << QByteArray(quiz).replace("\r\n1.5\r\n7\r\n", "\r\n2.51\r\n7\r\n") << fehler << 6;
+        QTest::newRow("colour 16") << QByteArray(quiz).replace("\r\n1.5\r\n7\r\n", "\r\n1.5\r\n16\r\n") << fehler << 6;
+        QTest::newRow("201 points in all") << QByteArray(test).replace("\r\n57\r\n", "\r\n201\r\n") << fehler << 6;
         QTest::newRow("negative count") << QByteArray(quiz).replace("\r\n5\r\n6\r\n", "\r\n-5\r\n6\r\n") << fehler << 6;
         QTest::newRow("spacing 7 mm") << QByteArray(quiz).replace("\r\n1.5\r\n", "\r\n7\r\n") << fehler << 6;
         QTest::newRow("colour 99") << QByteArray(quiz).replace("\r\n1.5\r\n7\r\n", "\r\n1.5\r\n99\r\n") << fehler << 6;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,9 +116,12 @@ private slots:
     }
 
     // The program's own frame with the quiz editor, the test editor or the text editor in
-    // front: while the message window that F5 brings is up, and after it is gone, the bar
-    // shows that editor's menus (the frame's own for the text editor, which has none); a
-    // click on another child window's title bar then changes them.
+    // front: while the message window that F5 brings is up, also while another program has
+    // the activation, and after the message is gone, the bar shows that editor's menus (the
+    // frame's own for the text editor, which has none); a click on another child window's
+    // title bar then changes them. On a desktop of its own (see unterDerMeldungAufEigenemBildschirm),
+    // where the windows' activation is real: the child area reports that none of its windows
+    // is active only once the program has lost the activation, and the bar is read then.
     void bleibtUnterDerMeldung_data()
     {
         QTest::addColumn<QString>("editor");
@@ -127,6 +131,8 @@ private slots:
     }
     void bleibtUnterDerMeldung()
     {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Runs on a virtual screen with a window manager, started by unterDerMeldungAufEigenemBildschirm.");
         QFETCH(QString, editor);
         PW::resetAll();
         PW::shell().ProgrammPfad = m_ordner.path();
@@ -174,9 +180,26 @@ private slots:
         QTest::mouseClick(flaeche, Qt::LeftButton, {}, QPoint(flaeche->width() - 4, 6));
         QTRY_COMPARE(QApplication::focusWidget(), box);
 
-        QStringList waehrend;
+        // While the message is up, another program takes the activation, as when the user
+        // looks something up there: the child area then reports that none of its windows is
+        // active, and the bar is read once it has.
+        QStringList waehrend, daneben;
+        bool keinesAktiv = false;
+        const auto bericht = connect(area, &QMdiArea::subWindowActivated, mdi, [&](QMdiSubWindow* s) {
+            if (!s) keinesAktiv = true;
+        });
         TESTHILFEN::ModalesFenster meldung([&](QWidget* w) {
             waehrend = namen(mdi);
+            QProcess anderes;
+            anderes.start(QStringLiteral("xmessage"), {QStringLiteral("ein anderes Programm")});
+            QVERIFY2(anderes.waitForStarted(60000), "no xmessage: scripts/setup installs it");
+            const bool verloren = QTest::qWaitFor([&] { return keinesAktiv; }, 60000);
+            daneben = namen(mdi);
+            anderes.kill();
+            anderes.waitForFinished();
+            QVERIFY2(verloren, "the program kept the activation");
+            // The window manager gives the activation back to the message.
+            QVERIFY(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 60000));
             TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("escape"));
         });
         DIALOG::leeren();
@@ -186,12 +209,12 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().art, DIALOG::Art::Nachricht);
         QCOMPARE(meldung.klasse, QByteArray("frmNachricht"));
         QVERIFY(!meldung.blieb);
+        disconnect(bericht);
         QCOMPARE(waehrend, erwartet);
+        QCOMPARE(daneben, erwartet);
 
-        // The frame is active again, as the window manager makes it (the offscreen platform
-        // leaves that to the test), and the editor is its active child once more.
-        mdi->activateWindow();
-        QApplication::setActiveWindow(mdi);
+        // The frame is active again, as the window manager makes it, and the editor is its
+        // active child once more.
         QVERIFY(QTest::qWaitForWindowActive(mdi));
         QTRY_COMPARE(area->activeSubWindow(), kind);
         QCOMPARE(namen(mdi), erwartet);
@@ -204,6 +227,17 @@ private slots:
         titelKlicken(andere);
         QTRY_COMPARE(area->activeSubWindow(), andere);
         QCOMPARE(namen(mdi), editor == QLatin1String("text") ? formularMenus : eigene);
+    }
+
+    void unterDerMeldungAufEigenemBildschirm()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Started from the offscreen run only.");
+        QByteArray ausgabe;
+        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("bleibtUnterDerMeldung")}, ausgabe, true);
+        if (rc == -1) QSKIP("No virtual screen (Xvfb) with a window manager (icewm) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
     }
 };
 

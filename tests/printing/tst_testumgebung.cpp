@@ -1,0 +1,161 @@
+// A test process finds no printer of the machine it runs on: whatever print service, default
+// printer and personal print settings that machine has, a test reaches only a print server
+// it started itself, and there the server's own default. The machine is played by a print
+// server of this test's with two queues, "PWTest" its default and "Zweite", and by the
+// settings a desktop has; the test program is started on it as a child process.
+#include "druckserver.h"
+#include "testhilfen.h"
+#include <QDir>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+using DRUCKSERVER::Druckserver;
+using DRUCKSERVER::kWarteschlange;
+
+namespace {
+
+const QString kZweite = QStringLiteral("Zweite");
+// Told to the child process: the machine's home, and the print server the child reaches on
+// its own (as a print test does), if any.
+constexpr char kMaschinenheim[] = "PW_MASCHINENHEIM";
+constexpr char kEigenerDienst[] = "PW_EIGENER_DRUCKDIENST";
+
+} // namespace
+
+class TestTestumgebung : public QObject {
+    Q_OBJECT
+    Druckserver m_server;
+    QTemporaryDir m_maschine;
+
+    QString maschine(const QString& name) const { return m_maschine.filePath(name); }
+
+    // The machine's print service's default printer as its own client names it, in the
+    // surroundings `umgebung`: the setting is real there.
+    static QString standardDerMaschine(const QProcessEnvironment& umgebung)
+    {
+        QProcess p;
+        QProcessEnvironment u = umgebung;
+        u.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        p.setProcessEnvironment(u);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
+        if (!p.waitForFinished(60000)) return QStringLiteral("(no answer)");
+        return QString::fromLocal8Bit(p.readAll()).section(QLatin1Char(':'), 1).trimmed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet(kMaschinenheim)) return;   // the child: it needs no machine
+        QString grund;
+        QVERIFY2(m_server.starten(grund), qPrintable(grund));
+        QVERIFY2(m_server.warteschlange(), "the queue could not be made");
+        QVERIFY(m_server.weitereWarteschlange(kZweite));
+        // The desktop's personal print settings, and the system-wide ones, each naming the
+        // second queue as the default.
+        for (const char* d : {"heim/.cups", "heim/.config", "system", "laufzeit"})
+            QVERIFY(QDir().mkpath(maschine(QLatin1String(d))));
+        QFile::setPermissions(maschine(QStringLiteral("laufzeit")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        for (const char* f : {"heim/.cups/lpoptions", "system/lpoptions"})
+            TESTHILFEN::schreibe(maschine(QLatin1String(f)), "Default " + kZweite.toUtf8() + "\n");
+        TESTHILFEN::schreibe(maschine(QStringLiteral("system/client.conf")),
+                             "ServerName " + QFile::encodeName(m_server.socket()) + "\n");
+    }
+    void cleanupTestCase() { m_server.anhalten(); }
+
+    // The printers this process finds: none, or where the machine (the parent's row) told
+    // it a print server of its own, that server's queues with the server's default. Runs in
+    // the suite too, where it checks the suite's own process.
+    void druckerDiesesProzesses()
+    {
+        const QString eigener = qEnvironmentVariable(kEigenerDienst);
+        if (!eigener.isEmpty()) qputenv("CUPS_SERVER", QFile::encodeName(eigener));
+        const QStringList drucker = QPrinterInfo::availablePrinterNames();
+        if (eigener.isEmpty()) {
+            QCOMPARE(drucker, QStringList());
+            QCOMPARE(QPrinterInfo::defaultPrinterName(), QString());
+        } else {
+            QVERIFY2(drucker.contains(kWarteschlange) && drucker.contains(kZweite), qPrintable(drucker.join(u' ')));
+            QCOMPARE(QPrinterInfo::defaultPrinterName(), kWarteschlange);
+        }
+        // Nor does it use the user's home or the desktop's folders for settings.
+        const QString heim = qEnvironmentVariable(kMaschinenheim, QStringLiteral("/nirgends"));
+        QVERIFY(!QDir::homePath().startsWith(heim));
+        for (auto ort : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+                         QStandardPaths::GenericCacheLocation, QStandardPaths::RuntimeLocation})
+            QVERIFY2(!QStandardPaths::writableLocation(ort).startsWith(heim), qPrintable(QStandardPaths::writableLocation(ort)));
+    }
+
+    // A test started on a machine that has a default printer: its print service, the
+    // user's and the system's lpoptions, the variables naming a default, a desktop's folders.
+    void aufDerMaschine_data()
+    {
+        // NAME=value; in the value %s is the machine's print service, %m its folder.
+        QTest::addColumn<QStringList>("einstellungen");
+        QTest::addColumn<bool>("eigenerDienst");          // the test points at a print server of its own
+        QTest::addColumn<QString>("standard");            // the default that the machine's client names
+        const QString dienst = QStringLiteral("CUPS_SERVER=%s");
+        QTest::newRow("the print service") << QStringList{dienst} << false << kWarteschlange;
+        QTest::newRow("the system's client.conf") << QStringList{QStringLiteral("CUPS_SERVERROOT=%m/system")} << false
+                                                 << kZweite;
+        QTest::newRow("the user's lpoptions")
+            << QStringList{dienst, QStringLiteral("HOME=%m/heim"), QStringLiteral("XDG_CONFIG_HOME=%m/heim/.config")} << true
+            << kZweite;
+        QTest::newRow("the system's lpoptions") << QStringList{dienst, QStringLiteral("CUPS_SERVERROOT=%m/system")} << true
+                                               << kZweite;
+        QTest::newRow("PRINTER") << QStringList{dienst, QStringLiteral("PRINTER=Zweite")} << true << kZweite;
+        QTest::newRow("LPDEST") << QStringList{dienst, QStringLiteral("LPDEST=Zweite")} << true << kZweite;
+    }
+    void aufDerMaschine()
+    {
+        QFETCH(QStringList, einstellungen);
+        QFETCH(bool, eigenerDienst);
+        QFETCH(QString, standard);
+        // The machine: a desktop's surroundings, none of this test's own.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : umgebung.keys())
+            if (name.startsWith(QLatin1String("XDG_")) || name.startsWith(QLatin1String("CUPS_"))
+                || name.startsWith(QLatin1String("DBUS_")) || name == QLatin1String("PW_TESTHEIM"))
+                umgebung.remove(name);
+        // Its home and its system-wide print settings hold nothing unless the row says so;
+        // the settings of the computer the test runs on play no part.
+        umgebung.insert(QStringLiteral("HOME"), maschine(QStringLiteral("leer")));
+        umgebung.insert(QStringLiteral("CUPS_SERVERROOT"), maschine(QStringLiteral("leer")));
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), maschine(QStringLiteral("laufzeit")));
+        for (QString e : einstellungen) {
+            e.replace(QStringLiteral("%s"), m_server.socket()).replace(QStringLiteral("%m"), m_maschine.path());
+            umgebung.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+        }
+        QCOMPARE(standardDerMaschine(umgebung), standard);
+
+        QProcess test;
+        umgebung.insert(QLatin1String(kMaschinenheim), m_maschine.path());
+        if (eigenerDienst) umgebung.insert(QLatin1String(kEigenerDienst), m_server.socket());
+        test.setProcessEnvironment(umgebung);
+        test.setProcessChannelMode(QProcess::MergedChannels);
+        test.start(QCoreApplication::applicationFilePath(), {QStringLiteral("druckerDiesesProzesses")});
+        QVERIFY(test.waitForFinished(120000));
+        const QByteArray ausgabe = test.readAll();
+        QVERIFY2(test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0, ausgabe.constData());
+        // Nothing was printed on the way.
+        QCOMPARE(m_server.auftraege(kWarteschlange) + m_server.auftraege(kZweite), 0);
+    }
+};
+
+#else
+// The print server of the test's own is a Linux one.
+class TestTestumgebung : public QObject {
+    Q_OBJECT
+private slots:
+    void nurUnterLinux() { QSKIP("the test's own print server runs on Linux"); }
+};
+#endif
+
+QTEST_MAIN(TestTestumgebung)
+#include "tst_testumgebung.moc"
