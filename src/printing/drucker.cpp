@@ -260,8 +260,19 @@ private:
 std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner)
 {
     const QPrinter* wahl = g_quelle ? g_quelle() : einrichtung().get();
+    const bool warteschlange = wahl && wahl->outputFormat() == QPrinter::NativeFormat;
+    DRUCKDIENST::Erreichbarkeit dienst = DRUCKDIENST::Erreichbarkeit::Antwortet;
     std::unique_ptr<QPrinter> p;
-    if (wahl || !g_quelle) p = frischerDrucker(wahl);
+    if (wahl && !warteschlange) {
+        // A PDF file needs no print service, whatever it does: it is not asked.
+        const DRUCKDIENST::OhneDienst ohne;
+        p = frischerDrucker(wahl);
+    } else if (wahl || !g_quelle) {
+        // Qt's printer lists wait as long as the print service makes them; it is asked first
+        // without holding up the window, and only one that answers is asked for its printers.
+        dienst = DruckdienstFragen();
+        if (dienst == DRUCKDIENST::Erreichbarkeit::Antwortet) p = frischerDrucker(wahl);
+    }
     if (p) {
         p->setCreator(QStringLiteral("Pfiffwerk"));
         // Without a system printer the printer object falls back to a PDF writer with no file;
@@ -278,12 +289,16 @@ std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner)
         }
     }
     if (warumKeiner) {
-        // A queue chosen in the set-up that the print service, answering, no longer knows.
-        const bool weg = wahl && !p && wahl->outputFormat() == QPrinter::NativeFormat && DRUCKDIENST::Erreichbar();
-        *warumKeiner = weg ? DruckerGibtEsNichtMehr(wahl->printerName())
-                           : FEHLER::Fehler{FEHLER::GeraetNichtBereit,
-                                            QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich "
-                                                           "auch in eine PDF-Datei drucken.")};
+        if (warteschlange && dienst != DRUCKDIENST::Erreichbarkeit::Antwortet) {
+            // The queue chosen in the set-up stays the choice: its service is away.
+            *warumKeiner = DruckerNichtErreichbar(wahl->printerName());
+        } else if (warteschlange && !p) {
+            // A queue chosen in the set-up that the print service, answering, no longer knows.
+            *warumKeiner = DruckerGibtEsNichtMehr(wahl->printerName());
+        } else {
+            *warumKeiner = {FEHLER::GeraetNichtBereit, QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" "
+                                                                      "kann ich auch in eine PDF-Datei drucken.")};
+        }
     }
     return nullptr;
 }
@@ -330,9 +345,22 @@ void Drucker_Einrichten()
     g.titel = QStringLiteral("Drucker einrichten");
     if (DIALOG::vorbei(g)) return;
 
+    // The dialog lists the print service's printers, and waits as long as the service makes
+    // it wait: the service is asked first without holding up the window. One that does not
+    // answer is not asked by the dialog either, and the queue in force stays the choice.
+    const QPrinter* wahl = einrichtung().get();
+    std::optional<DRUCKDIENST::OhneDienst> ohneDienst;
+    QString bleibt;
+    if (DruckdienstFragen() != DRUCKDIENST::Erreichbarkeit::Antwortet) {
+        ohneDienst.emplace();
+        if (wahl && wahl->outputFormat() == QPrinter::NativeFormat) bleibt = wahl->printerName();
+        SHELL::Systemmeldung(QStringLiteral("Der Druckdienst ist nicht erreichbar.")
+                             + (bleibt.isEmpty() ? QString()
+                                                 : QStringLiteral("\r\nDer Drucker \"%1\" bleibt eingestellt.").arg(bleibt)));
+    }
+
     // The dialog works on a copy of the choice so far (or of the default printer): OK makes
     // it the choice for the following prints, a cancel leaves everything as it was.
-    const QPrinter* wahl = einrichtung().get();
     std::unique_ptr<QPrinter> p = frischerDrucker(wahl);
     const bool wahlDa = wahl && p;
     if (!p) p = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -343,7 +371,12 @@ void Drucker_Einrichten()
     if (wahlDa) wahlUebertragen(*p, *wahl);
     EinrichtungVorbereiten(d);
     const OptionenInKraft optionen(d);
+    const auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+    const QString vorgeschlagen = datei ? datei->text() : QString();
     if (d.exec() != QDialog::Accepted) return;
+    // The queue in force is not in the list while its service is away; an OK that chose no
+    // file of the user's own keeps it.
+    if (!bleibt.isEmpty() && (p->outputFormat() != QPrinter::PdfFormat || p->outputFileName() == vorgeschlagen)) return;
     optionen.behalten(*p);
     p->setCopyCount(1);
     EinrichtungUebernehmen(std::move(p));

@@ -2,8 +2,10 @@
 // Helpers shared by the quiz print and the test print.
 #include "core/druckumbruch.h"
 #include "core/fehler.h"
+#include "platform/druckdienst.h"
 #include "printing/druckflaeche.h"
 #include <QString>
+#include <functional>
 
 class QPrintDialog;
 class QPrinter;
@@ -65,5 +67,17 @@ private:
     bool m_frei = false;
     bool m_fortschritt = false;
 };
+
+// Waits for the print service until `fertig` says it answered, at most as long as the service
+// is given to answer; meanwhile the windows are painted and timers run (input waits), and
+// after a moment the help line says for whom the program waits (the printer `drucker`, or
+// the service where it is empty) and how long it still waits. false when the time ran out.
+bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker);
+
+// Whether the print service answers, asked without holding up the window.
+DRUCKDIENST::Erreichbarkeit DruckdienstFragen();
+
+// The failure of a print on a queue whose print service does not answer.
+FEHLER::Fehler DruckerNichtErreichbar(const QString& name);
 
 } // namespace DRUCK
