@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 #if defined(PW_MIT_CUPS)
-#include <cerrno>
 #include <csignal>
 #include <cups/cups.h>
 #include <pthread.h>
@@ -146,20 +145,17 @@ Verbunden verbinden(Verbindung& v)
         httpAddrFreeList(adressen);
     else
         return Verbunden::Aus;
+    constexpr auto kVersuch = std::chrono::milliseconds(500);
     for (;;) {
-        errno = 0;
-        v.h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 500, nullptr);
+        const auto anfang = std::chrono::steady_clock::now();
+        v.h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(kVersuch.count()), nullptr);
         if (v.h) {
             httpSetTimeout(v.h, 0.25, nochWarten, &v);
             return Verbunden::Ja;
         }
-        // Nothing listens there, or nothing can: no service runs. Anything else may pass.
-        switch (errno) {
-        case ECONNREFUSED: case ENOENT: case ENOTDIR: case EACCES: case EPERM: case EHOSTUNREACH:
-        case ENETUNREACH: case EADDRNOTAVAIL: case EAFNOSUPPORT: case ECONNRESET:
-            return Verbunden::Aus;
-        default: break;
-        }
+        // A connection refused comes back at once (the library does not keep the cause):
+        // nothing listens there, no service runs. One that took its time may pass yet.
+        if (std::chrono::steady_clock::now() - anfang < kVersuch * 4 / 5) return Verbunden::Aus;
         if (!v.weiter()) return Verbunden::Vorbei;
     }
 }

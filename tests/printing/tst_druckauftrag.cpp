@@ -404,8 +404,9 @@ private slots:
     }
 
     // A server that goes away between the printer's lookup and the end of the job: the job's
-    // failure is reported. A print that starts while it is away finds no printer, also when
-    // the queue was chosen in the printer set-up.
+    // failure is reported. A print that starts while it is away names the queue chosen in the
+    // printer set-up, which stays the choice (without a choice it finds no printer: see
+    // serverSpaeterDa).
     void serverWeg()
     {
         bereit();
@@ -425,7 +426,7 @@ private slots:
         DRUCK::EinrichtungUebernehmen(std::move(wahl));
         druckeQuiz(2);
         DRUCK::EinrichtungUebernehmen(nullptr);
-        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), QStringLiteral("Der Drucker \"PWTest\" ist nicht erreichbar.")}));
         QVERIFY(!QFile::exists(m_server.ausgabe()));
     }
 };
