@@ -1,4 +1,5 @@
 // Waiting for the print service without holding up the window.
+#include "core/zustand.h"
 #include "platform/druckdienst.h"
 #include "platform/mauszeiger.h"
 #include "platform/steuerelemente.h"
@@ -21,10 +22,7 @@ QString warteText(const QString& drucker, int sekunden)
 {
     const QString wer = drucker.isEmpty() ? QStringLiteral("den Druckdienst")
                                           : QStringLiteral("den Drucker \"%1\"").arg(drucker);
-    return QStringLiteral(" Ich warte auf %1 ... noch %2 %3")
-        .arg(wer)
-        .arg(sekunden)
-        .arg(sekunden == 1 ? QStringLiteral("Sekunde") : QStringLiteral("Sekunden"));
+    return QStringLiteral(" Ich warte auf %1 ... noch %2 s").arg(wer).arg(sekunden);
 }
 
 } // namespace
@@ -36,9 +34,14 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
     QElapsedTimer uhr;
     uhr.start();
 
-    // The help line as it was, to be put back after the wait was told there.
-    QPointer<QWidget> zeile = frmMDI::instanz() ? frmMDI::instanz()->control(QStringLiteral("pnlHilfe")) : nullptr;
+    // The help line as it was, to be put back after the wait was told there. The progress
+    // bar lies over it while a print runs, standing still while the program waits: it steps
+    // aside for the wait's text meanwhile.
+    frmMDI* mdi = frmMDI::instanz();
+    QPointer<QWidget> zeile = mdi ? mdi->control(QStringLiteral("pnlHilfe")) : nullptr;
+    QPointer<QWidget> balken = mdi ? mdi->control(QStringLiteral("pnlKaro")) : nullptr;
     const QString vorher = zeile ? steuerText(zeile) : QString();
+    bool balkenWeg = false;
     const bool sanduhrVorher = ZEIGER::istSanduhr();
     int gezeigt = -1;
 
@@ -54,7 +57,11 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
         if (vergangen < kSichtbarAbMs) return;
         const int rest = int((frist - vergangen + 999) / 1000);
         if (rest == gezeigt) return;
-        if (gezeigt < 0) ZEIGER::Sanduhr();
+        if (gezeigt < 0) {
+            ZEIGER::Sanduhr();
+            balkenWeg = balken && balken->isVisible();
+            if (balkenWeg) balken->hide();
+        }
         gezeigt = rest;
         SHELL::Hilfezeile(warteText(drucker, rest));
     });
@@ -66,6 +73,7 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
 
     if (gezeigt >= 0) {
         if (zeile) setzeSteuerText(zeile, vorher);
+        if (balkenWeg && balken && PW::shell().FortschrittAktiv == 1) balken->show();
         if (!sanduhrVorher) ZEIGER::Normal();
     }
     return fertig();

@@ -65,12 +65,14 @@ protected:
 };
 
 // Signs that the window answers: a timer that counts its rounds and has a widget painted
-// anew in each, and what the main window's help line and progress bar showed meanwhile.
+// anew in each, and what the main window's status strip showed meanwhile.
 class Lebenszeichen {
 public:
     int runden = 0;
     Maler maler;
-    QStringList hilfezeilen;   // each text the help line showed while the bar was up
+    // What the strip showed, each change once: the progress bar (at its percentage), or the
+    // help line's text where the bar is not up.
+    QStringList anblicke;
 
     explicit Lebenszeichen(frmMDI* mdi = nullptr)
     {
@@ -80,9 +82,11 @@ public:
             ++runden;
             maler.update();
             if (!mdi) return;
-            const QWidget* balken = mdi->control(QStringLiteral("pnlKaro"));
-            const QString zeile = steuerText(mdi->control(QStringLiteral("pnlHilfe")));
-            if (balken && balken->isVisible() && (hilfezeilen.isEmpty() || hilfezeilen.last() != zeile)) hilfezeilen << zeile;
+            const auto* balken = qobject_cast<const SSPanel*>(mdi->control(QStringLiteral("pnlKaro")));
+            const QString anblick = balken && balken->isVisible()
+                ? QStringLiteral("%1%").arg(balken->floodPercent())
+                : steuerText(mdi->control(QStringLiteral("pnlHilfe")));
+            if (anblicke.isEmpty() || anblicke.last() != anblick) anblicke << anblick;
         });
         m_takt.start(50);
     }
@@ -238,10 +242,15 @@ private slots:
         // A 50 ms timer ran some 600 rounds in those 30 seconds; a loaded machine runs fewer.
         QVERIFY2(rundenGemeldet - rundenGestoppt >= 100, qPrintable(QString::number(rundenGemeldet - rundenGestoppt)));
         QVERIFY2(gemaltGemeldet - gemaltGestoppt >= 50, qPrintable(QString::number(gemaltGemeldet - gemaltGestoppt)));
+        // The progress bar ran; it stepped aside for the wait's text, which counted the
+        // seconds down; then the failure ended the progress display.
         const QString warten = QStringLiteral("  Ich warte auf den Drucker \"PWTest\" ... noch ");
-        QVERIFY2(zeichen.hilfezeilen.contains(warten + QStringLiteral("20 Sekunden"))
-                     && zeichen.hilfezeilen.contains(warten + QStringLiteral("1 Sekunde")),
-                 qPrintable(zeichen.hilfezeilen.join(QLatin1Char('|'))));
+        const QStringList& a = zeichen.anblicke;
+        const qsizetype von = a.indexOf(warten + QStringLiteral("29 s"));
+        const qsizetype bis = a.indexOf(warten + QStringLiteral("1 s"));
+        QVERIFY2(von > 0 && bis > von && a[von - 1].endsWith(QLatin1Char('%')),
+                 qPrintable(a.join(QLatin1Char('|'))));
+        for (qsizetype i = von; i <= bis; ++i) QVERIFY2(a[i].startsWith(warten), qPrintable(a[i]));
         // After the wait the help line shows the print's own text again.
         QCOMPARE(steuerText(mdi.control(QStringLiteral("pnlHilfe"))), QStringLiteral("  Ich drucke das Fragenformular ..."));
 
