@@ -347,8 +347,14 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     ipp_t* antwort = cupsDoRequest(v.h, r, ort.c_str());
     ipp_status_t status = cupsLastError();
     const int job = ippGetInteger(ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER), 0);
-    ipp_attribute_t* zustand = ippFindAttribute(antwort, "job-state", IPP_TAG_ENUM);
-    const bool gehalten = zustand && ippGetInteger(zustand, 0) == IPP_JSTATE_HELD;
+    // Held for the hold asked for (the service holds every job created so until its document
+    // is there; that hold ends with the document).
+    bool gehalten = ippGetInteger(ippFindAttribute(antwort, "job-state", IPP_TAG_ENUM), 0) == IPP_JSTATE_HELD;
+    ipp_attribute_t* gruende = ippFindAttribute(antwort, "job-state-reasons", IPP_TAG_KEYWORD);
+    bool angegeben = false;
+    for (int i = 0; i < ippGetCount(gruende); ++i)
+        angegeben = angegeben || qstrcmp(ippGetString(gruende, i, nullptr), "job-hold-until-specified") == 0;
+    gehalten = gehalten && angegeben;
     ippDelete(antwort);
     {
         std::lock_guard<std::mutex> l(z->m);

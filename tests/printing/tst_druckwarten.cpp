@@ -254,9 +254,10 @@ private slots:
         // After the wait the help line shows the print's own text again.
         QCOMPARE(steuerText(mdi.control(QStringLiteral("pnlHilfe"))), QStringLiteral("  Ich drucke das Fragenformular ..."));
 
-        // The server, going on, makes the job it was asked for; it is cancelled, not printed.
+        // The server, going on, makes the job it was asked for; it is cancelled, and the
+        // queue's device never starts on it.
         QVERIFY(alleErledigt(kWarteschlange, erledigtVorher + 1));
-        QVERIFY(!QFile::exists(m_server.ausgabe()));
+        QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
     // The server stops as a request of the job's handover reaches it. The print is told as
@@ -300,7 +301,8 @@ private slots:
         QVERIFY2(rundenGemeldet - rundenBestaetigt >= 10, qPrintable(QString::number(rundenGemeldet - rundenBestaetigt)));
 
         QVERIFY(alleErledigt(kWarteschlange, erledigtVorher + 1));
-        if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.ausgabe()));
+        // The queue's device never even started on it (it writes the title first).
+        if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
     // The server stands still before the print starts: the print waits for it without
