@@ -1,6 +1,5 @@
 #include "platform/druckdienst.h"
 #include <QCoreApplication>
-#include <QLibrary>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -466,6 +465,12 @@ OhneDienst::~OhneDienst()
 Ergebnis LetzterAuftrag() { return {}; }
 
 #else // without the print service's library
+
+} // namespace DRUCKDIENST
+
+#include <QLibrary>
+
+namespace DRUCKDIENST {
 
 namespace {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)

@@ -200,8 +200,8 @@ private slots:
 
     // The server stops while the confirmation shows. The print waits for it as long as a
     // print service is given, and no longer; meanwhile the window is painted, timers run,
-    // and the help line says for whom the program waits, beside the progress bar. The job
-    // the server takes once it goes on is cancelled: nothing prints.
+    // and the help line says for whom the program waits, in the progress bar's place. The
+    // job the server takes once it goes on is cancelled: nothing prints.
     void stillstandBeimBestaetigen()
     {
         bereit();
@@ -439,6 +439,12 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("Started from the offscreen run only.");
+        // The set-up proposes a file in the home folder, which its OK checks: a home of the
+        // run's own, where no such file lies already.
+        QTemporaryDir heim;
+        const QByteArray vorher = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(heim.path()));
+        const auto zurueck = qScopeGuard([&vorher] { qputenv("HOME", vorher); });
         QByteArray ausgabe;
         const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("einrichtenOhneDienst")}, ausgabe);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
