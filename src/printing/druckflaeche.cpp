@@ -17,6 +17,9 @@ Druckflaeche::Druckflaeche(QPrinter* drucker) : m_drucker(drucker)
     m_drucker->setFullPage(false);
     m_geraet = m_drucker;
     m_warteschlange = m_drucker->outputFormat() == QPrinter::NativeFormat && DRUCKDIENST::Uebergabe::moeglich();
+    // Qt's print engine prints in shades of grey where the printer is set up so; so does
+    // the page drawn for the print service.
+    m_grau = m_warteschlange && m_drucker->colorMode() == QPrinter::GrayScale;
     if (m_drucker->outputFormat() == QPrinter::PdfFormat || m_warteschlange) {
         m_puffer.open(QIODevice::WriteOnly);
         m_pdf = std::make_unique<QPdfWriter>(&m_puffer);
@@ -164,11 +167,18 @@ void Druckflaeche::stiftSetzen()
 {
     if (!m_maler.isActive()) return;
     // A pen width counts printer dots, whatever the printer's resolution.
-    QPen p(m_stiftFarbe);
+    QPen p(farbe(m_stiftFarbe));
     p.setWidthF(m_stiftPunkte / m_pxProMm);
     p.setJoinStyle(Qt::MiterJoin);
     p.setCapStyle(Qt::SquareCap);
     m_maler.setPen(p);
+}
+
+QColor Druckflaeche::farbe(const QColor& c) const
+{
+    if (!m_grau) return c;
+    const int g = qGray(c.rgb());
+    return QColor(g, g, g, c.alpha());
 }
 
 void Druckflaeche::fuellen(const QColor& c)
@@ -205,7 +215,7 @@ double Druckflaeche::textHoehe(const QString&) const
 void Druckflaeche::kasten(double x1, double y1, double x2, double y2)
 {
     if (!m_maler.isActive()) return;
-    m_maler.setBrush(m_gefuellt ? QBrush(m_fuellFarbe) : QBrush(Qt::NoBrush));
+    m_maler.setBrush(m_gefuellt ? QBrush(farbe(m_fuellFarbe)) : QBrush(Qt::NoBrush));
     m_maler.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     m_maler.setBrush(Qt::NoBrush);
 }
@@ -232,7 +242,7 @@ void Druckflaeche::drucke(const QString& t)
         m_maler.save();
         m_maler.resetTransform();
         m_maler.setFont(f);
-        m_maler.setPen(QPen(m_stiftFarbe));
+        m_maler.setPen(QPen(farbe(m_stiftFarbe)));
         m_maler.drawText(QPointF(CurrentX * m_pxProMm, CurrentY * m_pxProMm + fm.ascent()), sichtbar);
         m_maler.restore();
     }

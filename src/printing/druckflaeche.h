@@ -64,10 +64,12 @@ private:
     FEHLER::Fehler uebergeben();
     FEHLER::Fehler antwort(const DRUCKDIENST::Ergebnis& e) const;
     void stiftSetzen();
+    QColor farbe(const QColor& c) const;   // as the page shows it
     QFont druckerSchrift() const;
 
     QPrinter* m_drucker;
     bool m_warteschlange = false;        // the page goes to the print service as a PDF document
+    bool m_grau = false;                 // in shades of grey
     QBuffer m_puffer;                    // the PDF file's bytes, until they are written
     std::unique_ptr<QPdfWriter> m_pdf;   // draws the PDF file's page into m_puffer
     QPaintDevice* m_geraet = nullptr;    // what the page is drawn on: the printer, or m_pdf
