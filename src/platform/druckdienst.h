@@ -1,11 +1,15 @@
 #pragma once
-// What the system's print service answered to the last print job handed to it, and
-// whether it answers at all.
+// The system's print service: whether it answers, and the handing over of a print job, each
+// on a thread of its own, so that a service that stops answering never holds up the window.
 //
-// Qt's print engine hands a job to the print service when its painter ends, and keeps the
-// answer to itself: a queue that takes no jobs, or a service that went away, looks like a
-// job done. The service remembers its last answer for the calling thread; this reads it.
+// Where the program is built with the print service's library (CUPS on Unix), a job is
+// handed to it here, page by page as a PDF document. Elsewhere Qt's print engine prints, and
+// the service's answer to its last job is read afterwards (LetzterAuftrag).
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <memory>
 
 namespace DRUCKDIENST {
 
@@ -22,12 +26,88 @@ struct Ergebnis {
     QString text;   // the service's own words, where it gave any
 };
 
-// The answer to the job that Qt's print engine just handed over on this thread. Only
-// meaningful right after a print to a system printer has ended its painter.
-Ergebnis LetzterAuftrag();
+// What the status of the service's answer means (IPP's status codes): only a plain success
+// is one. An answer with options changed or ignored is none either, to a job's document: the
+// job is then cancelled.
+Ergebnis Deuten(int status, const QString& text);
 
-// Whether the print service answers now (with a list of its printers, which may be empty).
-// Where there is no such service to ask, true.
-bool Erreichbar();
+// ---- How long the program waits ----------------------------------------------------------
+// A print service that has not answered within this time is told as not reachable.
+constexpr int kAntwortfristMs = 30000;
+// The time in force, in milliseconds.
+int Antwortfrist();
+// Tests shorten it; 0 gives back kAntwortfristMs.
+void setzeAntwortfrist(int ms);
+
+// ---- Whether the service answers ----------------------------------------------------------
+enum class Erreichbarkeit {
+    Antwortet,   // it answered (with whatever: a service that knows no printer answers too)
+    Aus,         // nothing takes the connection: no service runs
+    Stumm,       // it took the connection and has not answered (yet)
+};
+
+// Asks the service on a thread of its own, from its construction on.
+class Nachfrage {
+public:
+    Nachfrage();
+    ~Nachfrage();
+    Nachfrage(const Nachfrage&) = delete;
+    Nachfrage& operator=(const Nachfrage&) = delete;
+    bool fertig() const;
+    // Stumm while no answer came.
+    Erreichbarkeit ergebnis() const;
+    struct Zustand;
+private:
+    std::shared_ptr<Zustand> m_z;
+};
+
+// ---- Handing over a job ------------------------------------------------------------------
+struct Auftrag {
+    QString drucker;        // the queue, without an instance
+    QString titel;          // the job's title
+    QList<QPair<QByteArray, QByteArray>> optionen;   // the job options, name and value
+    QByteArray dokument;    // the PDF document
+};
+
+// Hands a job over on a thread of its own, from its construction on. The job is held in
+// the queue until the whole document is there and the service has taken it; only then is
+// it let go to print. A job the program gave up on is thus never printed without a word:
+// the thread cancels it as soon as the service answers again.
+class Uebergabe {
+public:
+    explicit Uebergabe(Auftrag auftrag);
+    // A handover not finished is given up.
+    ~Uebergabe();
+    Uebergabe(const Uebergabe&) = delete;
+    Uebergabe& operator=(const Uebergabe&) = delete;
+    bool fertig() const;
+    // The service's answer, once fertig.
+    Ergebnis ergebnis() const;
+    // The program waits no longer. The thread goes on alone and cancels the job once the
+    // service answers. true where the job may print all the same: it was let go to print,
+    // and the service has not said that it took that.
+    bool aufgeben();
+    // Whether jobs are handed over here; where not, Qt's print engine prints them.
+    static bool moeglich();
+    struct Zustand;
+private:
+    std::shared_ptr<Zustand> m_z;
+};
+
+// While it lives, whatever this thread asks the print service (Qt's printer lists and its
+// printer dialogs ask it) goes nowhere and comes back at once, as from a service that does
+// not run: for a service that does not answer, and for work that needs none.
+class OhneDienst {
+public:
+    OhneDienst();
+    ~OhneDienst();
+    OhneDienst(const OhneDienst&) = delete;
+    OhneDienst& operator=(const OhneDienst&) = delete;
+};
+
+// The answer to the job that Qt's print engine just handed over on this thread, where the
+// engine hands jobs over itself (see Uebergabe::moeglich). Only meaningful right after a
+// print to a system printer has ended its painter.
+Ergebnis LetzterAuftrag();
 
 } // namespace DRUCKDIENST

@@ -18,8 +18,10 @@ namespace DRUCK {
 // file chosen in the printer set-up, with the paper and settings chosen there; until a choice
 // is made there, the system's default printer as it is at this moment (a print server that
 // was away is found again). The system's default printer settings are never changed.
-// Without a printer, `warumKeiner` (if given) gets the failure to show: the chosen queue that
-// the print service no longer knows, or no printer at all.
+// The print service is asked first without holding up the window, at most as long as it is
+// given to answer. Without a printer, `warumKeiner` (if given) gets the failure to show: the
+// chosen queue whose print service does not answer, the chosen queue that the print service
+// no longer knows, or no printer at all.
 std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner = nullptr);
 // What OK in the printer set-up does: `wahl` is the choice the following prints copy
 // (nullptr: the system's default printer again).
@@ -36,7 +38,9 @@ bool HolDruckerRaender(QPrinter* Geraet, long& Links, long& Oben, long& Breite, 
                        long& Rechts, long& Unten, int Einheit);
 
 // The printer set-up dialog on the program's own printer: printer, paper and its settings
-// (or a PDF file) for the following prints. A cancel changes nothing and says nothing.
+// (or a PDF file) for the following prints. A cancel changes nothing and says nothing. Where
+// the print service does not answer, the set-up says so first and lists no printers; the
+// queue chosen before then stays the choice unless a PDF file of the user's own is chosen.
 void Drucker_Einrichten();
 
 // ---- Prints --------------------------------------------------------------------------------

@@ -81,15 +81,6 @@ std::unique_ptr<QPrinter>& einrichtung()
     return wahl;
 }
 
-// The job options of a queue, as pairs of a CUPS option's name and its value, under the
-// print engine key that Qt's print dialog keeps them under; its public header does not name
-// the key. An engine that does not know it ignores it.
-constexpr auto kAuftragsoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-QStringList auftragsoptionen(const QPrinter& p)
-{
-    return p.printEngine()->property(kAuftragsoptionen).toStringList();
-}
 
 // Carries what the user chose on `wahl` over to `p`: the PDF file, or the queue with its job
 // options; and the paper and its settings. false when the chosen queue is gone: another one
@@ -102,7 +93,7 @@ bool wahlUebertragen(QPrinter& p, const QPrinter& wahl)
     } else {
         p.setPrinterName(wahl.printerName());
         if (p.outputFormat() != QPrinter::NativeFormat || p.printerName() != wahl.printerName()) return false;
-        p.printEngine()->setProperty(kAuftragsoptionen, auftragsoptionen(wahl));
+        AuftragsoptionenSetzen(p, Auftragsoptionen(wahl));
     }
     p.setPageLayout(wahl.pageLayout());
     p.setColorMode(wahl.colorMode());
@@ -284,7 +275,7 @@ public:
           m_warteschlange(wahl && wahl->outputFormat() == QPrinter::NativeFormat ? wahl->printerName() : QString()),
           m_papier(wahl ? wahl->pageLayout() : QPageLayout()),
           m_farbe(wahl ? wahl->colorMode() : QPrinter::Color),
-          m_optionen(wahl ? auftragsoptionen(*wahl) : QStringList())
+          m_optionen(wahl ? Auftragsoptionen(*wahl) : QStringList())
     {
         d.installEventFilter(this);
     }
@@ -296,7 +287,7 @@ public:
         if (const QWidget* seite = eigenschaften(); seite && seite->property(kAngenommen).toBool()) return;
         p.setPageLayout(m_papier);
         p.setColorMode(m_farbe);
-        p.printEngine()->setProperty(kAuftragsoptionen, m_optionen);
+        AuftragsoptionenSetzen(p, m_optionen);
     }
 
 protected:
@@ -346,11 +337,37 @@ private:
 };
 } // namespace
 
+// The job options of a queue, as pairs of a CUPS option's name and its value, under the
+// print engine key that Qt's print dialog keeps them under; its public header does not name
+// the key. An engine that does not know it ignores it.
+constexpr auto kAuftragsoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QStringList Auftragsoptionen(const QPrinter& p)
+{
+    return p.printEngine()->property(kAuftragsoptionen).toStringList();
+}
+
+void AuftragsoptionenSetzen(QPrinter& p, const QStringList& optionen)
+{
+    p.printEngine()->setProperty(kAuftragsoptionen, optionen);
+}
+
 std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner)
 {
     const QPrinter* wahl = g_quelle ? g_quelle() : einrichtung().get();
+    const bool warteschlange = wahl && wahl->outputFormat() == QPrinter::NativeFormat;
+    DRUCKDIENST::Erreichbarkeit dienst = DRUCKDIENST::Erreichbarkeit::Antwortet;
     std::unique_ptr<QPrinter> p;
-    if (wahl || !g_quelle) p = frischerDrucker(wahl);
+    if (wahl && !warteschlange) {
+        // A PDF file needs no print service, whatever it does: it is not asked.
+        const DRUCKDIENST::OhneDienst ohne;
+        p = frischerDrucker(wahl);
+    } else if (wahl || !g_quelle) {
+        // Qt's printer lists wait as long as the print service makes them; it is asked first
+        // without holding up the window, and only one that answers is asked for its printers.
+        dienst = DruckdienstFragen();
+        if (dienst == DRUCKDIENST::Erreichbarkeit::Antwortet) p = frischerDrucker(wahl);
+    }
     if (p) {
         p->setCreator(QStringLiteral("Pfiffwerk"));
         // Without a system printer the printer object falls back to a PDF writer with no file;
@@ -367,12 +384,16 @@ std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner)
         }
     }
     if (warumKeiner) {
-        // A queue chosen in the set-up that the print service, answering, no longer knows.
-        const bool weg = wahl && !p && wahl->outputFormat() == QPrinter::NativeFormat && DRUCKDIENST::Erreichbar();
-        *warumKeiner = weg ? DruckerGibtEsNichtMehr(wahl->printerName())
-                           : FEHLER::Fehler{FEHLER::GeraetNichtBereit,
-                                            QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich "
-                                                           "auch in eine PDF-Datei drucken.")};
+        if (warteschlange && dienst != DRUCKDIENST::Erreichbarkeit::Antwortet) {
+            // The queue chosen in the set-up stays the choice: its service is away.
+            *warumKeiner = DruckerNichtErreichbar(wahl->printerName());
+        } else if (warteschlange && !p) {
+            // A queue chosen in the set-up that the print service, answering, no longer knows.
+            *warumKeiner = DruckerGibtEsNichtMehr(wahl->printerName());
+        } else {
+            *warumKeiner = {FEHLER::GeraetNichtBereit, QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" "
+                                                                      "kann ich auch in eine PDF-Datei drucken.")};
+        }
     }
     return nullptr;
 }
@@ -419,9 +440,22 @@ void Drucker_Einrichten()
     g.titel = QStringLiteral("Drucker einrichten");
     if (DIALOG::vorbei(g)) return;
 
+    // The dialog lists the print service's printers, and waits as long as the service makes
+    // it wait: the service is asked first without holding up the window. One that does not
+    // answer is not asked by the dialog either, and the queue in force stays the choice.
+    const QPrinter* wahl = einrichtung().get();
+    std::optional<DRUCKDIENST::OhneDienst> ohneDienst;
+    QString bleibt;
+    if (DruckdienstFragen() != DRUCKDIENST::Erreichbarkeit::Antwortet) {
+        ohneDienst.emplace();
+        if (wahl && wahl->outputFormat() == QPrinter::NativeFormat) bleibt = wahl->printerName();
+        SHELL::Systemmeldung(QStringLiteral("Der Druckdienst ist nicht erreichbar.")
+                             + (bleibt.isEmpty() ? QString()
+                                                 : QStringLiteral("\r\nDer Drucker \"%1\" bleibt eingestellt.").arg(bleibt)));
+    }
+
     // The dialog works on a copy of the choice so far (or of the default printer): OK makes
     // it the choice for the following prints, a cancel leaves everything as it was.
-    const QPrinter* wahl = einrichtung().get();
     std::unique_ptr<QPrinter> p = frischerDrucker(wahl);
     const bool wahlDa = wahl && p;
     if (!p) p = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -432,7 +466,12 @@ void Drucker_Einrichten()
     if (wahlDa) wahlUebertragen(*p, *wahl);
     EinrichtungVorbereiten(d);
     const WahlInKraft inKraft(d, wahlDa ? wahl : nullptr);
+    const auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+    const QString vorgeschlagen = datei ? datei->text() : QString();
     if (d.exec() != QDialog::Accepted) return;
+    // The queue in force is not in the list while its service is away; an OK that chose no
+    // file of the user's own keeps it.
+    if (!bleibt.isEmpty() && (p->outputFormat() != QPrinter::PdfFormat || p->outputFileName() == vorgeschlagen)) return;
     inKraft.behalten(*p);
     p->setCopyCount(1);
     EinrichtungUebernehmen(std::move(p));

@@ -15,7 +15,11 @@ Druckflaeche::Druckflaeche(QPrinter* drucker) : m_drucker(drucker)
     if (!m_drucker) return;
     m_drucker->setFullPage(false);
     m_geraet = m_drucker;
-    if (m_drucker->outputFormat() == QPrinter::PdfFormat) {
+    m_warteschlange = m_drucker->outputFormat() == QPrinter::NativeFormat && DRUCKDIENST::Uebergabe::moeglich();
+    // Qt's print engine prints in shades of grey where the printer is set up so; so does
+    // the page drawn for the print service.
+    m_grau = m_warteschlange && m_drucker->colorMode() == QPrinter::GrayScale;
+    if (m_drucker->outputFormat() == QPrinter::PdfFormat || m_warteschlange) {
         m_puffer.open(QIODevice::WriteOnly);
         m_pdf = std::make_unique<QPdfWriter>(&m_puffer);
         m_pdf->setResolution(m_drucker->resolution());
@@ -48,6 +52,10 @@ FEHLER::Fehler Druckflaeche::beginnen()
 FEHLER::Fehler Druckflaeche::beenden()
 {
     const bool fertig = m_maler.isActive() && m_maler.end();
+    if (m_warteschlange) {
+        if (!fertig || m_puffer.data().isEmpty()) return nichtAngenommen();
+        return uebergeben();
+    }
     if (m_pdf) {
         if (!fertig || m_puffer.data().isEmpty()) return nichtAngenommen();
         // The file is replaced only once the whole page is on disk; the cause of a failure
@@ -58,8 +66,50 @@ FEHLER::Fehler Druckflaeche::beenden()
     }
     if (!fertig || m_drucker->printerState() == QPrinter::Error || m_drucker->printerState() == QPrinter::Aborted)
         return nichtAngenommen();
+    return antwort(DRUCKDIENST::LetzterAuftrag());
+}
+
+FEHLER::Fehler Druckflaeche::uebergeben()
+{
+    // The options Qt's own print engine sends with a job, in its order and with its values:
+    // the paper, copies, both sides, the orientation (the page is laid out in it already,
+    // and the engine's "landscape" arrives as "nolandscape"), then the set-up's options.
+    const QPageLayout seite = m_drucker->pageLayout();
+    DRUCKDIENST::Auftrag a;
+    a.drucker = m_drucker->printerName();
+    a.titel = m_drucker->docName();
+    const auto option = [&a](const QByteArray& name, const QByteArray& wert) { a.optionen.append({name, wert}); };
+    option("media", seite.pageSize().key().toLocal8Bit());
+    if (m_drucker->copyCount() > 1) {
+        option("copies", QByteArray::number(m_drucker->copyCount()));
+        if (m_drucker->collateCopies()) option("Collate", "True");
+    }
+    const bool hochkant = seite.orientation() == QPageLayout::Portrait;
+    switch (m_drucker->duplex()) {
+    case QPrinter::DuplexNone: option("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+        option("sides", hochkant ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide: option("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: option("sides", "two-sided-short-edge"); break;
+    }
+    if (!hochkant) option("landscape", "");
+    const QStringList optionen = Auftragsoptionen(*m_drucker);
+    for (qsizetype i = 0; i + 1 < optionen.size(); i += 2) option(optionen[i].toLocal8Bit(), optionen[i + 1].toLocal8Bit());
+    a.dokument = m_puffer.data();
+
+    DRUCKDIENST::Uebergabe uebergabe(std::move(a));
+    if (!AufDruckdienstWarten([&uebergabe] { return uebergabe.fertig(); }, m_drucker->printerName())) {
+        FEHLER::Fehler f = DruckerNichtErreichbar(m_drucker->printerName());
+        if (uebergabe.aufgeben()) f.text += QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.");
+        return f;
+    }
+    return antwort(uebergabe.ergebnis());
+}
+
+FEHLER::Fehler Druckflaeche::antwort(const DRUCKDIENST::Ergebnis& e) const
+{
     const QString name = m_drucker->printerName();
-    const DRUCKDIENST::Ergebnis e = DRUCKDIENST::LetzterAuftrag();
     switch (e.antwort) {
     case DRUCKDIENST::Antwort::Angenommen: return {};
     case DRUCKDIENST::Antwort::NimmtNichtAn:
@@ -68,7 +118,7 @@ FEHLER::Fehler Druckflaeche::beenden()
     case DRUCKDIENST::Antwort::Unbekannt:
         return DruckerGibtEsNichtMehr(name);
     case DRUCKDIENST::Antwort::NichtErreichbar:
-        return {FEHLER::GeraetNichtBereit, QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(name)};
+        return DruckerNichtErreichbar(name);
     case DRUCKDIENST::Antwort::Abgelehnt: break;
     }
     FEHLER::Fehler f = nichtAngenommen();
@@ -78,7 +128,7 @@ FEHLER::Fehler Druckflaeche::beenden()
 
 FEHLER::Fehler Druckflaeche::nichtAngenommen() const
 {
-    if (m_pdf)
+    if (m_pdf && !m_warteschlange)
         return {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA) + QStringLiteral(": ")
                                       + QDir::toNativeSeparators(m_drucker->outputFileName())};
     return {FEHLER::GeraetEA, QStringLiteral("Der Drucker \"%1\" hat den Druckauftrag nicht angenommen.")
@@ -110,11 +160,18 @@ void Druckflaeche::stiftSetzen()
 {
     if (!m_maler.isActive()) return;
     // A pen width counts printer dots, whatever the printer's resolution.
-    QPen p(m_stiftFarbe);
+    QPen p(farbe(m_stiftFarbe));
     p.setWidthF(m_stiftPunkte / m_pxProMm);
     p.setJoinStyle(Qt::MiterJoin);
     p.setCapStyle(Qt::SquareCap);
     m_maler.setPen(p);
+}
+
+QColor Druckflaeche::farbe(const QColor& c) const
+{
+    if (!m_grau) return c;
+    const int g = qGray(c.rgb());
+    return QColor(g, g, g, c.alpha());
 }
 
 void Druckflaeche::fuellen(const QColor& c)
@@ -151,7 +208,7 @@ double Druckflaeche::textHoehe(const QString&) const
 void Druckflaeche::kasten(double x1, double y1, double x2, double y2)
 {
     if (!m_maler.isActive()) return;
-    m_maler.setBrush(m_gefuellt ? QBrush(m_fuellFarbe) : QBrush(Qt::NoBrush));
+    m_maler.setBrush(m_gefuellt ? QBrush(farbe(m_fuellFarbe)) : QBrush(Qt::NoBrush));
     m_maler.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
     m_maler.setBrush(Qt::NoBrush);
 }
@@ -178,7 +235,7 @@ void Druckflaeche::drucke(const QString& t)
         m_maler.save();
         m_maler.resetTransform();
         m_maler.setFont(f);
-        m_maler.setPen(QPen(m_stiftFarbe));
+        m_maler.setPen(QPen(farbe(m_stiftFarbe)));
         m_maler.drawText(QPointF(CurrentX * m_pxProMm, CurrentY * m_pxProMm + fm.ascent()), sichtbar);
         m_maler.restore();
     }

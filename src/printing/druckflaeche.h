@@ -4,6 +4,7 @@
 // corner), pen widths in printer dots, fill on or off for boxes, and text that moves the
 // print position one line down after it is printed.
 #include "core/fehler.h"
+#include "platform/druckdienst.h"
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
@@ -22,7 +23,8 @@ public:
     // A page for `drucker` as it is set up now (paper, orientation, margins, resolution).
     // Where the printer writes a PDF file, the page is drawn into memory first: the file is
     // then written whole or not at all, and a file of that name stays as it was when the
-    // write fails.
+    // write fails. A page for a printer of the print service is drawn into memory as well
+    // and handed to the service as a PDF document, without holding up the window.
     explicit Druckflaeche(QPrinter* drucker);
     ~Druckflaeche();
     Druckflaeche(const Druckflaeche&) = delete;
@@ -34,6 +36,8 @@ public:
     // Ends the document: the page goes to the printer, or into its file. A job the printer
     // or its print service did not take, or a file that could not be written whole, comes
     // back as the failure's number and a description that names the printer or the file.
+    // A print service that does not take the job in its time is told as not reachable; the
+    // job then never prints without a word (see DRUCKDIENST::Uebergabe).
     FEHLER::Fehler beenden();
 
     double CurrentX = 0, CurrentY = 0;
@@ -57,10 +61,15 @@ public:
 
 private:
     FEHLER::Fehler nichtAngenommen() const;
+    FEHLER::Fehler uebergeben();
+    FEHLER::Fehler antwort(const DRUCKDIENST::Ergebnis& e) const;
     void stiftSetzen();
+    QColor farbe(const QColor& c) const;   // as the page shows it
     QFont druckerSchrift() const;
 
     QPrinter* m_drucker;
+    bool m_warteschlange = false;        // the page goes to the print service as a PDF document
+    bool m_grau = false;                 // in shades of grey
     QBuffer m_puffer;                    // the PDF file's bytes, until they are written
     std::unique_ptr<QPdfWriter> m_pdf;   // draws the PDF file's page into m_puffer
     QPaintDevice* m_geraet = nullptr;    // what the page is drawn on: the printer, or m_pdf

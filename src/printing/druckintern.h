@@ -2,8 +2,11 @@
 // Helpers shared by the quiz print and the test print.
 #include "core/druckumbruch.h"
 #include "core/fehler.h"
+#include "platform/druckdienst.h"
 #include "printing/druckflaeche.h"
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QPrintDialog;
 class QPrinter;
@@ -14,6 +17,11 @@ namespace DRUCK {
 // The resolution of the program's own PDF printer, dots per inch: a printer's, so that pens
 // counted in printer dots come out as on paper.
 constexpr int PdfAufloesung = 600;
+
+// The job options of a queue that the printer set-up keeps with the printer, as pairs of a
+// print service option's name and its value.
+QStringList Auftragsoptionen(const QPrinter& p);
+void AuftragsoptionenSetzen(QPrinter& p, const QStringList& optionen);
 
 // The printer set-up dialog as the program shows it: its title, and nothing of what the
 // prints ignore (selection, page range, copies).
@@ -65,5 +73,17 @@ private:
     bool m_frei = false;
     bool m_fortschritt = false;
 };
+
+// Waits for the print service until `fertig` says it answered, at most as long as the service
+// is given to answer; meanwhile the windows are painted and timers run (input waits), and
+// after a moment the help line says for whom the program waits (the printer `drucker`, or
+// the service where it is empty) and how long it still waits. false when the time ran out.
+bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker);
+
+// Whether the print service answers, asked without holding up the window.
+DRUCKDIENST::Erreichbarkeit DruckdienstFragen();
+
+// The failure of a print on a queue whose print service does not answer.
+FEHLER::Fehler DruckerNichtErreichbar(const QString& name);
 
 } // namespace DRUCK

@@ -229,6 +229,11 @@ public:
         return int(liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
     }
 
+    // The server stops where it is, as a process does on a host gone to sleep: its socket
+    // still takes connections, and nothing answers them until it goes on.
+    bool stoppen() { return laeuft() && ::kill(pid_t(m_server.processId()), SIGSTOP) == 0; }
+    bool fortsetzen() { return laeuft() && ::kill(pid_t(m_server.processId()), SIGCONT) == 0; }
+
 private:
     static QString programm(const QString& name)
     {

@@ -602,8 +602,9 @@ private slots:
     }
 
     // A server that goes away between the printer's lookup and the end of the job: the job's
-    // failure is reported. A print that starts while it is away finds no printer, also when
-    // the queue was chosen in the printer set-up.
+    // failure is reported. A print that starts while it is away names the queue chosen in the
+    // printer set-up, which stays the choice (without a choice it finds no printer: see
+    // serverSpaeterDa).
     void serverWeg()
     {
         bereit();
@@ -623,8 +624,53 @@ private slots:
         DRUCK::EinrichtungUebernehmen(std::move(wahl));
         druckeQuiz(2);
         DRUCK::EinrichtungUebernehmen(nullptr);
-        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), QStringLiteral("Der Drucker \"PWTest\" ist nicht erreichbar.")}));
         QVERIFY(!QFile::exists(m_server.ausgabe()));
+    }
+
+    // A queue set up for shades of grey gets its page in grey, as Qt's own print engine
+    // draws it; in colour, the special fields' shading arrives coloured.
+    void graustufen_data()
+    {
+        QTest::addColumn<bool>("grau");
+        QTest::newRow("Farbe") << false;
+        QTest::newRow("Graustufen") << true;
+    }
+    void graustufen()
+    {
+        QFETCH(bool, grau);
+        bereit();
+        auto wahl = DRUCK::Drucker();
+        QVERIFY(wahl && wahl->outputFormat() == QPrinter::NativeFormat);
+        wahl->setColorMode(grau ? QPrinter::GrayScale : QPrinter::Color);
+        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        PW::einst().DruckJoker = 1;
+        PW::einst().Rahmenfarbe = 1;
+        auto ed = quizEditor();
+        setze(ed.get(), name("pnlSpezial", 1), QStringLiteral("J"));
+        setze(ed.get(), name("pnlSpezial", 2), QStringLiteral("R"));
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        DIALOG::antworte(OK);
+        DRUCK::Drucken_PWFormular(ed.get());
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        QVERIFY(angekommen().trimmed().endsWith("%%EOF"));
+
+        // The page as pixels: how far any pixel lies from grey.
+        QProcess bild;
+        bild.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-singlefile"),
+                                                m_server.ausgabe()});
+        QVERIFY(bild.waitForFinished(60000));
+        const QByteArray ppm = bild.readAllStandardOutput();
+        const QList<QByteArray> kopf = ppm.left(64).split('\n');
+        QVERIFY(kopf.size() > 3 && kopf[0] == "P6");
+        const qsizetype daten = kopf[0].size() + kopf[1].size() + kopf[2].size() + 3;
+        int bunt = 0;
+        for (qsizetype i = daten; i + 2 < ppm.size(); i += 3) {
+            const int r = uchar(ppm[i]), g = uchar(ppm[i + 1]), b = uchar(ppm[i + 2]);
+            bunt = std::max({bunt, std::abs(r - g), std::abs(g - b), std::abs(r - b)});
+        }
+        if (grau) QVERIFY2(bunt <= 2, qPrintable(QString::number(bunt)));
+        else QVERIFY2(bunt > 40, qPrintable(QString::number(bunt)));
     }
 };
 

@@ -11,7 +11,9 @@
 #include <QMetaObject>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace VERMITTLER {
 
@@ -157,6 +159,15 @@ public:
     // The answers changed since the last `umschreiben`.
     int umgeschrieben() const { return m_umgeschrieben; }
 
+    // The next request of IPP operation `operation` runs `tun` (on the go-between's thread) as
+    // it passes, before its body reaches the server; operation 0 runs nothing.
+    void beiAnfrage(int operation, std::function<void()> tun)
+    {
+        const std::lock_guard<std::mutex> sperre(m_hakenSperre);
+        m_hakenOperation = operation;
+        m_haken = std::move(tun);
+    }
+
 private:
     // One client's connection, passed on to a connection of its own to the server.
     struct Weg {
@@ -181,14 +192,23 @@ private:
             return;
         }
         auto weg = std::make_shared<Weg>();
-        const auto anfragen = [weg, kunde, dienst] {
+        const auto anfragen = [this, weg, kunde, dienst] {
             const QByteArray daten = kunde->readAll();
+            std::function<void()> haken;
             weg->anfragen.lesen(
                 daten, 0, [&](int) { weg->operationen.insert(++weg->angefragt, -1); },
                 [&](qint64 stelle, qsizetype i) {
                     if (stelle == 2) weg->operationHoch = uchar(daten[i]);
-                    if (stelle == 3) weg->operationen[weg->angefragt] = (weg->operationHoch << 8) | uchar(daten[i]);
+                    if (stelle != 3) return;
+                    const int operation = (weg->operationHoch << 8) | uchar(daten[i]);
+                    weg->operationen[weg->angefragt] = operation;
+                    const std::lock_guard<std::mutex> sperre(m_hakenSperre);
+                    if (operation == m_hakenOperation && m_haken) {
+                        haken = std::move(m_haken);
+                        m_haken = nullptr;
+                    }
                 });
+            if (haken) haken();
             dienst->write(daten);
         };
         const auto antworten = [this, weg, kunde, dienst] {
@@ -236,6 +256,9 @@ private:
     std::atomic<int> m_operation{0};
     std::atomic<int> m_status{0};
     std::atomic<int> m_umgeschrieben{0};
+    std::mutex m_hakenSperre;
+    int m_hakenOperation = 0;
+    std::function<void()> m_haken;
 };
 
 } // namespace VERMITTLER
