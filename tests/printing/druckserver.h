@@ -1,8 +1,15 @@
 #pragma once
 // A print server of a test's own: its configuration, spool and logs in a temporary folder,
 // reached through a socket there, never through the system's.
+#include "core/zustand.h"
+#include "druckhilfen.h"
+#include "printing/drucken.h"
+#include "shell/dialogschicht.h"
 #include "testhilfen.h"
 #include "vermittler.h"
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest>
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
@@ -138,6 +146,24 @@ public:
     }
 
     // The queue, accepting jobs, as the system's default printer.
+    // This process's print service is this server (before anything asks for printers).
+    void alsDruckdienst() const
+    {
+        qputenv("CUPS_SERVER", QFile::encodeName(socket()));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+    }
+
+    // The server running with its queue; a test that cannot have it fails: the print
+    // service is part of what scripts/setup installs, and the tests run as root.
+    void bereit()
+    {
+        if (laeuft()) return;
+        QString grund;
+        QVERIFY2(starten(grund), qPrintable(grund));
+        QVERIFY2(warteschlange(), "the queue could not be made");
+    }
+
     bool warteschlange()
     {
         return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kWarteschlange, QStringLiteral("-E"),
@@ -250,6 +276,25 @@ private:
     QProcess m_server;
     VERMITTLER::Vermittler m_vermittler{dienstSocket()};
 };
+
+// Clicks a button of a dialog's button box, as a person does.
+inline void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
+{
+    auto* knoepfe = d->findChild<QDialogButtonBox*>();
+    QVERIFY(knoepfe && knoepfe->button(knopf));
+    QTest::mouseClick(knoepfe->button(knopf), Qt::LeftButton);
+}
+
+// Prints a small quiz form on A4; `fenster` answers are queued for the windows it shows.
+inline void druckeQuiz(int fenster)
+{
+    auto ed = Hilfe::quizEditor();
+    Hilfe::setze(ed.get(), QStringLiteral("txtNr"), QStringLiteral("7"));
+    Hilfe::setze(ed.get(), Hilfe::name("txtFrage", 1), QStringLiteral("Wie heißt der Knoten?"));
+    PW::einst().Papierformat = QStringLiteral("A4 quer");
+    for (int i = 0; i < fenster; ++i) DIALOG::antworte(PW::Antwortcode::OK);
+    DRUCK::Drucken_PWFormular(ed.get());
+}
 
 } // namespace DRUCKSERVER
 #endif

@@ -38,6 +38,8 @@ using enum PW::Antwortcode;
 using namespace Hilfe;
 using DRUCKSERVER::Druckserver;
 using DRUCKSERVER::kWarteschlange;
+using DRUCKSERVER::klickeKnopf;
+using DRUCKSERVER::druckeQuiz;
 
 namespace {
 
@@ -57,12 +59,6 @@ QString gibtEsNichtMehr(const QString& warteschlange)
     return QStringLiteral("Den Drucker \"%1\" gibt es nicht mehr.").arg(warteschlange);
 }
 
-void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
-{
-    auto* knoepfe = d->findChild<QDialogButtonBox*>();
-    QVERIFY(knoepfe && knoepfe->button(knopf));
-    QTest::mouseClick(knoepfe->button(knopf), Qt::LeftButton);
-}
 
 // "Drucker einrichten" as the user opens it, on the real dialog: `bedienen` works it and ends
 // with its OK or its cancel.
@@ -150,26 +146,7 @@ class TestDruckauftrag : public QObject {
     Q_OBJECT
     Druckserver m_server;
 
-    // The server running with its queue; a test that cannot have it fails: the print
-    // service is part of what scripts/setup installs, and the tests run as root.
-    void bereit()
-    {
-        if (m_server.laeuft()) return;
-        QString grund;
-        QVERIFY2(m_server.starten(grund), qPrintable(grund));
-        QVERIFY2(m_server.warteschlange(), "the queue could not be made");
-    }
 
-    // Prints a small quiz form on A4; `fenster` answers are queued after the confirmation.
-    void druckeQuiz(int fenster)
-    {
-        auto ed = quizEditor();
-        setze(ed.get(), QStringLiteral("txtNr"), QStringLiteral("7"));
-        setze(ed.get(), name("txtFrage", 1), QStringLiteral("Wie heißt der Knoten?"));
-        PW::einst().Papierformat = QStringLiteral("A4 quer");
-        for (int i = 0; i < fenster; ++i) DIALOG::antworte(OK);
-        DRUCK::Drucken_PWFormular(ed.get());
-    }
 
     // Waits for the queue's device to write the job (it writes the file whole): the PDF it
     // received, empty when none came.
@@ -202,9 +179,7 @@ private slots:
     void initTestCase()
     {
         // Before anything asks for printers: this process knows only the test's server.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_server.socket()));
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        m_server.alsDruckdienst();
         DIALOG::testbetrieb(true);
         OBERFLAECHE::Einrichten();
     }
@@ -230,7 +205,7 @@ private slots:
     // its OK without a change keeps it: the print writes the file, no job goes to the queue.
     void einrichtungPdfBleibt()
     {
-        bereit();
+        m_server.bereit();
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("Runde 7.pdf"));
         const QString pdfEintrag = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
@@ -266,7 +241,7 @@ private slots:
     // queue, the paper and the option, and the print goes there with them.
     void einrichtungWarteschlangeBleibt()
     {
-        bereit();
+        m_server.bereit();
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
         const QString abrechnung = QStringLiteral("Gruppe7");
@@ -323,7 +298,7 @@ private slots:
     // it, after a cancel there as well, and their OK without a change keeps it again.
     void einrichtungMitTreiberBleibt()
     {
-        bereit();
+        m_server.bereit();
         QVERIFY(m_server.treiberWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
         const QString abrechnung = QStringLiteral("Gruppe7");
@@ -410,7 +385,7 @@ private slots:
     // set-up's OK and reach the job, beside the paper chosen before and left as it is.
     void einrichtungAenderungAufGewaehlterBleibt()
     {
-        bereit();
+        m_server.bereit();
         QVERIFY(m_server.treiberWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
         einrichten([&](QPrintDialog* d) {
@@ -487,7 +462,7 @@ private slots:
         QFETCH(int, operation);
         QFETCH(int, status);
         QFETCH(QStringList, meldungen);
-        bereit();
+        m_server.bereit();
         auto wahl = DRUCK::Drucker();
         QVERIFY(wahl && wahl->outputFormat() == QPrinter::NativeFormat);
         QCOMPARE(wahl->printerName(), kWarteschlange);
@@ -517,7 +492,7 @@ private slots:
     // left: both prints name the chosen queue; no job, no file.
     void gewaehlteWarteschlangeGeloescht()
     {
-        bereit();
+        m_server.bereit();
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         einrichten([&](QPrintDialog* d) {
             QTest::keyClick(druckerliste(d), Qt::Key_Down);
@@ -550,7 +525,7 @@ private slots:
         druckeQuiz(2);
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
 
-        bereit();
+        m_server.bereit();
         DIALOG::leeren();
         PW::datei().FormularDatei = QStringLiteral("/home/gruppe/PFIFF/RUNDE7.PWK");
         druckeQuiz(1);
@@ -564,7 +539,7 @@ private slots:
     // jobs again, the next print comes out whole. A form never saved names its kind.
     void abgelehnteWarteschlange()
     {
-        bereit();
+        m_server.bereit();
         QVERIFY(m_server.befehl(QStringLiteral("cupsreject"), {kWarteschlange}));
         const int vorher = m_server.auftraege();
         druckeQuiz(3);
@@ -585,7 +560,7 @@ private slots:
     // the print names the chosen one, it does not go to the other one silently.
     void gewaehlteWarteschlangeWeg()
     {
-        bereit();
+        m_server.bereit();
         DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
         const QString andere = m_server.pfad(QStringLiteral("aus/andere.pdf"));
         QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("Andere"), QStringLiteral("-E"),
@@ -607,7 +582,7 @@ private slots:
     // serverSpaeterDa).
     void serverWeg()
     {
-        bereit();
+        m_server.bereit();
         const auto drucker = DRUCK::Drucker();
         QVERIFY(drucker && drucker->outputFormat() == QPrinter::NativeFormat);
         QCOMPARE(drucker->printerName(), kWarteschlange);
@@ -639,7 +614,7 @@ private slots:
     void graustufen()
     {
         QFETCH(bool, grau);
-        bereit();
+        m_server.bereit();
         auto wahl = DRUCK::Drucker();
         QVERIFY(wahl && wahl->outputFormat() == QPrinter::NativeFormat);
         wahl->setColorMode(grau ? QPrinter::GrayScale : QPrinter::Color);

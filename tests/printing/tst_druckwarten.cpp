@@ -37,6 +37,8 @@ using enum PW::Antwortcode;
 using namespace Hilfe;
 using DRUCKSERVER::Druckserver;
 using DRUCKSERVER::kWarteschlange;
+using DRUCKSERVER::klickeKnopf;
+using DRUCKSERVER::druckeQuiz;
 
 namespace {
 
@@ -121,12 +123,6 @@ private:
     std::thread m_faden;
 };
 
-void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
-{
-    auto* knoepfe = d->findChild<QDialogButtonBox*>();
-    QVERIFY(knoepfe && knoepfe->button(knopf));
-    QTest::mouseClick(knoepfe->button(knopf), Qt::LeftButton);
-}
 
 } // namespace
 
@@ -134,26 +130,7 @@ class TestDruckwarten : public QObject {
     Q_OBJECT
     Druckserver m_server;
 
-    // The server running with its queue; a test that cannot have it fails: the print
-    // service is part of what scripts/setup installs, and the tests run as root.
-    void bereit()
-    {
-        if (m_server.laeuft()) return;
-        QString grund;
-        QVERIFY2(m_server.starten(grund), qPrintable(grund));
-        QVERIFY2(m_server.warteschlange(), "the queue could not be made");
-    }
 
-    // Prints a small quiz form on A4; `fenster` answers are queued.
-    void druckeQuiz(int fenster)
-    {
-        auto ed = quizEditor();
-        setze(ed.get(), QStringLiteral("txtNr"), QStringLiteral("7"));
-        setze(ed.get(), name("txtFrage", 1), QStringLiteral("Wie heißt der Knoten?"));
-        PW::einst().Papierformat = QStringLiteral("A4 quer");
-        for (int i = 0; i < fenster; ++i) DIALOG::antworte(OK);
-        DRUCK::Drucken_PWFormular(ed.get());
-    }
 
     // Waits until the server is done with the jobs of a queue, however each ended (printed,
     // cancelled): none left to print, and `erledigt` finished ones.
@@ -171,9 +148,7 @@ private slots:
     void initTestCase()
     {
         // Before anything asks for printers: this process knows only the test's server.
-        qputenv("CUPS_SERVER", QFile::encodeName(m_server.socket()));
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        m_server.alsDruckdienst();
         DIALOG::testbetrieb(true);
         OBERFLAECHE::Einrichten();
     }
@@ -204,7 +179,7 @@ private slots:
     // job the server takes once it goes on is cancelled: nothing prints.
     void stillstandBeimBestaetigen()
     {
-        bereit();
+        m_server.bereit();
         frmMDI mdi;
         mdi.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
@@ -279,7 +254,7 @@ private slots:
         QFETCH(int, operation);
         QFETCH(QString, meldung);
         QFETCH(bool, nichtsGedruckt);
-        bereit();
+        m_server.bereit();
         DRUCKDIENST::setzeAntwortfrist(3000);
         const int erledigtVorher = m_server.auftraege(kWarteschlange, QStringLiteral("completed"));
         Lebenszeichen zeichen;
@@ -322,7 +297,7 @@ private slots:
         QFETCH(bool, gewaehlt);
         QFETCH(bool, quiz);
         QFETCH(QString, meldung);
-        bereit();
+        m_server.bereit();
         DRUCKDIENST::setzeAntwortfrist(3000);
         if (gewaehlt) DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
         const int vorher = m_server.auftraege();
@@ -369,7 +344,7 @@ private slots:
         QFETCH(bool, eigeneDatei);
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             QSKIP("Runs on a display of its own (aufEigenemBildschirm).");
-        bereit();
+        m_server.bereit();
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
         {
@@ -420,7 +395,7 @@ private slots:
         if (steht) QVERIFY2(rundenGemeldet >= 10, qPrintable(QString::number(rundenGemeldet)));
 
         if (steht) QVERIFY(m_server.fortsetzen());
-        else bereit();
+        else m_server.bereit();
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         DIALOG::leeren();
         druckeQuiz(1);
