@@ -2,12 +2,15 @@
 // Small helpers that several tests share: files, typing, and taking windows down.
 #include "core/zustand.h"
 #include "shell/dialogschicht.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -35,6 +38,29 @@
 #endif
 
 namespace TESTHILFEN {
+
+// Opens a list box and chooses its item as the user does, each step once what it needs has
+// happened: the list is up with the item laid out in it; the pointer moves onto the item;
+// the click chooses it. The toolkit takes no release as a choice until the pointer has left
+// the place where the list was opened or a double-click interval has passed; a click it
+// held back leaves the list open, and the item is clicked again until the choice arrives.
+inline void waehlen(QComboBox* liste, int eintrag)
+{
+    QTest::mouseClick(liste, Qt::LeftButton);
+    QAbstractItemView* v = liste->view();
+    const QModelIndex index = v->model()->index(eintrag, liste->modelColumn(), liste->rootModelIndex());
+    QRect zeile;
+    QTRY_VERIFY(v->isVisible() && !(zeile = v->visualRect(index).intersected(v->viewport()->rect())).isEmpty());
+    QTest::mouseMove(v->viewport(), zeile.center());
+    QElapsedTimer frist;
+    frist.start();
+    while (v->isVisible() && frist.elapsed() < 30000) {
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, zeile.center());
+        if (v->isVisible()) QTest::qWait(10);
+    }
+    QVERIFY(!v->isVisible());
+    QCOMPARE(liste->currentIndex(), eintrag);
+}
 
 // The bytes of a fixture file in tests/fixtures; a missing fixture ends the test run.
 inline QByteArray fixture(const char* name)

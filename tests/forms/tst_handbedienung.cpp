@@ -48,28 +48,7 @@ void klicken(QWidget* w, QPoint wo = {}) { QTest::mouseClick(w, Qt::LeftButton, 
 // A click into a text box's text, at its first line.
 void hineinklicken(QPlainTextEdit* box) { klicken(box->viewport(), QPoint(box->viewport()->width() - 4, 6)); }
 
-// Opens a list box and chooses its item as the user does, each step once what it needs has
-// happened: the list is up with the item laid out in it; the pointer moves onto the item;
-// the click chooses it. The toolkit takes no release as a choice until the pointer has left
-// the place where the list was opened or a double-click interval has passed; a click it
-// held back leaves the list open, and the item is clicked again until the choice arrives.
-void waehlen(QComboBox* liste, int eintrag)
-{
-    klicken(liste);
-    QAbstractItemView* v = liste->view();
-    const QModelIndex index = v->model()->index(eintrag, liste->modelColumn(), liste->rootModelIndex());
-    QRect zeile;
-    QTRY_VERIFY(v->isVisible() && !(zeile = v->visualRect(index).intersected(v->viewport()->rect())).isEmpty());
-    QTest::mouseMove(v->viewport(), zeile.center());
-    QElapsedTimer frist;
-    frist.start();
-    while (v->isVisible() && frist.elapsed() < 30000) {
-        klicken(v->viewport(), zeile.center());
-        if (v->isVisible()) QTest::qWait(10);
-    }
-    QVERIFY(!v->isVisible());
-    QCOMPARE(liste->currentIndex(), eintrag);
-}
+using TESTHILFEN::waehlen;
 
 QString text(const QPlainTextEdit* box) { return box->toPlainText(); }
 

@@ -277,6 +277,14 @@ private:
     VERMITTLER::Vermittler m_vermittler{dienstSocket()};
 };
 
+// The texts of the windows shown so far, in their order.
+inline QStringList texte()
+{
+    QStringList t;
+    for (const auto& g : DIALOG::gezeigt()) t << g.text;
+    return t;
+}
+
 // Clicks a button of a dialog's button box, as a person does.
 inline void klickeKnopf(QDialog* d, QDialogButtonBox::StandardButton knopf)
 {

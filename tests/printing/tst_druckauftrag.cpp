@@ -40,15 +40,9 @@ using DRUCKSERVER::Druckserver;
 using DRUCKSERVER::kWarteschlange;
 using DRUCKSERVER::klickeKnopf;
 using DRUCKSERVER::druckeQuiz;
+using DRUCKSERVER::texte;
 
 namespace {
-
-QStringList texte()
-{
-    QStringList t;
-    for (const auto& g : DIALOG::gezeigt()) t << g.text;
-    return t;
-}
 
 const QString kKeinDrucker =
     QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.");

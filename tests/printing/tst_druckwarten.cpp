@@ -39,15 +39,9 @@ using DRUCKSERVER::Druckserver;
 using DRUCKSERVER::kWarteschlange;
 using DRUCKSERVER::klickeKnopf;
 using DRUCKSERVER::druckeQuiz;
+using DRUCKSERVER::texte;
 
 namespace {
-
-QStringList texte()
-{
-    QStringList t;
-    for (const auto& g : DIALOG::gezeigt()) t << g.text;
-    return t;
-}
 
 QString nichtErreichbar(const QString& warteschlange)
 {

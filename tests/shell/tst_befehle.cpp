@@ -81,28 +81,6 @@ class TestBefehle : public QObject {
         return frmPWFragen::instanz();
     }
 
-    // Picks an entry of a list as the user does: opens it with a click, moves onto the entry
-    // and clicks it once the list shows it.
-    static void waehlen(QComboBox* liste, int eintrag)
-    {
-        QTest::mouseClick(liste, Qt::LeftButton);
-        QAbstractItemView* v = liste->view();
-        const QModelIndex index = v->model()->index(eintrag, liste->modelColumn(), liste->rootModelIndex());
-        QRect zeile;
-        QTRY_VERIFY(v->isVisible() && !(zeile = v->visualRect(index).intersected(v->viewport()->rect())).isEmpty());
-        QTest::mouseMove(v->viewport(), zeile.center());
-        // A list that has just opened lets a click pass as the end of the click that opened
-        // it: clicked until the choice arrives.
-        QElapsedTimer frist;
-        frist.start();
-        while (v->isVisible() && frist.elapsed() < 30000) {
-            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, zeile.center());
-            if (v->isVisible()) QTest::qWait(10);
-        }
-        QVERIFY(!v->isVisible());
-        QCOMPARE(liste->currentIndex(), eintrag);
-    }
-
     void setzeWurzel()
     {
         PW::shell().ProgrammPfad = m_dir.path();
@@ -514,7 +492,7 @@ private slots:
         };
         // An area chosen before the toggle (the editor's list has an empty first item).
         oeffnen(2);
-        waehlen(wahl, 3);
+        TESTHILFEN::waehlen(wahl, 3);
         QString kopf = PW::datei().Wissensliste[3];
         QVERIFY(!kopf.isEmpty());
         QCOMPARE(editor->pnlWissen(2)->caption(), kopf);
@@ -529,7 +507,7 @@ private slots:
             QCOMPARE(editor->pnlWissen(2)->caption(), kopf);   // the header keeps its area
             // The first name counts only when the user picks it.
             PW::shell().FormularGeaendert = 0;
-            waehlen(wahl, 0);
+            TESTHILFEN::waehlen(wahl, 0);
             kopf = PW::datei().Wissensliste[1];
             QCOMPARE(editor->pnlWissen(2)->caption(), kopf);
             if (an) QCOMPARE(kopf, QStringLiteral("Andacht"));
