@@ -767,6 +767,11 @@ private slots:
         QTest::mouseDClick(ansicht, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!m_mdi->isVisible());
         QVERIFY(TRAY::ImTray());
+        // The tip is the one the icon itself carries, blanks included.
+        QStringList tips;
+        for (const QSystemTrayIcon* icon : m_mdi->findChildren<QSystemTrayIcon*>())
+            if (icon->isVisible()) tips << icon->toolTip();
+        QCOMPARE(tips, QStringList{QStringLiteral(" Pfiffwerk! ")});
         // The icon is the picture of the hidden picture box in the status strip.
         auto* sys = qobject_cast<SSPanel*>(haupt(QStringLiteral("picSystray")));
         QVERIFY(sys && sys->isHidden() && !sys->picture().isNull());
