@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QUrlQuery>
+#include <QWindow>
 #include <QtTest>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -512,6 +513,65 @@ private slots:
             QCOMPARE(editor->pnlWissen(2)->caption(), kopf);
             if (an) QCOMPARE(kopf, QStringLiteral("Andacht"));
             QCOMPARE(PW::shell().FormularGeaendert, 1);
+        }
+    }
+
+    // The refilled chooser's open list, driven by keys: from no choice, Return picks nothing
+    // and keeps the list open, the first Down highlights the first name, and Return then picks
+    // what is highlighted. The keys go to the open list's window, as a keyboard's do.
+    void bereichswahlMitTastenNachDemUmschalten_data()
+    {
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("markiert");   // the row highlighted before the last key, -1 none
+        QTest::addColumn<int>("gewaehlt");   // the name of Wissensliste picked, 0 none
+        QTest::newRow("Return alone") << QList<int>{Qt::Key_Return} << -1 << 0;
+        QTest::newRow("Down, Return") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 0 << 1;
+        QTest::newRow("Down, Down, Enter") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter} << 1 << 2;
+    }
+    void bereichswahlMitTastenNachDemUmschalten()
+    {
+        QFETCH(QList<int>, tasten);
+        QFETCH(int, markiert);
+        QFETCH(int, gewaehlt);
+        auto* r = qobject_cast<SSRibbon*>(haupt(QStringLiteral("grpPWWF")));
+        QVERIFY(r);
+        auto* editor = neuesQuiz();
+        QVERIFY(editor);
+        QTest::mouseClick(r, Qt::LeftButton);
+        QVERIFY(r->value());
+        QComboBox* wahl = editor->cmbWissen;
+        QAbstractItemView* liste = wahl->view();
+        const QString kopf = editor->pnlWissen(3)->caption();
+        PW::shell().FormularGeaendert = 0;
+        QTest::mouseClick(editor->pnlWissen(3), Qt::LeftButton);
+        QTRY_VERIFY(wahl->isVisible());
+        QCOMPARE(wahl->currentIndex(), -1);
+        QTest::mouseClick(wahl, Qt::LeftButton);
+        QTRY_VERIFY(liste->isVisible());
+        const auto zu = qScopeGuard([wahl, liste] { if (liste->isVisible()) wahl->hidePopup(); });
+        QWindow* fenster = liste->window()->windowHandle();
+        QVERIFY(fenster);
+        const auto hervorgehoben = [&] {
+            const QModelIndexList z = liste->selectionModel()->selectedIndexes();
+            return z.size() == 1 ? z.first().row() : z.isEmpty() ? -1 : -2;
+        };
+        QCOMPARE(hervorgehoben(), -1);
+        for (int i = 0; i + 1 < tasten.size(); ++i) QTest::keyClick(fenster, Qt::Key(tasten[i]));
+        QCOMPARE(hervorgehoben(), markiert);
+        QTest::keyClick(fenster, Qt::Key(tasten.last()));
+        if (gewaehlt) {
+            QTRY_VERIFY(!liste->isVisible());
+            QCOMPARE(editor->pnlWissen(3)->caption(), PW::datei().Wissensliste[gewaehlt]);
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+        } else {
+            // Nothing picked: the list stays open for a choice, the header keeps its area.
+            QVERIFY(liste->isVisible());
+            QCOMPARE(wahl->currentIndex(), -1);
+            QCOMPARE(editor->pnlWissen(3)->caption(), kopf);
+            QCOMPARE(PW::shell().FormularGeaendert, 0);
+            QTest::keyClick(fenster, Qt::Key_Escape);
+            QTRY_VERIFY(!liste->isVisible());
+            QCOMPARE(editor->pnlWissen(3)->caption(), kopf);
         }
     }
 
