@@ -241,12 +241,11 @@ private:
             // the file's owner, group and rights, and replaces the older one whole, as any file
             // in a folder the user may write may be replaced, also one the user may not write
             // because another wrote it (root, in a save as root). A backup its owner
-            // write-protected is kept, as any write-protected file is. Where the folder keeps
-            // another's file (a folder where each may remove only their own) or the file is
-            // immutable, the replacing step fails and says so.
-            if (vorhanden && alt.st_uid == ::geteuid()
-                && ::faccessat(m_ordnerFd, m_name.constData(), W_OK, AT_EACCESS) != 0)
-                return scheitern(errno);
+            // write-protected is kept, as any write-protected file is: its rights decide, not
+            // whether the writer could override them, so root's own protected backup is kept
+            // too. Where the folder keeps another's file (a folder where each may remove only
+            // their own) or the file is immutable, the replacing step fails and says so.
+            if (vorhanden && alt.st_uid == ::geteuid() && !(alt.st_mode & S_IWUSR)) return scheitern(EACCES);
             if (::fstat(m_vorbild->handle(), &alt) != 0) return scheitern(errno);
         } else if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
