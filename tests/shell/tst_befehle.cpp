@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QUrlQuery>
 #include <QWindow>
+#include <optional>
 #include <QtTest>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -732,6 +733,52 @@ private slots:
         QCOMPARE(TESTHILFEN::bestand(m_dir.path()) + TESTHILFEN::bestand(knoten.path()), vorher);
         QVERIFY(QFile::remove(form));
         QVERIFY(QFile::remove(ini));
+    }
+
+    // A settings file that the end cannot write is told by the cause, as every other failed
+    // write is: a folder in its place, or a medium that takes no writing. The end stops, and
+    // the folder or file stays as it was.
+    void einstellungenBeimEndeNichtGeschrieben_data()
+    {
+        QTest::addColumn<bool>("ordner");   // a folder in its place, else a read-only medium
+        QTest::addColumn<QString>("gemeldet");
+        QTest::newRow("folder in its place") << true << QStringLiteral(" 75 : Fehler beim Zugriff auf Pfad/Datei");
+        QTest::newRow("read-only medium") << false << QStringLiteral(" 70 : Zugriff verweigert");
+    }
+    void einstellungenBeimEndeNichtGeschrieben()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(QString, gemeldet);
+        std::optional<TESTHILFEN::Datentraeger> medium;
+        QString programm = m_dir.path();
+        const QString ini = m_dir.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI");
+        const auto zurueck = qScopeGuard([&] {
+            if (ordner) QDir(ini).removeRecursively();
+            setzeWurzel();
+        });
+        if (ordner) {
+            QFile::remove(ini);
+            QVERIFY(QDir().mkpath(ini));
+            TESTHILFEN::schreibe(ini + QStringLiteral("/darin.txt"), "bleibt");
+        } else {
+            medium.emplace("size=1m");
+            if (!medium->da()) QSKIP("no file system of its own can be mounted here");
+            programm = medium->pfad();
+            QVERIFY(QDir(programm).mkpath(QStringLiteral("CONFIG")));
+            TESTHILFEN::schreibe(programm + QStringLiteral("/CONFIG/Pfiffwerk.INI"), TESTHILFEN::fixture("Pfiffwerk.INI"));
+            QVERIFY(medium->nurLesen());
+            PW::shell().ProgrammPfad = programm;
+        }
+        const QStringList vorher = TESTHILFEN::bestand(programm);
+
+        DIALOG::antworte(Ja);   // save the settings?
+        DIALOG::antworte(OK);
+        QTest::mouseClick(knopf(QStringLiteral("cmdEnde")), Qt::LeftButton);
+        QCOMPARE(nummern(), (QStringList{"7900", "1"}));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Ini :\r\n") + gemeldet);
+        QCOMPARE(m_beendet, 0);
+        QVERIFY(KLANG::aufrufe().isEmpty());
+        QCOMPARE(TESTHILFEN::bestand(programm), vorher);
     }
 
     // Root saves someone else's form through the save button, twice: the form and its backup
