@@ -1,4 +1,5 @@
 #include "shell/fensterhilfen.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,7 +23,34 @@ void markieren(QWidget* w)
         if (c->lineEdit()) markieren(c->lineEdit());
     }
 }
+// An entry that is current but not highlighted counts as none: it is let go before the key
+// reaches the list, or the list's own Return handling (at the shortcut check, before the key
+// press) would pick it.
+class NurMarkiertes : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+            auto* liste = static_cast<QAbstractItemView*>(o);
+            QItemSelectionModel* auswahl = liste->selectionModel();
+            if (auswahl && auswahl->currentIndex().isValid() && !auswahl->isSelected(auswahl->currentIndex()))
+                auswahl->clearCurrentIndex();
+        }
+        return false;
+    }
+};
 } // namespace
+
+void NurMarkiertesWaehlen(QComboBox* Liste)
+{
+    if (!Liste) return;
+    // Filters run newest first: this one comes before the list's own, set up with the view.
+    QAbstractItemView* v = Liste->view();
+    v->installEventFilter(new NurMarkiertes(v));
+}
 
 void TextMarkieren(QWidget* Feld)
 {

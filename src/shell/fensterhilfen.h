@@ -27,6 +27,12 @@ void FokusAusListe(QComboBox* Liste, QWidget* Fenster);
 // window's resize event.
 void GrenzenHalten(QWidget* Fenster);
 
+// In the open list of a combo box that shows no choice, a key finds no entry highlighted:
+// Down highlights the first entry, and Return or Enter picks nothing until one is. The
+// toolkit otherwise makes the first entry current, unhighlighted, as the list takes the
+// focus, so that Return would pick it and Down step past it.
+void NurMarkiertesWaehlen(QComboBox* Liste);
+
 // Lets the drop-down list of a combo box open about Zeilen entries tall; the box keeps its
 // place and width.
 void FensterSetzen(QComboBox* Liste, int Zeilen);
