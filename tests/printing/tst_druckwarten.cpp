@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -170,6 +171,25 @@ std::optional<QByteArray> xWerkzeug(const QString& name, const QStringList& argu
     return p.readAllStandardOutput();
 }
 bool xdotool(const QStringList& argumente) { return xWerkzeug(QStringLiteral("xdotool"), argumente).has_value(); }
+
+// The columns of the leftmost and the rightmost ink of a panel's caption, drawn without the
+// panels that lie on it (which would hide what runs under them); -1 without any.
+std::pair<int, int> tinte(QWidget* panel)
+{
+    QImage bild(panel->size(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    panel->render(&bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int links = -1, rechts = -1;
+    // Inside the bevel, whose shadow is mid grey; the text is black.
+    for (int y = 1; y < bild.height() - 1; ++y) {
+        for (int x = 1; x < bild.width() - 1; ++x) {
+            if (qGray(bild.pixel(x, y)) >= 96) continue;
+            if (links < 0 || x < links) links = x;
+            rechts = std::max(rechts, x);
+        }
+    }
+    return {links, rechts};
+}
 
 } // namespace
 
@@ -453,6 +473,77 @@ private slots:
         } else {
             (void)QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe(kZweite)); }, 60000);
             QVERIFY(TESTHILFEN::inhalt(m_server.ausgabe(kZweite)).startsWith("%PDF-"));
+        }
+    }
+
+    // A wait text too long for the help line's part of the status strip (a long queue name) is
+    // drawn narrower and, where that is not enough, cut off with "…": nothing of it runs under
+    // the store panels beside it. With the test's own short name it is only drawn narrower.
+    void warteTextInDerHilfezeile_data()
+    {
+        QTest::addColumn<QString>("warteschlange");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("kurzer Name") << kWarteschlange << false;
+        QTest::newRow("langer Name") << QStringLiteral("Farblaser_der_Gruppenleitung_im_Erdgeschoss_neben_der_Kueche") << true;
+    }
+    void warteTextInDerHilfezeile()
+    {
+        QFETCH(QString, warteschlange);
+        QFETCH(bool, gekuerzt);
+        m_server.bereit();
+        const bool weitere = warteschlange != kWarteschlange;
+        if (weitere) QVERIFY(m_server.weitereWarteschlange(warteschlange));
+        const auto weg = qScopeGuard([&] {
+            if (weitere) m_server.entfernen(warteschlange);
+        });
+        {
+            auto wahl = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            wahl->setPrinterName(warteschlange);
+            QCOMPARE(wahl->printerName(), warteschlange);
+            DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        }
+        frmMDI mdi;
+        mdi.resize(1000, 700);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        auto* zeile = qobject_cast<SSPanel*>(mdi.control(QStringLiteral("pnlHilfe")));
+        QWidget* ablage = mdi.control(QStringLiteral("pnlCopyF"));
+        QVERIFY(zeile && ablage && ablage->parentWidget() == zeile);
+
+        // The server stops as the job is made; the wait's text is looked at, then it goes on.
+        std::atomic<bool> gestoppt{false};
+        m_server.vermittler().beiAnfrage(0x0005, [this, &gestoppt] { gestoppt = m_server.stoppen(); });
+        const QString anfang = QStringLiteral("  Ich warte auf den Drucker \"%1\" ... noch ").arg(warteschlange);
+        QString text, gezeigt;
+        std::pair<int, int> spalten{-1, -1};
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, &blick, [&] {
+            if (!gestoppt || !text.isEmpty() || !zeile->caption().startsWith(anfang)) return;
+            text = zeile->caption();
+            gezeigt = zeile->gezeigterText();
+            spalten = tinte(zeile);
+            QVERIFY(m_server.fortsetzen());
+        });
+        blick.start(20);
+        {
+            const Wecker wecker(m_server, std::chrono::seconds(100));
+            druckeQuiz(1);
+        }
+        blick.stop();
+        QVERIFY(m_server.fortsetzen());
+        QVERIFY2(text.endsWith(QStringLiteral(" s")), qPrintable(text));
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only: it printed
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(weitere ? m_server.ausgabe(warteschlange) : m_server.ausgabe()), 60000);
+
+        // Drawn from the panel's left, and ending before the store panel.
+        const auto [links, rechts] = spalten;
+        QVERIFY2(links >= 0 && links < 12, qPrintable(QString::number(links)));
+        QVERIFY2(rechts < ablage->x(), qPrintable(QStringLiteral("%1 / %2").arg(rechts).arg(ablage->x())));
+        if (gekuerzt) {
+            QVERIFY2(gezeigt.endsWith(QChar(0x2026)) && gezeigt.startsWith(QStringLiteral("  Ich warte auf den Drucker \"")),
+                     qPrintable(gezeigt));
+        } else {
+            QCOMPARE(gezeigt, text);
         }
     }
 
