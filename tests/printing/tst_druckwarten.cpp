@@ -653,7 +653,7 @@ private slots:
                              QString::number(zeuge.fenster)}));
         };
 
-        bool druckt = false, angekommen = false, sanduhr = false;
+        bool druckt = false, eingegeben = false, angekommen = false, sanduhr = false;
         int tasten = 0, knoepfe = 0;
         std::atomic<bool> gestoppt{false};
         QTimer blick;
@@ -674,12 +674,11 @@ private slots:
             QVERIFY(zeuge.marken > 0);
             QCOMPARE(zeuge.tasten, 0);
         } else {
-            // The server stands still before the print, or stops as the job's document reaches
-            // it; once the mark has come, it goes on (or the wait's time runs out).
+            // The server stops as the print's question (CUPS-Get-Default) or the job's document
+            // reaches it; once the mark has come, it goes on (or the wait's time runs out).
             DRUCKDIENST::setzeAntwortfrist(weiter ? 0 : 15000);
-            if (ziel == QLatin1String("frage")) gestoppt = m_server.stoppen();
-            else m_server.vermittler().beiAnfrage(0x0006, [this, &gestoppt] { gestoppt = m_server.stoppen(); });
-            bool eingegeben = false;
+            m_server.vermittler().beiAnfrage(ziel == QLatin1String("frage") ? 0x4001 : 0x0006,
+                                             [this, &gestoppt] { gestoppt = m_server.stoppen(); });
             QObject::connect(&blick, &QTimer::timeout, &blick, [&] {
                 if (!druckt || !gestoppt || angekommen) return;
                 if (!eingegeben) {
