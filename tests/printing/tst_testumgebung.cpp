@@ -146,6 +146,57 @@ private slots:
         // Nothing was printed on the way.
         QCOMPARE(m_server.auftraege(kWarteschlange) + m_server.auftraege(kZweite), 0);
     }
+
+    // The go-between in front of the print server, as the service's own client meets it when
+    // asking twice for the default printer: each way it treats a chosen request, at the
+    // request chosen, and only there.
+    void vermittler_data()
+    {
+        using VERMITTLER::Eingriff;
+        QTest::addColumn<Eingriff>("eingriff");
+        QTest::addColumn<int>("ab");
+        QTest::addColumn<int>("anzahl");
+        // Of each question: 0 not answered, 1 answered, 2 answered only once let go.
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::newRow("durchlassen") << Eingriff::Durchlassen << 1 << 0 << QList<int>{1, 1};
+        QTest::newRow("schliessen") << Eingriff::Schliessen << 1 << 0 << QList<int>{0, 0};
+        QTest::newRow("schliessen, nur die zweite") << Eingriff::Schliessen << 2 << 1 << QList<int>{1, 0};
+        QTest::newRow("halb antworten, nur die erste") << Eingriff::HalbAntworten << 1 << 1 << QList<int>{0, 1};
+        QTest::newRow("halten bis zur Freigabe") << Eingriff::Halten << 1 << 0 << QList<int>{2, 1};
+    }
+    void vermittler()
+    {
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(int, ab);
+        QFETCH(int, anzahl);
+        QFETCH(QList<int>, antworten);
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        const auto weg = qScopeGuard([&v] { v.zuruecksetzen(); });
+        constexpr int frage = VERMITTLER::OP::CupsGetDefault;
+        v.eingreifen(frage, eingriff, ab, anzahl);
+        int getroffen = 0;
+        for (const int antwort : antworten) {
+            QProcess p;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+            umgebung.insert(QStringLiteral("CUPS_SERVER"), m_server.socket());
+            p.setProcessEnvironment(umgebung);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
+            if (antwort == 2) {
+                QTRY_COMPARE_WITH_TIMEOUT(v.getroffen(frage), getroffen + 1, 60000);
+                // Held: the client still waits for its answer.
+                QVERIFY(!p.waitForFinished(500));
+                v.freigeben();
+            }
+            QVERIFY(p.waitForFinished(60000));
+            const QString ausgabe = QString::fromLocal8Bit(p.readAll());
+            QVERIFY2(ausgabe.contains(QStringLiteral("system default destination: PWTest")) == (antwort > 0),
+                     qPrintable(ausgabe));
+            if (antwort != 1) ++getroffen;
+        }
+        QCOMPARE(v.getroffen(frage), getroffen);
+    }
 };
 
 #else
