@@ -177,6 +177,24 @@ std::string letzterText()
     return t ? std::string(t) : std::string();
 }
 
+// The service's answer to a request, in its own words.
+Ergebnis ausAntwort(ipp_t* antwort)
+{
+    const ipp_status_t status = ippGetStatusCode(antwort);
+    const char* text = ippGetString(ippFindAttribute(antwort, "status-message", IPP_TAG_TEXT), 0, nullptr);
+    return Deuten(status, QString::fromUtf8(text ? text : ippErrorString(status)));
+}
+
+// What became of a request that got no answer. The library says so only where it gave up
+// itself (no new connection, a password asked for); a connection that broke after the
+// request went out leaves the answer to an earlier request behind: the request was lost.
+Ergebnis ohneAntwort()
+{
+    const ipp_status_t s = cupsLastError();
+    if (s < IPP_STATUS_ERROR_BAD_REQUEST || s == IPP_STATUS_ERROR_INTERNAL) return {Antwort::Verloren, {}, false};
+    return Deuten(s, QString::fromStdString(letzterText()));
+}
+
 } // namespace
 
 // ---- Whether the service answers ---------------------------------------------------------
@@ -251,8 +269,7 @@ struct Uebergabe::Zustand {
     bool aufgegeben = false;   // the program waits no longer
     std::atomic<bool> nichtsDa{false};   // given up before anything reached the service
     bool fertig = false;
-    int status = 0;
-    std::string text;
+    Ergebnis ergebnis;
 
     void weiter(Schritt s)
     {
@@ -264,36 +281,43 @@ struct Uebergabe::Zustand {
         std::lock_guard<std::mutex> l(m);
         return aufgegeben;
     }
-    void ende(int s, std::string t)
+    void ende(Ergebnis e)
     {
         std::lock_guard<std::mutex> l(m);
         schritt = Schritt::Fertig;
-        status = s;
-        text = std::move(t);
+        ergebnis = std::move(e);
         fertig = true;
+    }
+    bool freigegeben()
+    {
+        std::lock_guard<std::mutex> l(m);
+        return schritt == Schritt::Freigeben || !gehalten;
     }
 };
 
 namespace {
 
 // Cancels the job on the connection given; once more on a new one where that one broke.
-// false when the service could not be asked.
-bool abbrechenVersuchen(Verbindung& v, const std::string& drucker, int job)
+// The service's answer: below IPP_STATUS_ERROR_INTERNAL the job is done with (cancelled now,
+// or finished before); IPP_STATUS_ERROR_SERVICE_UNAVAILABLE where the service could not be
+// asked.
+ipp_status_t abbrechenVersuchen(Verbindung& v, const std::string& drucker, int job)
 {
+    ipp_status_t s = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     for (int versuch = 0; versuch < 2; ++versuch) {
-        if (!v.h && verbinden(v) != Verbunden::Ja) return false;
-        const ipp_status_t s = cupsCancelJob2(v.h, drucker.c_str(), job, 0);
+        if (!v.h && verbinden(v) != Verbunden::Ja) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        s = cupsCancelJob2(v.h, drucker.c_str(), job, 0);
         // Done, gone, or finished already; or refused for good.
-        if (s < IPP_STATUS_ERROR_INTERNAL) return true;
+        if (s < IPP_STATUS_ERROR_INTERNAL) return s;
         v.schliessen();
     }
-    return false;
+    return s;
 }
 
 // Cancels the job as soon as the service answers again, until it is done or the program ends.
 void abbrechen(Verbindung& v, const std::string& drucker, int job)
 {
-    for (auto pause = std::chrono::seconds(1); !abbrechenVersuchen(v, drucker, job);
+    for (auto pause = std::chrono::seconds(1); abbrechenVersuchen(v, drucker, job) >= IPP_STATUS_ERROR_INTERNAL;
          pause = std::min(pause * 2, std::chrono::seconds(60))) {
         if (!ruhen(pause)) return;
     }
@@ -301,13 +325,16 @@ void abbrechen(Verbindung& v, const std::string& drucker, int job)
 
 // The job is not to print: cancelled at once where the service answers, and the failure
 // told (unless no one waits for it any more); where the service does not answer, the job is
-// cancelled as soon as it does again.
-void scheitern(const std::shared_ptr<Uebergabe::Zustand>& z, Verbindung& v, int job, ipp_status_t status)
+// cancelled as soon as it does again. A job already let go to print that could not be
+// cancelled may print all the same.
+void scheitern(const std::shared_ptr<Uebergabe::Zustand>& z, Verbindung& v, int job, Ergebnis e)
 {
-    const std::string text = letzterText();
-    const bool erledigt = abbrechenVersuchen(v, z->drucker, job);
-    if (!z->vergessen()) z->ende(status == IPP_STATUS_OK ? IPP_STATUS_ERROR_INTERNAL : status, text);
-    if (!erledigt) abbrechen(v, z->drucker, job);
+    const bool freigegeben = z->freigegeben();
+    const ipp_status_t abgebrochen = abbrechenVersuchen(v, z->drucker, job);
+    e.vielleicht = freigegeben && abgebrochen >= IPP_STATUS_REDIRECTION_OTHER_SITE;
+    if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;
+    if (!z->vergessen()) z->ende(std::move(e));
+    if (abgebrochen >= IPP_STATUS_ERROR_INTERNAL) abbrechen(v, z->drucker, job);
 }
 
 void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
@@ -317,7 +344,7 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     const Verbunden verbunden = verbinden(v);
     v.vorbei = nullptr;
     if (verbunden != Verbunden::Ja) {
-        z->ende(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, letzterText());
+        z->ende({Antwort::NichtErreichbar, QString::fromStdString(letzterText()), false});
         return;
     }
 
@@ -336,6 +363,8 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     optionen.push_back({halten, unbefristet});
     const int anzahl = int(optionen.size());
 
+    // Every step counts by the answer it got: one that got none failed, whatever the library
+    // still holds of an earlier request.
     z->weiter(Schritt::Anlegen);
     ipp_t* r = anfrage(IPP_OP_CREATE_JOB, z->drucker);
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, z->titel.c_str());
@@ -344,7 +373,8 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_SUBSCRIPTION);
     const std::string ort = "/printers/" + z->drucker;
     ipp_t* antwort = cupsDoRequest(v.h, r, ort.c_str());
-    ipp_status_t status = cupsLastError();
+    const Ergebnis angelegt = antwort ? ausAntwort(antwort) : ohneAntwort();
+    const ipp_status_t status = antwort ? ippGetStatusCode(antwort) : IPP_STATUS_ERROR_INTERNAL;
     const int job = ippGetInteger(ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER), 0);
     // Held for the hold asked for (the service holds every job created so until its document
     // is there; that hold ends with the document).
@@ -364,11 +394,13 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
         return;
     }
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE || job <= 0) {
-        z->ende(status, letzterText());
+        Ergebnis e = angelegt;
+        if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;   // a job without a number
+        z->ende(std::move(e));
         return;
     }
 
-    // The document, as the service's own library sends a file.
+    // The document, as the service's own library sends a file; its answer ends the request.
     z->weiter(Schritt::Senden);
     const char* format = CUPS_FORMAT_AUTO;
     if (cupsGetOption("raw", anzahl, optionen.data())) format = CUPS_FORMAT_RAW;
@@ -377,10 +409,14 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     const QByteArray& d = z->dokument;
     for (qsizetype ab = 0; http == HTTP_STATUS_CONTINUE && ab < d.size(); ab += 65536)
         http = cupsWriteRequestData(v.h, d.constData() + ab, size_t(std::min<qsizetype>(65536, d.size() - ab)));
-    status = http == HTTP_STATUS_CONTINUE ? cupsFinishDocument(v.h, z->drucker.c_str()) : cupsLastError();
-    if (z->vergessen() || status != IPP_STATUS_OK) {
+    // The service may answer before it has the whole document (a refusal): that answer counts.
+    antwort = http == HTTP_STATUS_CONTINUE || http == HTTP_STATUS_OK ? cupsGetResponse(v.h, ort.c_str()) : nullptr;
+    const Ergebnis gesendet = antwort ? ausAntwort(antwort) : ohneAntwort();
+    const bool ganz = antwort && http == HTTP_STATUS_CONTINUE && gesendet.antwort == Antwort::Angenommen;
+    ippDelete(antwort);
+    if (z->vergessen() || !ganz) {
         // The service's library cancels a job whose document it did not take plainly.
-        scheitern(z, v, job, status);
+        scheitern(z, v, job, gesendet);
         return;
     }
 
@@ -393,14 +429,16 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
             cups_option_t bis{halten, haltenBis.data()};
             cupsEncodeOptions2(freigabe, 1, &bis, IPP_TAG_JOB);
         }
-        ippDelete(cupsDoRequest(v.h, freigabe, "/jobs/"));
-        status = cupsLastError();
-        if (z->vergessen() || status >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-            scheitern(z, v, job, status);
+        antwort = cupsDoRequest(v.h, freigabe, "/jobs/");
+        const Ergebnis freigegeben = antwort ? ausAntwort(antwort) : ohneAntwort();
+        const bool los = antwort && ippGetStatusCode(antwort) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+        ippDelete(antwort);
+        if (z->vergessen() || !los) {
+            scheitern(z, v, job, freigegeben);
             return;
         }
     }
-    z->ende(IPP_STATUS_OK, {});
+    z->ende({});
 }
 
 } // namespace
@@ -430,8 +468,8 @@ bool Uebergabe::fertig() const
 Ergebnis Uebergabe::ergebnis() const
 {
     std::lock_guard<std::mutex> l(m_z->m);
-    if (!m_z->fertig) return {Antwort::NichtErreichbar, {}};
-    return Deuten(m_z->status, QString::fromStdString(m_z->text));
+    if (!m_z->fertig) return {Antwort::NichtErreichbar, {}, false};
+    return m_z->ergebnis;
 }
 
 bool Uebergabe::aufgeben()

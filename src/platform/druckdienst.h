@@ -19,11 +19,15 @@ enum class Antwort {
     Unbekannt,         // the service does not know the printer (any more)
     NichtErreichbar,   // the service could not be reached or could not take the job now
     Abgelehnt,         // any other refusal
+    Verloren,          // the connection broke in the middle of the handover: the job was lost
 };
 
 struct Ergebnis {
     Antwort antwort = Antwort::Angenommen;
     QString text;   // the service's own words, where it gave any
+    // A job that failed may print all the same: it was let go to print, and could not be
+    // cancelled since.
+    bool vielleicht = false;
 };
 
 // What the status of the service's answer means (IPP's status codes): only a plain success

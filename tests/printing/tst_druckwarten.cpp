@@ -10,6 +10,7 @@
 #include "platform/oberflaeche.h"
 #include "platform/steuerelemente.h"
 #include "printing/drucken.h"
+#include "vermittler.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include "testhilfen.h"
@@ -157,7 +158,7 @@ private slots:
     void cleanup()
     {
         m_server.fortsetzen();
-        m_server.vermittler().beiAnfrage(0, {});
+        m_server.vermittler().zuruecksetzen();
         DIALOG::beimZeigen({});
         DRUCKDIENST::setzeAntwortfrist(0);
         DRUCK::EinrichtungUebernehmen(nullptr);
@@ -272,6 +273,61 @@ private slots:
         QVERIFY(alleErledigt(kWarteschlange, erledigtVorher + 1));
         // The queue's device never even started on it (it writes the title first).
         if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The server ends the connection in the middle of the handover: as a request arrives
+    // (as a server does that dies having taken it), or halfway through its answer. The print
+    // is told as failed, saying that the job was lost, and the job is cancelled; only a job
+    // let go to print that could not be cancelled since may print all the same. The queue
+    // takes jobs but does not print them, so that a job let go would wait to be seen.
+    void verbindungBricht_data()
+    {
+        using VERMITTLER::Eingriff;
+        namespace OP = VERMITTLER::OP;
+        QTest::addColumn<QList<int>>("operationen");   // each meets the rule, every time
+        QTest::addColumn<Eingriff>("eingriff");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("uebrig");   // jobs left on the server at most (a job whose number was lost)
+        const QString verloren = QStringLiteral("Der Druckauftrag für den Drucker \"PWTest\" ging verloren: "
+                                                "Der Druckdienst hat die Verbindung abgebrochen.\r\n");
+        const QString nicht = verloren + QStringLiteral("Das Formular wurde nicht gedruckt.");
+        const QString vielleicht = verloren + QStringLiteral("Vielleicht wird das Formular trotzdem noch gedruckt.");
+        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 1;
+        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 1;
+        QTest::newRow("Send-Document, geschlossen") << QList<int>{OP::SendDocument} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Send-Document, halbe Antwort")
+            << QList<int>{OP::SendDocument} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Release-Job, geschlossen") << QList<int>{OP::ReleaseJob} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Release-Job, halbe Antwort") << QList<int>{OP::ReleaseJob} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Release-Job und Cancel-Job, geschlossen")
+            << QList<int>{OP::ReleaseJob, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
+    }
+    void verbindungBricht()
+    {
+        QFETCH(QList<int>, operationen);
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(QString, meldung);
+        QFETCH(int, uebrig);
+        m_server.bereit();
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        QVERIFY(m_server.befehl(QStringLiteral("cupsdisable"), {kWarteschlange}));
+        const auto aufraeumen = qScopeGuard([this, &v] {
+            v.zuruecksetzen();
+            m_server.befehl(QStringLiteral("cancel"), {QStringLiteral("-a"), kWarteschlange});
+            m_server.befehl(QStringLiteral("cupsenable"), {kWarteschlange});
+        });
+        for (const int operation : operationen) v.eingreifen(operation, eingriff);
+
+        druckeQuiz(3);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("57"), meldung}));
+        QVERIFY(v.getroffen(operationen.first()) >= 1);
+
+        // The job the program knows is cancelled (once the service lets it, where it did not at
+        // first); none was let go to print meanwhile.
+        v.zuruecksetzen();
+        QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) <= uebrig; },
+                                60000));
+        QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
     // The server stands still before the print starts: the print waits for it without
