@@ -19,6 +19,25 @@ namespace DRUCKDIENST {
 
 namespace {
 std::atomic<int> g_frist{0};
+
+std::mutex g_haltSperre;
+std::function<void(Haltepunkt)> g_halt;
+
+void halt(Haltepunkt p)
+{
+    std::function<void(Haltepunkt)> haken;
+    {
+        const std::lock_guard<std::mutex> l(g_haltSperre);
+        haken = g_halt;
+    }
+    if (haken) haken(p);
+}
+} // namespace
+
+void setzeHaltepunkte(std::function<void(Haltepunkt)> haken)
+{
+    const std::lock_guard<std::mutex> l(g_haltSperre);
+    g_halt = std::move(haken);
 }
 
 int Antwortfrist()
@@ -263,6 +282,8 @@ struct Uebergabe::Zustand {
     std::vector<std::pair<std::string, std::string>> optionen;
     QByteArray dokument;
 
+    // Each step of the thread and the program's giving up are decided under this lock, one
+    // against the other.
     std::mutex m;
     Schritt schritt = Schritt::Verbinden;
     bool gehalten = true;      // the service holds the job until it is let go
@@ -271,23 +292,34 @@ struct Uebergabe::Zustand {
     bool fertig = false;
     Ergebnis ergebnis;
 
-    void weiter(Schritt s)
+    // The thread goes on to step s; false, and nothing changes, once the program gave up.
+    bool weiter(Schritt s)
     {
         std::lock_guard<std::mutex> l(m);
+        if (aufgegeben) return false;
         schritt = s;
+        return true;
     }
-    bool vergessen()
+    // The thread's result; false, and nothing changes, once the program gave up.
+    bool ende(Ergebnis e)
     {
         std::lock_guard<std::mutex> l(m);
-        return aufgegeben;
-    }
-    void ende(Ergebnis e)
-    {
-        std::lock_guard<std::mutex> l(m);
+        if (aufgegeben) return false;
         schritt = Schritt::Fertig;
         ergebnis = std::move(e);
         fertig = true;
+        return true;
     }
+    Verbleib aufgeben()
+    {
+        std::lock_guard<std::mutex> l(m);
+        if (fertig) return Verbleib::Beendet;
+        aufgegeben = true;
+        if (schritt == Schritt::Verbinden) nichtsDa = true;
+        return schritt == Schritt::Freigeben || (schritt == Schritt::Senden && !gehalten) ? Verbleib::Vielleicht
+                                                                                          : Verbleib::Nie;
+    }
+    // Whether the job is let go to print once its document is there.
     bool freigegeben()
     {
         std::lock_guard<std::mutex> l(m);
@@ -333,7 +365,7 @@ void scheitern(const std::shared_ptr<Uebergabe::Zustand>& z, Verbindung& v, int 
     const ipp_status_t abgebrochen = abbrechenVersuchen(v, z->drucker, job);
     e.vielleicht = freigegeben && abgebrochen >= IPP_STATUS_REDIRECTION_OTHER_SITE;
     if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;
-    if (!z->vergessen()) z->ende(std::move(e));
+    z->ende(std::move(e));
     if (abgebrochen >= IPP_STATUS_ERROR_INTERNAL) abbrechen(v, z->drucker, job);
 }
 
@@ -364,8 +396,9 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     const int anzahl = int(optionen.size());
 
     // Every step counts by the answer it got: one that got none failed, whatever the library
-    // still holds of an earlier request.
-    z->weiter(Schritt::Anlegen);
+    // still holds of an earlier request. A step is not taken once the program gave up.
+    halt(Haltepunkt::Anlegen);
+    if (!z->weiter(Schritt::Anlegen)) return;
     ipp_t* r = anfrage(IPP_OP_CREATE_JOB, z->drucker);
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, z->titel.c_str());
     cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_OPERATION);
@@ -389,10 +422,6 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
         std::lock_guard<std::mutex> l(z->m);
         z->gehalten = gehalten;
     }
-    if (z->vergessen()) {
-        if (job > 0) abbrechen(v, z->drucker, job);
-        return;
-    }
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE || job <= 0) {
         Ergebnis e = angelegt;
         if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;   // a job without a number
@@ -401,7 +430,11 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     }
 
     // The document, as the service's own library sends a file; its answer ends the request.
-    z->weiter(Schritt::Senden);
+    halt(Haltepunkt::Senden);
+    if (!z->weiter(Schritt::Senden)) {
+        abbrechen(v, z->drucker, job);
+        return;
+    }
     const char* format = CUPS_FORMAT_AUTO;
     if (cupsGetOption("raw", anzahl, optionen.data())) format = CUPS_FORMAT_RAW;
     else if (const char* f = cupsGetOption("document-format", anzahl, optionen.data())) format = f;
@@ -414,7 +447,7 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     const Ergebnis gesendet = antwort ? ausAntwort(antwort) : ohneAntwort();
     const bool ganz = antwort && http == HTTP_STATUS_CONTINUE && gesendet.antwort == Antwort::Angenommen;
     ippDelete(antwort);
-    if (z->vergessen() || !ganz) {
+    if (!ganz) {
         // The service's library cancels a job whose document it did not take plainly.
         scheitern(z, v, job, gesendet);
         return;
@@ -422,7 +455,11 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
 
     // Let go to print: at once, or at the time the user chose.
     if (gehalten) {
-        z->weiter(Schritt::Freigeben);
+        halt(Haltepunkt::Freigeben);
+        if (!z->weiter(Schritt::Freigeben)) {
+            abbrechen(v, z->drucker, job);
+            return;
+        }
         ipp_t* freigabe = anfrage(haltenBis.empty() ? IPP_OP_RELEASE_JOB : IPP_OP_SET_JOB_ATTRIBUTES, z->drucker);
         ippAddInteger(freigabe, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
         if (!haltenBis.empty()) {
@@ -433,12 +470,14 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
         const Ergebnis freigegeben = antwort ? ausAntwort(antwort) : ohneAntwort();
         const bool los = antwort && ippGetStatusCode(antwort) < IPP_STATUS_REDIRECTION_OTHER_SITE;
         ippDelete(antwort);
-        if (z->vergessen() || !los) {
+        if (!los) {
             scheitern(z, v, job, freigegeben);
             return;
         }
     }
-    z->ende({});
+    // Given up meanwhile, the program told that the job may print: it is cancelled.
+    halt(Haltepunkt::Ende);
+    if (!z->ende({})) abbrechen(v, z->drucker, job);
 }
 
 } // namespace
@@ -451,13 +490,13 @@ Uebergabe::Uebergabe(Auftrag auftrag) : m_z(std::make_shared<Zustand>())
     for (const auto& [name, wert] : auftrag.optionen) m_z->optionen.emplace_back(name.toStdString(), wert.toStdString());
     m_z->dokument = std::move(auftrag.dokument);
     m_z->dokument.detach();
-    starten([z = m_z] { uebergeben(z); });
+    starten([z = m_z] {
+        uebergeben(z);
+        halt(Haltepunkt::Beendet);
+    });
 }
 
-Uebergabe::~Uebergabe()
-{
-    if (!fertig()) aufgeben();
-}
+Uebergabe::~Uebergabe() { m_z->aufgeben(); }
 
 bool Uebergabe::fertig() const
 {
@@ -472,12 +511,10 @@ Ergebnis Uebergabe::ergebnis() const
     return m_z->ergebnis;
 }
 
-bool Uebergabe::aufgeben()
+Verbleib Uebergabe::aufgeben()
 {
-    std::lock_guard<std::mutex> l(m_z->m);
-    m_z->aufgegeben = true;
-    if (m_z->schritt == Schritt::Verbinden) m_z->nichtsDa = true;
-    return m_z->schritt == Schritt::Freigeben || (m_z->schritt == Schritt::Senden && !m_z->gehalten);
+    halt(Haltepunkt::Aufgeben);
+    return m_z->aufgeben();
 }
 
 bool Uebergabe::moeglich() { return true; }
@@ -562,7 +599,7 @@ Uebergabe::Uebergabe(Auftrag) : m_z(std::make_shared<Zustand>()) {}
 Uebergabe::~Uebergabe() = default;
 bool Uebergabe::fertig() const { return true; }
 Ergebnis Uebergabe::ergebnis() const { return {Antwort::Abgelehnt, {}}; }
-bool Uebergabe::aufgeben() { return false; }
+Verbleib Uebergabe::aufgeben() { return Verbleib::Beendet; }
 bool Uebergabe::moeglich() { return false; }
 
 OhneDienst::OhneDienst() = default;

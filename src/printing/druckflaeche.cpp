@@ -99,8 +99,13 @@ FEHLER::Fehler Druckflaeche::uebergeben()
     a.dokument = m_puffer.data();
 
     DRUCKDIENST::Uebergabe uebergabe(std::move(a));
-    if (!AufDruckdienstWarten([&uebergabe] { return uebergabe.fertig(); }, m_drucker->printerName()))
-        return antwort({DRUCKDIENST::Antwort::NichtErreichbar, {}, uebergabe.aufgeben()});
+    if (!AufDruckdienstWarten([&uebergabe] { return uebergabe.fertig(); }, m_drucker->printerName())) {
+        switch (uebergabe.aufgeben()) {
+        case DRUCKDIENST::Verbleib::Beendet: break;   // it ended after all: its answer holds
+        case DRUCKDIENST::Verbleib::Nie: return antwort({DRUCKDIENST::Antwort::NichtErreichbar, {}, false});
+        case DRUCKDIENST::Verbleib::Vielleicht: return antwort({DRUCKDIENST::Antwort::NichtErreichbar, {}, true});
+        }
+    }
     return antwort(uebergabe.ergebnis());
 }
 

@@ -119,6 +119,65 @@ private:
 };
 
 
+// Stops the handover's thread at one of its points until it is let go, and tells when the
+// thread is done with its job.
+class Haltestelle {
+public:
+    // `punkt`: where the thread stops; with `beimAufgeben`, the program's giving up lets it go
+    // and waits until the thread is done, before the program decides.
+    Haltestelle(DRUCKDIENST::Haltepunkt punkt, bool beimAufgeben) : m_punkt(punkt), m_beimAufgeben(beimAufgeben)
+    {
+        DRUCKDIENST::setzeHaltepunkte([this](DRUCKDIENST::Haltepunkt p) { erreicht(p); });
+    }
+    ~Haltestelle()
+    {
+        loslassen();
+        beendet();
+        DRUCKDIENST::setzeHaltepunkte({});
+    }
+    void loslassen()
+    {
+        const std::lock_guard<std::mutex> l(m_sperre);
+        m_los = true;
+        m_bedingung.notify_all();
+    }
+    // Waits until the thread is done with its job; false when it did not come so far.
+    bool beendet()
+    {
+        std::unique_lock<std::mutex> l(m_sperre);
+        return m_bedingung.wait_for(l, std::chrono::seconds(60), [this] { return m_beendet; });
+    }
+    bool gehalten()
+    {
+        const std::lock_guard<std::mutex> l(m_sperre);
+        return m_gehalten;
+    }
+private:
+    void erreicht(DRUCKDIENST::Haltepunkt p)
+    {
+        if (p == DRUCKDIENST::Haltepunkt::Aufgeben && m_beimAufgeben) {
+            loslassen();
+            (void)beendet();
+            return;
+        }
+        std::unique_lock<std::mutex> l(m_sperre);
+        if (p == DRUCKDIENST::Haltepunkt::Beendet) {
+            m_beendet = true;
+            m_bedingung.notify_all();
+        } else if (p == m_punkt) {
+            m_gehalten = true;
+            m_bedingung.wait(l, [this] { return m_los; });
+        }
+    }
+    const DRUCKDIENST::Haltepunkt m_punkt;
+    const bool m_beimAufgeben;
+    std::mutex m_sperre;
+    std::condition_variable m_bedingung;
+    bool m_los = false;
+    bool m_gehalten = false;
+    bool m_beendet = false;
+};
+
 } // namespace
 
 class TestDruckwarten : public QObject {
@@ -328,6 +387,57 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) <= uebrig; },
                                 60000));
         QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The program gives up waiting while the handover's thread stands between two of its
+    // steps: the two decide once, one against the other. A thread that ends as the program
+    // gives up counts as ended (its job printed, and nothing is told); a thread that would
+    // go on to a step after the program gave up does not take it, and its job is cancelled;
+    // only a job let go to print before is told as one that may print all the same.
+    void aufgebenZwischenSchritten_data()
+    {
+        using DRUCKDIENST::Haltepunkt;
+        QTest::addColumn<Haltepunkt>("punkt");
+        QTest::addColumn<bool>("beimAufgeben");   // the thread goes on as the program gives up
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("gedruckt");        // 1 the job prints, 0 it does not, -1 either
+        QTest::addColumn<int>("nichtGesendet");   // the request that never reaches the server; 0 none
+        const QStringList weg{QStringLiteral("68"), nichtErreichbar(kWarteschlange)};
+        const QStringList vielleicht{QStringLiteral("68"), nichtErreichbar(kWarteschlange)
+                                                              + QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.")};
+        QTest::newRow("vor dem Senden aufgegeben") << Haltepunkt::Senden << false << weg << 0 << VERMITTLER::OP::SendDocument;
+        QTest::newRow("vor der Freigabe aufgegeben")
+            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::ReleaseJob;
+        QTest::newRow("nach der Freigabe aufgegeben") << Haltepunkt::Ende << false << vielleicht << -1 << 0;
+        QTest::newRow("beim Aufgeben beendet") << Haltepunkt::Ende << true << QStringList{} << 1 << 0;
+    }
+    void aufgebenZwischenSchritten()
+    {
+        QFETCH(DRUCKDIENST::Haltepunkt, punkt);
+        QFETCH(bool, beimAufgeben);
+        QFETCH(QStringList, meldungen);
+        QFETCH(int, gedruckt);
+        QFETCH(int, nichtGesendet);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(1500);
+        std::atomic<bool> gesendet{false};
+        m_server.vermittler().beiAnfrage(nichtGesendet, [&gesendet] { gesendet = true; });
+        Haltestelle halt(punkt, beimAufgeben);
+        druckeQuiz(1 + int(meldungen.size()));
+        QVERIFY(halt.gehalten());
+        QCOMPARE(texte().mid(1), meldungen);
+
+        halt.loslassen();
+        QVERIFY(halt.beendet());
+        QVERIFY(!gesendet);
+        if (gedruckt == 1) {
+            QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+        } else {
+            // Cancelled, where it was on the server at all.
+            QVERIFY(QTest::qWaitFor([this] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) == 0; },
+                                    60000));
+            if (gedruckt == 0) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+        }
     }
 
     // The server stands still before the print starts: the print waits for it without
