@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #if defined(PW_MIT_CUPS)
+#include "platform/cupslader.h"
 #include <csignal>
 #include <cups/cups.h>
 #include <pthread.h>
@@ -183,8 +184,8 @@ ipp_t* anfrage(ipp_op_t op, const std::string& drucker)
 {
     ipp_t* r = ippNewRequest(op);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     drucker.c_str());
+    const std::string ort = "/printers/" + drucker;
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), ort.c_str());
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     return r;
@@ -227,6 +228,12 @@ struct Nachfrage::Zustand {
 
 Nachfrage::Nachfrage() : m_z(std::make_shared<Zustand>())
 {
+    // Without the service's library, no service can be asked: as where none runs.
+    if (!CUPSLADER::verfuegbar()) {
+        m_z->ergebnis = Erreichbarkeit::Aus;
+        m_z->fertig = true;
+        return;
+    }
     starten([z = m_z] {
         Verbindung v;
         v.vorbei = &z->vorbei;
@@ -490,6 +497,10 @@ Uebergabe::Uebergabe(Auftrag auftrag) : m_z(std::make_shared<Zustand>())
     for (const auto& [name, wert] : auftrag.optionen) m_z->optionen.emplace_back(name.toStdString(), wert.toStdString());
     m_z->dokument = std::move(auftrag.dokument);
     m_z->dokument.detach();
+    if (!CUPSLADER::verfuegbar()) {
+        m_z->ende({Antwort::NichtErreichbar, {}, false});
+        return;
+    }
     starten([z = m_z] {
         uebergeben(z);
         halt(Haltepunkt::Beendet);
@@ -527,14 +538,15 @@ thread_local int t_ohneDienst = 0;
 
 OhneDienst::OhneDienst()
 {
-    // A place below a file, where no socket can be: the connection fails at once.
-    if (t_ohneDienst++ == 0) cupsSetServer("/dev/null/pfiffwerk");
+    // A place below a file, where no socket can be: the connection fails at once. (Qt's
+    // printer support loads the service's library too, and asks through the same one.)
+    if (t_ohneDienst++ == 0 && CUPSLADER::verfuegbar()) cupsSetServer("/dev/null/pfiffwerk");
 }
 
 OhneDienst::~OhneDienst()
 {
     // The server as the environment and the user's settings name it again.
-    if (--t_ohneDienst == 0) cupsSetServer(nullptr);
+    if (--t_ohneDienst == 0 && CUPSLADER::verfuegbar()) cupsSetServer(nullptr);
 }
 
 Ergebnis LetzterAuftrag() { return {}; }

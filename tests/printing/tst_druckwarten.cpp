@@ -6,6 +6,7 @@
 #include "core/zustand.h"
 #include "druckhilfen.h"
 #include "druckserver.h"
+#include "platform/cupslader.h"
 #include "platform/druckdienst.h"
 #include "platform/oberflaeche.h"
 #include "platform/steuerelemente.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -226,6 +228,43 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
     void cleanupTestCase() { m_server.anhalten(); }
+
+    // The print service's library is no part of the program's start: the program file does
+    // not name it, and the main window shown as at start has not loaded it. The first print
+    // loads it; on a machine without it, the print says so as where no print service runs.
+    // (First in this test, before anything asked the print service.)
+    void bibliothekErstBeimDrucken()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
+        QProcess elf;
+        elf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PW_PROGRAM_DIR "/pfiffwerk")});
+        QVERIFY(elf.waitForFinished(60000));
+        const QByteArray eintraege = elf.readAllStandardOutput();
+        QVERIFY2(eintraege.contains("(NEEDED)") && !eintraege.contains("libcups"), eintraege.constData());
+
+        m_server.bereit();
+        QVERIFY(!geladen());
+        {
+            frmMDI mdi;
+            mdi.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        }
+        QVERIFY(!geladen());
+
+        CUPSLADER::setzeBibliothek(QStringLiteral("libcups-fehlt.so.2"));
+        const auto zurueck = qScopeGuard([] { CUPSLADER::setzeBibliothek({}); });
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QVERIFY(!geladen());
+
+        CUPSLADER::setzeBibliothek({});
+        DIALOG::leeren();
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+        QVERIFY(geladen());
+        QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+    }
 
     // The server stops while the confirmation shows. The print waits for it as long as a
     // print service is given, and no longer; meanwhile the window is painted, timers run,
