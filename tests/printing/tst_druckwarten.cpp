@@ -428,6 +428,23 @@ private slots:
         QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
+    // The server dies after it answered the program's first question, while a queue is
+    // chosen in the set-up: the queue's lookup fails, and the print says that the printer is
+    // not reachable, not that it is gone.
+    void serverStirbtNachDerErstenFrage()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        v.eingreifen(OP::CupsGetDefault, VERMITTLER::Eingriff::Schliessen, 2);
+        for (const int operation : {OP::CupsGetPrinters, OP::GetPrinterAttributes, OP::CreateJob})
+            v.eingreifen(operation, VERMITTLER::Eingriff::Schliessen);
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+        QCOMPARE(v.getroffen(OP::CreateJob), 0);
+    }
+
     // The program gives up waiting while the handover's thread stands between two of its
     // steps: the two decide once, one against the other. A thread that ends as the program
     // gives up counts as ended (its job printed, and nothing is told); a thread that would
