@@ -384,6 +384,9 @@ std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner)
         }
     }
     if (warumKeiner) {
+        // A queue the lookup did not find, though the service answered before it: asked once
+        // more, a service that no longer answers lost the lookup, not the queue.
+        if (warteschlange && !p && dienst == DRUCKDIENST::Erreichbarkeit::Antwortet) dienst = DruckdienstFragen();
         if (warteschlange && dienst != DRUCKDIENST::Erreichbarkeit::Antwortet) {
             // The queue chosen in the set-up stays the choice: its service is away.
             *warumKeiner = DruckerNichtErreichbar(wahl->printerName());

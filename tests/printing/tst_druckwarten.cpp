@@ -7,11 +7,13 @@
 #include "druckhilfen.h"
 #include "druckserver.h"
 #include "forms/frmPWFragen.h"
+#include "platform/cupslader.h"
 #include "platform/druckdienst.h"
 #include "platform/mauszeiger.h"
 #include "platform/oberflaeche.h"
 #include "platform/steuerelemente.h"
 #include "printing/drucken.h"
+#include "vermittler.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include "shell/status.h"
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -191,6 +194,65 @@ std::pair<int, int> tinte(QWidget* panel)
     return {links, rechts};
 }
 
+// Stops the handover's thread at one of its points until it is let go, and tells when the
+// thread is done with its job.
+class Haltestelle {
+public:
+    // `punkt`: where the thread stops; with `beimAufgeben`, the program's giving up lets it go
+    // and waits until the thread is done, before the program decides.
+    Haltestelle(DRUCKDIENST::Haltepunkt punkt, bool beimAufgeben) : m_punkt(punkt), m_beimAufgeben(beimAufgeben)
+    {
+        DRUCKDIENST::setzeHaltepunkte([this](DRUCKDIENST::Haltepunkt p) { erreicht(p); });
+    }
+    ~Haltestelle()
+    {
+        loslassen();
+        beendet();
+        DRUCKDIENST::setzeHaltepunkte({});
+    }
+    void loslassen()
+    {
+        const std::lock_guard<std::mutex> l(m_sperre);
+        m_los = true;
+        m_bedingung.notify_all();
+    }
+    // Waits until the thread is done with its job; false when it did not come so far.
+    bool beendet()
+    {
+        std::unique_lock<std::mutex> l(m_sperre);
+        return m_bedingung.wait_for(l, std::chrono::seconds(60), [this] { return m_beendet; });
+    }
+    bool gehalten()
+    {
+        const std::lock_guard<std::mutex> l(m_sperre);
+        return m_gehalten;
+    }
+private:
+    void erreicht(DRUCKDIENST::Haltepunkt p)
+    {
+        if (p == DRUCKDIENST::Haltepunkt::Aufgeben && m_beimAufgeben) {
+            loslassen();
+            (void)beendet();
+            return;
+        }
+        std::unique_lock<std::mutex> l(m_sperre);
+        if (p == DRUCKDIENST::Haltepunkt::Beendet) {
+            m_beendet = true;
+            m_bedingung.notify_all();
+        } else if (p == m_punkt) {
+            m_gehalten = true;
+            m_bedingung.wait(l, [this] { return m_los; });
+        }
+    }
+    const DRUCKDIENST::Haltepunkt m_punkt;
+    const bool m_beimAufgeben;
+    std::mutex m_sperre;
+    std::condition_variable m_bedingung;
+    bool m_los = false;
+    bool m_gehalten = false;
+    bool m_beendet = false;
+};
+
 } // namespace
 
 class TestDruckwarten : public QObject {
@@ -230,7 +292,7 @@ private slots:
     void cleanup()
     {
         m_server.fortsetzen();
-        m_server.vermittler().beiAnfrage(0, {});
+        m_server.vermittler().zuruecksetzen();
         DIALOG::beimZeigen({});
         DRUCKDIENST::setzeAntwortfrist(0);
         DRUCK::EinrichtungUebernehmen(nullptr);
@@ -239,6 +301,43 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
     void cleanupTestCase() { m_server.anhalten(); }
+
+    // The print service's library is no part of the program's start: the program file does
+    // not name it, and the main window shown as at start has not loaded it. The first print
+    // loads it; on a machine without it, the print says so as where no print service runs.
+    // (First in this test, before anything asked the print service.)
+    void bibliothekErstBeimDrucken()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
+        QProcess elf;
+        elf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PW_PROGRAM_DIR "/pfiffwerk")});
+        QVERIFY(elf.waitForFinished(60000));
+        const QByteArray eintraege = elf.readAllStandardOutput();
+        QVERIFY2(eintraege.contains("(NEEDED)") && !eintraege.contains("libcups"), eintraege.constData());
+
+        m_server.bereit();
+        QVERIFY(!geladen());
+        {
+            frmMDI mdi;
+            mdi.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        }
+        QVERIFY(!geladen());
+
+        CUPSLADER::setzeBibliothek(QStringLiteral("libcups-fehlt.so.2"));
+        const auto zurueck = qScopeGuard([] { CUPSLADER::setzeBibliothek({}); });
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QVERIFY(!geladen());
+
+        CUPSLADER::setzeBibliothek({});
+        DIALOG::leeren();
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+        QVERIFY(geladen());
+        QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+    }
 
     // The server stops while the confirmation shows. The print waits for it as long as a
     // print service is given, and no longer; meanwhile the window is painted, timers run,
@@ -345,6 +444,129 @@ private slots:
         QVERIFY(alleErledigt(kWarteschlange, erledigtVorher + 1));
         // The queue's device never even started on it (it writes the title first).
         if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The server ends the connection in the middle of the handover: as a request arrives
+    // (as a server does that dies having taken it), or halfway through its answer. The print
+    // is told as failed, saying that the job was lost, and the job is cancelled; only a job
+    // let go to print that could not be cancelled since may print all the same. The queue
+    // takes jobs but does not print them, so that a job let go would wait to be seen.
+    void verbindungBricht_data()
+    {
+        using VERMITTLER::Eingriff;
+        namespace OP = VERMITTLER::OP;
+        QTest::addColumn<QList<int>>("operationen");   // each meets the rule, every time
+        QTest::addColumn<Eingriff>("eingriff");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("uebrig");   // jobs left on the server at most (a job whose number was lost)
+        const QString verloren = QStringLiteral("Der Druckauftrag für den Drucker \"PWTest\" ging verloren: "
+                                                "Der Druckdienst hat die Verbindung abgebrochen.\r\n");
+        const QString nicht = verloren + QStringLiteral("Das Formular wurde nicht gedruckt.");
+        const QString vielleicht = verloren + QStringLiteral("Vielleicht wird das Formular trotzdem noch gedruckt.");
+        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 1;
+        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 1;
+        QTest::newRow("Send-Document, geschlossen") << QList<int>{OP::SendDocument} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Send-Document, halbe Antwort")
+            << QList<int>{OP::SendDocument} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Release-Job, geschlossen") << QList<int>{OP::ReleaseJob} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Release-Job, halbe Antwort") << QList<int>{OP::ReleaseJob} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Release-Job und Cancel-Job, geschlossen")
+            << QList<int>{OP::ReleaseJob, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
+    }
+    void verbindungBricht()
+    {
+        QFETCH(QList<int>, operationen);
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(QString, meldung);
+        QFETCH(int, uebrig);
+        m_server.bereit();
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        QVERIFY(m_server.befehl(QStringLiteral("cupsdisable"), {kWarteschlange}));
+        const auto aufraeumen = qScopeGuard([this, &v] {
+            v.zuruecksetzen();
+            m_server.befehl(QStringLiteral("cancel"), {QStringLiteral("-a"), kWarteschlange});
+            m_server.befehl(QStringLiteral("cupsenable"), {kWarteschlange});
+        });
+        for (const int operation : operationen) v.eingreifen(operation, eingriff);
+
+        druckeQuiz(3);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("57"), meldung}));
+        QVERIFY(v.getroffen(operationen.first()) >= 1);
+
+        // The job the program knows is cancelled (once the service lets it, where it did not at
+        // first); none was let go to print meanwhile.
+        v.zuruecksetzen();
+        QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) <= uebrig; },
+                                60000));
+        QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The server dies after it answered the program's first question, while a queue is
+    // chosen in the set-up: the queue's lookup fails, and the print says that the printer is
+    // not reachable, not that it is gone.
+    void serverStirbtNachDerErstenFrage()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        v.eingreifen(OP::CupsGetDefault, VERMITTLER::Eingriff::Schliessen, 2);
+        for (const int operation : {OP::CupsGetPrinters, OP::GetPrinterAttributes, OP::CreateJob})
+            v.eingreifen(operation, VERMITTLER::Eingriff::Schliessen);
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+        QCOMPARE(v.getroffen(OP::CreateJob), 0);
+    }
+
+    // The program gives up waiting while the handover's thread stands between two of its
+    // steps: the two decide once, one against the other. A thread that ends as the program
+    // gives up counts as ended (its job printed, and nothing is told); a thread that would
+    // go on to a step after the program gave up does not take it, and its job is cancelled;
+    // only a job let go to print before is told as one that may print all the same.
+    void aufgebenZwischenSchritten_data()
+    {
+        using DRUCKDIENST::Haltepunkt;
+        QTest::addColumn<Haltepunkt>("punkt");
+        QTest::addColumn<bool>("beimAufgeben");   // the thread goes on as the program gives up
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("gedruckt");        // 1 the job prints, 0 it does not, -1 either
+        QTest::addColumn<int>("nichtGesendet");   // the request that never reaches the server; 0 none
+        const QStringList weg{QStringLiteral("68"), nichtErreichbar(kWarteschlange)};
+        const QStringList vielleicht{QStringLiteral("68"), nichtErreichbar(kWarteschlange)
+                                                              + QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.")};
+        QTest::newRow("vor dem Senden aufgegeben") << Haltepunkt::Senden << false << weg << 0 << VERMITTLER::OP::SendDocument;
+        QTest::newRow("vor der Freigabe aufgegeben")
+            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::ReleaseJob;
+        QTest::newRow("nach der Freigabe aufgegeben") << Haltepunkt::Ende << false << vielleicht << -1 << 0;
+        QTest::newRow("beim Aufgeben beendet") << Haltepunkt::Ende << true << QStringList{} << 1 << 0;
+    }
+    void aufgebenZwischenSchritten()
+    {
+        QFETCH(DRUCKDIENST::Haltepunkt, punkt);
+        QFETCH(bool, beimAufgeben);
+        QFETCH(QStringList, meldungen);
+        QFETCH(int, gedruckt);
+        QFETCH(int, nichtGesendet);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(1500);
+        std::atomic<bool> gesendet{false};
+        m_server.vermittler().beiAnfrage(nichtGesendet, [&gesendet] { gesendet = true; });
+        Haltestelle halt(punkt, beimAufgeben);
+        druckeQuiz(1 + int(meldungen.size()));
+        QVERIFY(halt.gehalten());
+        QCOMPARE(texte().mid(1), meldungen);
+
+        halt.loslassen();
+        QVERIFY(halt.beendet());
+        QVERIFY(!gesendet);
+        if (gedruckt == 1) {
+            QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+        } else {
+            // Cancelled, where it was on the server at all.
+            QVERIFY(QTest::qWaitFor([this] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) == 0; },
+                                    60000));
+            if (gedruckt == 0) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+        }
     }
 
     // The server stands still before the print starts: the print waits for it without
