@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -75,6 +76,32 @@ void InsInnere(QMdiSubWindow* Fenster)
     const int x = qMax(0, qMin(r.x(), flaeche.width() - r.width()));
     const int y = qMax(0, qMin(r.y(), flaeche.height() - r.height()));
     if (QPoint(x, y) != r.topLeft()) Fenster->move(x, y);
+}
+
+namespace {
+// How far to scroll along one side for [anfang, ende) to lie within [0, sicht): forward no
+// further than to the box's start, so that a box larger than the view shows its start.
+int schritt(int anfang, int ende, int sicht)
+{
+    if (ende > sicht) return qMin(ende - sicht, anfang);
+    return qMin(anfang, 0);
+}
+} // namespace
+
+void InsBild(QMdiArea* Flaeche, QWidget* Feld)
+{
+    if (!Flaeche || !Feld) return;
+    QMdiSubWindow* fenster = nullptr;
+    for (QWidget* w = Feld->parentWidget(); w && !fenster; w = w->parentWidget())
+        fenster = qobject_cast<QMdiSubWindow*>(w);
+    if (!fenster || fenster->mdiArea() != Flaeche || Feld == fenster->widget()) return;
+    QWidget* sicht = Flaeche->viewport();
+    const QRect r(Feld->mapTo(sicht, QPoint(0, 0)), Feld->size());
+    // The area scrolls its child windows by its scroll bars' values.
+    if (const int dx = schritt(r.left(), r.left() + r.width(), sicht->width()))
+        Flaeche->horizontalScrollBar()->setValue(Flaeche->horizontalScrollBar()->value() + dx);
+    if (const int dy = schritt(r.top(), r.top() + r.height(), sicht->height()))
+        Flaeche->verticalScrollBar()->setValue(Flaeche->verticalScrollBar()->value() + dy);
 }
 
 } // namespace PFIFFW
