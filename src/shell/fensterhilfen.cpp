@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace PFIFFW {
 
@@ -76,6 +77,36 @@ void InsInnere(QMdiSubWindow* Fenster)
     const int x = qMax(0, qMin(r.x(), flaeche.width() - r.width()));
     const int y = qMax(0, qMin(r.y(), flaeche.height() - r.height()));
     if (QPoint(x, y) != r.topLeft()) Fenster->move(x, y);
+}
+
+namespace {
+class ObenWaechter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowBlocked && e->type() != QEvent::WindowUnblocked) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        QWindow* fenster = w ? w->windowHandle() : nullptr;
+        if (!fenster || !w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
+        // Only the window system's window changes: the widget keeps its flag. Blocked, the
+        // window goes below the others, not merely among them: some window managers keep a
+        // window that came up on top there when it is only told to be on top no longer, and
+        // among the ordinary windows it could still come over a modal window that the
+        // window manager put up before it took the step back.
+        Qt::WindowFlags f = fenster->flags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+        f |= e->type() == QEvent::WindowBlocked ? Qt::WindowStaysOnBottomHint : Qt::WindowStaysOnTopHint;
+        if (f != fenster->flags()) fenster->setFlags(f);
+        return false;
+    }
+};
+} // namespace
+
+void ObenAusserUnterModalen(QWidget* Fenster)
+{
+    if (Fenster) Fenster->installEventFilter(new ObenWaechter(Fenster));
 }
 
 namespace {

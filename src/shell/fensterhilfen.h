@@ -40,6 +40,12 @@ void Innengroesse(QMdiSubWindow* Fenster, const QSize& innen);
 // area (its top left corner stays in the area when the window is larger than the area).
 void InsInnere(QMdiSubWindow* Fenster);
 
+// For a window that stays on top of the others (the question selection): while a modal
+// window of the program blocks it, it steps back below the other windows, so that the modal
+// window, whichever window it belongs to, is never beneath it; once no modal window blocks
+// it any more, it is on top again.
+void ObenAusserUnterModalen(QWidget* Fenster);
+
 // Scrolls the child area as little as needed for a box in one of its child windows to lie
 // wholly in view (its top left corner when the box is larger than the view). A child
 // window itself is no box: nothing scrolls for it.
