@@ -471,6 +471,56 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), antwort(quiz, 2));
     }
 
+    // On a small screen the editor is larger than the main window's child area. The box
+    // that Tab and Shift+Tab take the focus to is scrolled wholly into view: down to the test
+    // sheet's last row and back, across the quiz board's columns and back.
+    void tabRolltFeldInsBild_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QSize>("bildschirm");
+        QTest::newRow("Test, 1024 x 768") << false << QSize(1024, 768);
+        QTest::newRow("Quiz, 800 x 600") << true << QSize(800, 600);
+    }
+    void tabRolltFeldInsBild()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QSize, bildschirm);
+        BILDSCHIRM::Metriken m;
+        m.breitePx = bildschirm.width();
+        m.hoehePx = bildschirm.height();
+        BILDSCHIRM::setzeFuerTests(m);
+        const auto zurueck = qScopeGuard([] {
+            BILDSCHIRM::Metriken gross;
+            gross.breitePx = 1280;
+            gross.hoehePx = 1024;
+            BILDSCHIRM::setzeFuerTests(gross);
+        });
+        // The main window fills the screen above a task bar.
+        m_mdi->resize(bildschirm - QSize(0, 30));
+        QCoreApplication::processEvents();
+        QWidget* editor = neu(quiz);
+        QVERIFY(editor);
+        const int letztes = quiz ? 30 : 10;
+        QWidget* flaeche = m_mdi->mdiArea()->viewport();
+        const auto imBild = [flaeche](QWidget* w) {
+            return flaeche->rect().contains(QRect(w->mapTo(flaeche, QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(!imBild(antwort(quiz, letztes)));
+
+        hineinklicken(frage(quiz, 1));
+        QCOMPARE(QApplication::focusWidget(), frage(quiz, 1));
+        for (const auto& [taste, ziel] : {std::pair{Qt::NoModifier, antwort(quiz, letztes)},
+                                          std::pair{Qt::ShiftModifier, static_cast<QPlainTextEdit*>(frage(quiz, 1))}}) {
+            for (int i = 0; i < 200 && QApplication::focusWidget() != ziel; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, taste);
+                QWidget* w = QApplication::focusWidget();
+                QVERIFY(w);
+                if (editor->isAncestorOf(w)) QVERIFY2(imBild(w), qPrintable(w->objectName()));
+            }
+            QCOMPARE(QApplication::focusWidget(), ziel);
+        }
+    }
+
     // ---- The unsaved flag after a save ------------------------------------------------------
 
     // Typed, then saved from the tool bar or with the menu's key, or another form read over
