@@ -1,45 +1,55 @@
 #pragma once
 // A go-between on a local socket in front of a print server: it passes every byte both ways
-// unchanged, except that it can change the status of the server's answer to one kind of IPP
-// request, so that a test can see what the print service's client makes of such an answer.
-// It runs in a thread of its own: the client it serves blocks the test's thread while it
-// prints.
+// unchanged, unless a test tells it otherwise for one kind of IPP request. It can then end
+// the connection as such a request arrives, as a server does that dies having taken it; cut
+// the server's answer in half and end the connection; hold the request, its connection open,
+// as a server does that hangs on it; or change the status of the server's answer. It runs in
+// a thread of its own: the client it serves blocks the test's thread while it prints.
 #include <QByteArray>
+#include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMap>
 #include <QMetaObject>
+#include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace VERMITTLER {
 
-// One direction of an HTTP/1.1 connection, read as it flows past: where each message's head
-// ends, and which bytes of the stream belong to its body at which place in the body, however
-// the body is framed (a length, chunks, up to the end) and however the stream is split.
+// One direction of an HTTP/1.1 connection, read as it flows past: where each message begins
+// and where its head ends, and which bytes of the stream belong to its body at which place in
+// the body, however the body is framed (a length, chunks, up to the end) and however the
+// stream is split.
 class HttpLeser {
 public:
     explicit HttpLeser(bool antworten) : m_antworten(antworten) {}
 
-    // Reads `daten` from `ab` to its end. `kopf(status)` is called where a message's head
-    // ends (status 0 for a request); `koerper(stelle, i)` for each of the first four bytes of
-    // a body: stelle its place in the body, i its index in `daten`.
-    template <class Kopf, class Koerper>
-    void lesen(const QByteArray& daten, qsizetype ab, Kopf kopf, Koerper koerper)
+    // Reads `daten` from `ab` to its end. `beginn(i)` is called where a message begins, i the
+    // index of its first byte in `daten`; `kopf(status, laenge)` where its head ends (status 0
+    // for a request; laenge the body's length, 0 without a body, -1 where the head does not
+    // tell it); `koerper(stelle, i, n)` for each run of n bytes of a body that `daten` holds
+    // from index i on, stelle the place of the first of them in the body.
+    template <class Beginn, class Kopf, class Koerper>
+    void lesen(const QByteArray& daten, qsizetype ab, Beginn beginn, Kopf kopf, Koerper koerper)
     {
         for (qsizetype i = ab; i < daten.size();) {
             if (m_teil == Teil::Koerper || m_teil == Teil::Stueck || m_teil == Teil::BisEnde) {
                 const qint64 n = m_teil == Teil::BisEnde ? daten.size() - i : std::min<qint64>(m_rest, daten.size() - i);
-                for (qint64 k = m_stelle; k < std::min<qint64>(m_stelle + n, 4); ++k) koerper(k, i + (k - m_stelle));
+                koerper(m_stelle, i, n);
                 m_stelle += n;
                 m_rest -= n;
                 i += n;
                 if (m_teil != Teil::BisEnde && m_rest == 0) m_teil = m_teil == Teil::Stueck ? Teil::StueckEnde : Teil::Kopf;
                 continue;
             }
+            if (m_teil == Teil::Kopf && m_kopf.isEmpty() && m_zeile.isEmpty() && daten[i] != '\r' && daten[i] != '\n')
+                beginn(i);
             m_zeile += daten[i++];
             if (!m_zeile.endsWith('\n')) continue;
             const QByteArray zeile = m_zeile.trimmed();
@@ -79,11 +89,12 @@ private:
         }
         m_kopf.clear();
         m_stelle = 0;
-        kopf(status);
-        if (m_antworten && (status < 200 || status == 204 || status == 304)) m_teil = Teil::Kopf;
-        else if (stuecke) m_teil = Teil::StueckGroesse;
+        if (m_antworten && (status < 200 || status == 204 || status == 304)) m_teil = Teil::Kopf, laenge = 0;
+        else if (stuecke) m_teil = Teil::StueckGroesse, laenge = -1;
         else if (laenge > 0) m_teil = Teil::Koerper, m_rest = laenge;
-        else m_teil = m_antworten && laenge < 0 ? Teil::BisEnde : Teil::Kopf;
+        else if (m_antworten && laenge < 0) m_teil = Teil::BisEnde;
+        else m_teil = Teil::Kopf, laenge = 0;
+        kopf(status, laenge);
     }
 
     const bool m_antworten;
@@ -92,6 +103,30 @@ private:
     QByteArrayList m_kopf;
     qint64 m_rest = 0;
     qint64 m_stelle = 0;
+};
+
+// IPP operations, as a request names them in bytes 2 and 3 of its body.
+namespace OP {
+constexpr int PrintJob = 0x0002;
+constexpr int CreateJob = 0x0005;
+constexpr int SendDocument = 0x0006;
+constexpr int CancelJob = 0x0008;
+constexpr int GetJobAttributes = 0x0009;
+constexpr int GetJobs = 0x000A;
+constexpr int GetPrinterAttributes = 0x000B;
+constexpr int ReleaseJob = 0x000D;
+constexpr int SetJobAttributes = 0x0014;
+constexpr int CupsGetDefault = 0x4001;
+constexpr int CupsGetPrinters = 0x4002;
+} // namespace OP
+
+// What the go-between does with a request of IPP operation chosen by the test.
+enum class Eingriff {
+    Durchlassen,      // the request and its answer pass
+    Schliessen,       // the request reaches the server as far as it came; then both connections end
+    HalbAntworten,    // the request passes; of its answer the client gets the head and half the
+                      // body, then both connections end
+    Halten,           // the request waits in the go-between, its connection open, for `freigeben`
 };
 
 class Vermittler {
@@ -143,8 +178,55 @@ public:
                 for (QLocalSocket* s : m_wurzel->findChildren<QLocalSocket*>()) s->disconnect();
                 const QObjectList alle = m_wurzel->children();
                 qDeleteAll(alle);
+                m_wege.clear();
             },
             Qt::BlockingQueuedConnection);
+    }
+
+    // From now on the `ab`-th request of IPP operation `operation` (counted from this call on,
+    // over all connections) and every later one meets `eingriff`; with `anzahl` n > 0, only n
+    // of them. Durchlassen ends the rule for that operation.
+    void eingreifen(int operation, Eingriff eingriff, int ab = 1, int anzahl = 0)
+    {
+        const std::lock_guard<std::mutex> sperre(m_sperre);
+        m_regeln[operation] = Regel{eingriff, ab, anzahl, 0, 0};
+    }
+    // How many requests of `operation` met a rule other than Durchlassen since it was set.
+    int getroffen(int operation) const
+    {
+        const std::lock_guard<std::mutex> sperre(m_sperre);
+        return m_regeln.value(operation).getroffen;
+    }
+    // The held requests go on to the server, and later ones pass: every rule that holds ends.
+    // (Not from a hook of `beiAnfrage`, which runs on the go-between's thread.)
+    void freigeben()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(m_sperre);
+            for (Regel& r : m_regeln)
+                if (r.eingriff == Eingriff::Halten) r.eingriff = Eingriff::Durchlassen;
+        }
+        QMetaObject::invokeMethod(
+            m_wurzel,
+            [this] {
+                for (const std::weak_ptr<Weg>& w : std::as_const(m_wege)) {
+                    const std::shared_ptr<Weg> weg = w.lock();
+                    if (!weg || !weg->haelt) continue;
+                    weg->haelt = false;
+                    weg->hinHalt = -1;
+                    weiterreichen(*weg);
+                }
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    // Every rule ends, held requests go on, answers are no longer changed, no hook waits.
+    void zuruecksetzen()
+    {
+        freigeben();
+        umschreiben(0, 0);
+        beiAnfrage(0, {});
+        const std::lock_guard<std::mutex> sperre(m_sperre);
+        m_regeln.clear();
     }
 
     // From now on, the server's answer "successful-ok" (0x0000) to a request of IPP operation
@@ -163,24 +245,89 @@ public:
     // it passes, before its body reaches the server; operation 0 runs nothing.
     void beiAnfrage(int operation, std::function<void()> tun)
     {
-        const std::lock_guard<std::mutex> sperre(m_hakenSperre);
+        const std::lock_guard<std::mutex> sperre(m_sperre);
         m_hakenOperation = operation;
         m_haken = std::move(tun);
     }
 
 private:
+    struct Regel {
+        Eingriff eingriff = Eingriff::Durchlassen;
+        int ab = 1;
+        int anzahl = 0;
+        int gesehen = 0;
+        int getroffen = 0;
+    };
+
     // One client's connection, passed on to a connection of its own to the server.
     struct Weg {
+        QPointer<QLocalSocket> kunde;
+        QPointer<QLocalSocket> dienst;
         HttpLeser anfragen{false};
         HttpLeser antworten{true};
         QMap<qint64, int> operationen;   // of the requests whose answer has not come yet
+        QSet<qint64> halbe;              // the requests whose answer is cut in half
         qint64 angefragt = 0;
         qint64 beantwortet = 0;
+        QByteArray hin;                  // request bytes not yet passed on
+        qsizetype hinHalt = -1;          // where a request begins whose operation is not known yet
+        bool haelt = false;              // the request from hinHalt on waits for `freigeben`
+        int operationHoch = 0;           // the first byte of a request's operation
         int operation = -1;              // of the request the answer being read belongs to
+        qint64 schnittStelle = -1;       // where in its body the answer being read is cut
         QByteArray zurueck;              // answer bytes not yet passed on
         qsizetype halt = -1;             // where an answer's status begins, while its end is awaited
-        int operationHoch = 0;           // the first byte of a request's operation
     };
+
+    // The byte at `platz` of a body, where the run of n bytes from `stelle` on, at index i of
+    // `daten`, holds it; -1 where it does not.
+    static int byteAn(const QByteArray& daten, qint64 stelle, qsizetype i, qint64 n, qint64 platz)
+    {
+        return platz >= stelle && platz < stelle + n ? uchar(daten[i + (platz - stelle)]) : -1;
+    }
+
+    // What the rules say to a request of `operation` that arrives now; runs the hook that
+    // waits for it.
+    Eingriff regel(int operation, std::function<void()>& haken)
+    {
+        const std::lock_guard<std::mutex> sperre(m_sperre);
+        if (operation == m_hakenOperation && m_haken) {
+            haken = std::move(m_haken);
+            m_haken = nullptr;
+        }
+        auto r = m_regeln.find(operation);
+        if (r == m_regeln.end() || r->eingriff == Eingriff::Durchlassen) return Eingriff::Durchlassen;
+        const int n = ++r->gesehen;
+        if (n < r->ab || (r->anzahl > 0 && n >= r->ab + r->anzahl)) return Eingriff::Durchlassen;
+        ++r->getroffen;
+        return r->eingriff;
+    }
+
+    // Passes the request bytes on that may go.
+    static void weiterreichen(Weg& weg)
+    {
+        const qsizetype bis = weg.hinHalt >= 0 ? weg.hinHalt : weg.hin.size();
+        if (weg.dienst) weg.dienst->write(weg.hin.left(bis));
+        weg.hin.remove(0, bis);
+        if (weg.hinHalt >= 0) weg.hinHalt -= bis;
+    }
+
+    // Ends both connections of `weg`, once what was written to each has gone.
+    static void trennen(Weg& weg)
+    {
+        QLocalSocket* dienst = weg.dienst;
+        QLocalSocket* kunde = weg.kunde;
+        if (!dienst || !kunde) return;
+        kunde->disconnect();
+        dienst->disconnect();
+        dienst->disconnectFromServer();
+        if (kunde->state() == QLocalSocket::UnconnectedState) {
+            dienst->deleteLater();
+            return;
+        }
+        QObject::connect(kunde, &QLocalSocket::disconnected, dienst, &QObject::deleteLater);
+        kunde->disconnectFromServer();
+    }
 
     void verbinden(QLocalSocket* kunde)
     {
@@ -192,48 +339,80 @@ private:
             return;
         }
         auto weg = std::make_shared<Weg>();
-        const auto anfragen = [this, weg, kunde, dienst] {
-            const QByteArray daten = kunde->readAll();
+        weg->kunde = kunde;
+        weg->dienst = dienst;
+        m_wege.removeIf([](const std::weak_ptr<Weg>& w) { return w.expired(); });
+        m_wege.append(weg);
+        const auto anfragen = [this, weg] {
+            const qsizetype ab = weg->hin.size();
+            weg->hin += weg->kunde->readAll();
             std::function<void()> haken;
+            bool schluss = false;
             weg->anfragen.lesen(
-                daten, 0, [&](int) { weg->operationen.insert(++weg->angefragt, -1); },
-                [&](qint64 stelle, qsizetype i) {
-                    if (stelle == 2) weg->operationHoch = uchar(daten[i]);
-                    if (stelle != 3) return;
-                    const int operation = (weg->operationHoch << 8) | uchar(daten[i]);
+                weg->hin, ab,
+                [&](qsizetype i) {
+                    if (!weg->haelt) weg->hinHalt = i;
+                },
+                [&](int, qint64 laenge) {
+                    weg->operationen.insert(++weg->angefragt, -1);
+                    // A request without a body (the file of a queue's driver) names no operation.
+                    if (laenge == 0 && !weg->haelt) weg->hinHalt = -1;
+                },
+                [&](qint64 stelle, qsizetype i, qint64 n) {
+                    if (const int b = byteAn(weg->hin, stelle, i, n, 2); b >= 0) weg->operationHoch = b;
+                    const int b = byteAn(weg->hin, stelle, i, n, 3);
+                    if (b < 0) return;
+                    const int operation = (weg->operationHoch << 8) | b;
                     weg->operationen[weg->angefragt] = operation;
-                    const std::lock_guard<std::mutex> sperre(m_hakenSperre);
-                    if (operation == m_hakenOperation && m_haken) {
-                        haken = std::move(m_haken);
-                        m_haken = nullptr;
+                    switch (regel(operation, haken)) {
+                    case Eingriff::Durchlassen: break;
+                    case Eingriff::Schliessen: schluss = true; break;
+                    case Eingriff::HalbAntworten: weg->halbe.insert(weg->angefragt); break;
+                    case Eingriff::Halten: weg->haelt = true; return;
                     }
+                    if (!weg->haelt) weg->hinHalt = -1;
                 });
             if (haken) haken();
-            dienst->write(daten);
+            weiterreichen(*weg);
+            if (schluss) trennen(*weg);
         };
-        const auto antworten = [this, weg, kunde, dienst] {
+        const auto antworten = [this, weg] {
             const qsizetype ab = weg->zurueck.size();
-            weg->zurueck += dienst->readAll();
+            weg->zurueck += weg->dienst->readAll();
+            qsizetype schnitt = -1;
             weg->antworten.lesen(
-                weg->zurueck, ab,
-                [&](int status) {
+                weg->zurueck, ab, [](qsizetype) {},
+                [&](int status, qint64 laenge) {
                     weg->halt = -1;
-                    if (status >= 200) weg->operation = weg->operationen.take(++weg->beantwortet);
+                    if (status < 200) return;
+                    const qint64 nummer = ++weg->beantwortet;
+                    weg->operation = weg->operationen.take(nummer);
+                    weg->schnittStelle = weg->halbe.remove(nummer) ? (laenge > 0 ? laenge / 2 : 4) : -1;
+                    // An answer without a body is cut after its head.
+                    if (weg->schnittStelle >= 0 && laenge == 0 && schnitt < 0) schnitt = -2;
                 },
-                [&](qint64 stelle, qsizetype i) {
-                    if (stelle == 2) weg->halt = i;
-                    if (stelle != 3 || weg->halt < 0) return;
+                [&](qint64 stelle, qsizetype i, qint64 n) {
+                    if (schnitt == -1 && byteAn(weg->zurueck, stelle, i, n, weg->schnittStelle) >= 0)
+                        schnitt = i + (weg->schnittStelle - stelle);
+                    if (byteAn(weg->zurueck, stelle, i, n, 2) >= 0) weg->halt = i + (2 - stelle);
+                    if (byteAn(weg->zurueck, stelle, i, n, 3) < 0 || weg->halt < 0) return;
                     QByteArray& z = weg->zurueck;
+                    const qsizetype drei = i + (3 - stelle);
                     const int regel = m_operation;
-                    if (regel != 0 && weg->operation == regel && z[weg->halt] == 0 && z[i] == 0) {
+                    if (regel != 0 && weg->operation == regel && z[weg->halt] == 0 && z[drei] == 0) {
                         z[weg->halt] = char(m_status >> 8);
-                        z[i] = char(m_status & 0xff);
+                        z[drei] = char(m_status & 0xff);
                         ++m_umgeschrieben;
                     }
                     weg->halt = -1;
                 });
+            if (schnitt != -1) {
+                weg->kunde->write(schnitt >= 0 ? weg->zurueck.left(schnitt) : weg->zurueck);
+                trennen(*weg);
+                return;
+            }
             const qsizetype fertig = weg->halt >= 0 ? weg->halt : weg->zurueck.size();
-            kunde->write(weg->zurueck.left(fertig));
+            weg->kunde->write(weg->zurueck.left(fertig));
             weg->zurueck.remove(0, fertig);
             if (weg->halt >= 0) weg->halt -= fertig;
         };
@@ -253,10 +432,12 @@ private:
     QThread m_faden;
     QObject* m_wurzel = new QObject;   // lives in the thread; owns the listener and the connections
     QLocalServer* m_horcher = nullptr;
+    QList<std::weak_ptr<Weg>> m_wege;   // on the go-between's thread only
     std::atomic<int> m_operation{0};
     std::atomic<int> m_status{0};
     std::atomic<int> m_umgeschrieben{0};
-    std::mutex m_hakenSperre;
+    mutable std::mutex m_sperre;
+    QMap<int, Regel> m_regeln;
     int m_hakenOperation = 0;
     std::function<void()> m_haken;
 };
