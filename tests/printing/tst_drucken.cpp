@@ -72,7 +72,7 @@ bool nah(double a, double b, double toleranz = 0.5) { return std::abs(a - b) <= 
 class TestDrucken : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
-    std::unique_ptr<QPrinter> m_drucker;
+    DRUCK::Druckwahl m_drucker;
     QString m_pdf;
 
     void druckerAufPdf(const QPageSize& papier = QPageSize(QPageSize::A4), const QMarginsF& raender = QMarginsF(4, 5, 6, 7))
@@ -85,8 +85,7 @@ class TestDrucken : public QObject {
         m_pdf = ordner.filePath(name + QStringLiteral(".pdf"));
         QFile::remove(m_pdf);
         m_drucker = pdfDrucker(m_pdf, papier, raender);
-        QPrinter* p = m_drucker.get();
-        DRUCK::setzeDruckerQuelle([p] { return p; });
+        DRUCK::setzeDruckerQuelle([this] { return m_drucker; });
     }
 
 private slots:
@@ -363,7 +362,7 @@ private slots:
         QFETCH(bool, drucker);
         QFETCH(PW::Antwortcode, antwort);
         QFETCH(QStringList, erwartet);
-        if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        if (!drucker) DRUCK::setzeDruckerQuelle([] { return std::nullopt; });
         auto ed = quizEditor();
         fuelleQuiz(ed.get());
         PW::einst().Papierformat = papier;
@@ -571,7 +570,7 @@ private slots:
         QFETCH(bool, drucker);
         QFETCH(Antworten, antworten);
         QFETCH(QStringList, erwartet);
-        if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        if (!drucker) DRUCK::setzeDruckerQuelle([] { return std::nullopt; });
         auto ed = testEditor();
         fuelleTest(ed.get(), 4);
         setze(ed.get(), QStringLiteral("pnlFach"), fach);
@@ -608,7 +607,7 @@ private slots:
         TESTHILFEN::schreibe(voll, "der Ausdruck von gestern");
         platte.fuellen();
         // The set-up's choice, on which the user then picks another file.
-        m_drucker->setOutputFileName(voll);
+        m_drucker.pdfDatei = voll;
 
         frmMDI mdi;
         mdi.show();
@@ -666,7 +665,7 @@ private slots:
         QCOMPARE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Formular.pdf"), QStringLiteral("FUELLUNG")}));
 
-        m_drucker->setOutputFileName(m_pdf);
+        m_drucker.pdfDatei = m_pdf;
         DIALOG::leeren();
         drucken(0);
         QCOMPARE(DIALOG::gezeigt().size(), quiz ? 1 : 3);
@@ -693,9 +692,9 @@ private slots:
         QFETCH(bool, quer);
         QFETCH(QList<long>, erwartet);
         druckerAufPdf(QPageSize(QPageSize::A4), raender);
-        if (quer) m_drucker->setPageOrientation(QPageLayout::Landscape);
+        if (quer) m_drucker.seite.setOrientation(QPageLayout::Landscape);
         long l = -1, o = -1, b = -1, h = -1, r = -1, u = -1;
-        QVERIFY(DRUCK::HolDruckerRaender(m_drucker.get(), l, o, b, h, r, u, 6));
+        QVERIFY(DRUCK::HolDruckerRaender(&m_drucker, l, o, b, h, r, u, 6));
         QCOMPARE((QList<long>{b, h, l, o, r, u}), erwartet);
         QVERIFY(!DRUCK::HolDruckerRaender(nullptr, l, o, b, h, r, u, 6));
     }
@@ -745,18 +744,14 @@ private slots:
     // counted in printer dots look as on paper.
     void frischerDruckerMitDerWahl()
     {
-        auto wahl = pdfDrucker(m_dir.filePath(QStringLiteral("wahl.pdf")), QPageSize(QPageSize::A5), QMarginsF(3, 4, 5, 6));
-        wahl->setResolution(72);
+        const auto wahl = pdfDrucker(m_dir.filePath(QStringLiteral("wahl.pdf")), QPageSize(QPageSize::A5), QMarginsF(3, 4, 5, 6));
         DRUCK::setzeDruckerQuelle({});
-        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        DRUCK::EinrichtungUebernehmen(wahl);
         const auto p = DRUCK::Drucker();
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QVERIFY(p);
-        QCOMPARE(p->outputFormat(), QPrinter::PdfFormat);
-        QCOMPARE(p->outputFileName(), m_dir.filePath(QStringLiteral("wahl.pdf")));
-        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
-        QCOMPARE(p->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(3, 4, 5, 6));
-        QCOMPARE(p->resolution(), 600);
+        QCOMPARE(*p, wahl);
+        QCOMPARE(p->aufloesung(), 600);
     }
 
     // The set-up dialog speaks German and offers nothing the prints ignore.
@@ -858,11 +853,11 @@ private slots:
         DIALOG::antworte(Abbrechen);
         DRUCK::Drucker_Einrichten();
         const auto p = DRUCK::Drucker();
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
-        QVERIFY(p && p->outputFileName() == m_pdf);
-        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+        QVERIFY(p && p->pdfDatei == m_pdf);
+        QVERIFY(p->seite.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
     }
 };
 

@@ -48,8 +48,6 @@ QString nichtErreichbar(const QString& warteschlange)
     return QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(warteschlange);
 }
 
-const QString kKeinDrucker =
-    QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.");
 const QString kZweite = QStringLiteral("Zweite");
 
 // A widget that counts how often it was painted.
@@ -160,7 +158,7 @@ private slots:
         m_server.vermittler().beiAnfrage(0, {});
         DIALOG::beimZeigen({});
         DRUCKDIENST::setzeAntwortfrist(0);
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QCOMPARE(DIALOG::offeneAntworten(), 0);
         QCOMPARE(PW::shell().FortschrittAktiv, 0);
         QVERIFY(!QApplication::overrideCursor());
@@ -284,7 +282,7 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Quizformular, gewählte Warteschlange") << true << true << nichtErreichbar(kWarteschlange);
         QTest::newRow("Testformular, gewählte Warteschlange") << true << false << nichtErreichbar(kWarteschlange);
-        QTest::newRow("Quizformular, ohne Wahl") << false << true << kKeinDrucker;
+        QTest::newRow("Quizformular, ohne Wahl") << false << true << QStringLiteral("Der Druckdienst ist nicht erreichbar.");
     }
     void stillstandVorDemDruck()
     {
@@ -342,10 +340,10 @@ private slots:
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
         {
-            auto zweite = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            zweite->setPrinterName(kZweite);
-            QCOMPARE(zweite->printerName(), kZweite);
-            DRUCK::EinrichtungUebernehmen(std::move(zweite));
+            DRUCK::Druckwahl zweite;
+            zweite.warteschlange = kZweite;
+            zweite.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+            DRUCK::EinrichtungUebernehmen(zweite);
         }
         DRUCKDIENST::setzeAntwortfrist(3000);
         QTemporaryDir ordner;

@@ -1,0 +1,212 @@
+#include "platform/warteschlangen.h"
+#include <QScopeGuard>
+#include <atomic>
+#include <mutex>
+#if defined(PW_MIT_CUPS)
+#include <chrono>
+#include <csignal>
+#include <cups/cups.h>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#else
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#endif
+
+namespace DRUCKDIENST {
+
+struct Auskunft::Zustand {
+    Frage frage = Frage::Druck;
+    QString gefragt;
+
+    std::mutex m;
+    bool fertig = false;
+    Erreichbarkeit dienst = Erreichbarkeit::Stumm;
+    std::optional<Warteschlange> ergebnis;
+    std::atomic<bool> vorbei{false};
+
+    void ende(Erreichbarkeit d, std::optional<Warteschlange> w)
+    {
+        std::lock_guard<std::mutex> l(m);
+        dienst = d;
+        ergebnis = std::move(w);
+        fertig = true;
+    }
+};
+
+#if defined(PW_MIT_CUPS)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every wait on the connection is cut into short ones; after each, the connection stops
+// once the program no longer waits for the answer.
+int weiterWarten(http_t*, void* daten)
+{
+    return static_cast<const Auskunft::Zustand*>(daten)->vorbei ? 0 : 1;
+}
+
+const char* keinPasswort(const char*, http_t*, const char*, const char*, void*)
+{
+    // No one can be asked from here.
+    return nullptr;
+}
+
+// A connection to the service; nullptr where none came about, with `aus` where nothing takes
+// one (no service runs) rather than the program having given up.
+http_t* verbinden(const Auskunft::Zustand& z, bool& aus)
+{
+    const char* server = cupsServer();
+    // A name that does not resolve names no service.
+    http_addrlist_t* adressen = httpAddrGetList(server, AF_UNSPEC, std::to_string(ippPort()).c_str());
+    if (!adressen) {
+        aus = true;
+        return nullptr;
+    }
+    httpAddrFreeList(adressen);
+    constexpr auto kVersuch = 500ms;
+    while (!z.vorbei) {
+        const auto anfang = std::chrono::steady_clock::now();
+        if (http_t* h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                     int(kVersuch.count()), nullptr)) {
+            httpSetTimeout(h, 0.25, weiterWarten, const_cast<Auskunft::Zustand*>(&z));
+            return h;
+        }
+        // A connection refused comes back at once: nothing listens there.
+        if (std::chrono::steady_clock::now() - anfang < kVersuch * 4 / 5) {
+            aus = true;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the request just made got an answer of the service (any answer, a refusal too),
+// rather than a connection that broke or a wait the program gave up.
+bool beantwortet() { return cupsLastError() < IPP_STATUS_ERROR_INTERNAL; }
+
+QString nameVon(const cups_dest_t& d)
+{
+    QString name = QString::fromUtf8(d.name);
+    if (d.instance) name += QLatin1Char('/') + QString::fromUtf8(d.instance);
+    return name;
+}
+
+// The paper of a queue's defaults: its size and margins, as hundredths of millimetres; the
+// size alone where only the paper's name is given.
+void papierLesen(ipp_attribute_t* papier, ipp_attribute_t* name, Warteschlange& w)
+{
+    const auto zahl = [](ipp_t* in, const char* was) {
+        return ippGetInteger(ippFindAttribute(in, was, IPP_TAG_INTEGER), 0) / 100.0;
+    };
+    if (ipp_t* p = ippGetCollection(papier, 0)) {
+        ipp_t* groesse = ippGetCollection(ippFindAttribute(p, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        w.papier = QSizeF(zahl(groesse, "x-dimension"), zahl(groesse, "y-dimension"));
+        w.raender = QMarginsF(zahl(p, "media-left-margin"), zahl(p, "media-top-margin"), zahl(p, "media-right-margin"),
+                              zahl(p, "media-bottom-margin"));
+    }
+    if (!w.papier.isEmpty()) return;
+    w.raender = QMarginsF();
+    if (const pwg_media_t* m = pwgMediaForPWG(ippGetString(name, 0, nullptr)))
+        w.papier = QSizeF(m->width / 100.0, m->length / 100.0);
+}
+
+void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
+{
+    bool aus = false;
+    http_t* h = verbinden(*z, aus);
+    if (!h) {
+        z->ende(aus ? Erreichbarkeit::Aus : Erreichbarkeit::Stumm, std::nullopt);
+        return;
+    }
+    const auto schliessen = qScopeGuard([h] { httpClose(h); });
+    // The service answered with nothing: a connection that broke is a service gone.
+    const auto keineAntwort = [&z] {
+        z->ende(z->vorbei ? Erreichbarkeit::Stumm : Erreichbarkeit::Aus, std::nullopt);
+    };
+
+    if (z->frage == Frage::Einrichtung) {
+        cups_dest_t* alle = nullptr;
+        const int anzahl = cupsGetDests2(h, &alle);
+        cupsFreeDests(anzahl, alle);
+        if (z->vorbei || !beantwortet()) return keineAntwort();
+    }
+
+    const QByteArray name = z->gefragt.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instanz = z->gefragt.section(QLatin1Char('/'), 1).toUtf8();
+    cups_dest_t* ziel = cupsGetNamedDest(h, name.isEmpty() ? nullptr : name.constData(),
+                                         instanz.isEmpty() ? nullptr : instanz.constData());
+    const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
+    if (z->vorbei || (!ziel && !beantwortet())) return keineAntwort();
+    if (!ziel) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+
+    Warteschlange w;
+    w.name = nameVon(*ziel);
+    if (z->frage == Frage::Druck && name.isEmpty()) {
+        // The paper a print without a choice gets: the queue's own, with its margins.
+        cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
+        if (z->vorbei || (!info && !beantwortet())) return keineAntwort();
+        if (info) papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+        cupsFreeDestInfo(info);
+        if (z->vorbei) return keineAntwort();
+    }
+    z->ende(Erreichbarkeit::Antwortet, std::move(w));
+}
+
+} // namespace
+
+Auskunft::Auskunft(Frage frage, const QString& warteschlange) : m_z(std::make_shared<Zustand>())
+{
+    m_z->frage = frage;
+    m_z->gefragt = warteschlange;
+    std::thread([z = m_z] {
+        // A connection the service closed must fail its write, not end the program.
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &s, nullptr);
+        cupsSetPasswordCB2(keinPasswort, nullptr);
+        fragen(z);
+    }).detach();
+}
+
+#else // without the print service's library: Qt's printer lists answer at once
+
+Auskunft::Auskunft(Frage, const QString& warteschlange) : m_z(std::make_shared<Zustand>())
+{
+    const QPrinterInfo info =
+        warteschlange.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(warteschlange);
+    if (info.isNull()) return m_z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    QPrinter p(info, QPrinter::HighResolution);
+    const QPageLayout seite = p.pageLayout();
+    m_z->ende(Erreichbarkeit::Antwortet,
+              Warteschlange{info.printerName(), seite.fullRect(QPageLayout::Millimeter).size(),
+                            seite.margins(QPageLayout::Millimeter)});
+}
+
+#endif
+
+Auskunft::~Auskunft() { m_z->vorbei = true; }
+
+bool Auskunft::fertig() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig;
+}
+
+Erreichbarkeit Auskunft::dienst() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig ? m_z->dienst : Erreichbarkeit::Stumm;
+}
+
+std::optional<Warteschlange> Auskunft::warteschlange() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig ? m_z->ergebnis : std::nullopt;
+}
+
+} // namespace DRUCKDIENST
