@@ -6,6 +6,7 @@
 #include "platform/oberflaeche.h"
 #include "printing/drucken.h"
 #include "printing/druckintern.h"
+#include "printing/einrichtungsdialog.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
@@ -783,6 +784,28 @@ private slots:
                                      "Print range", "Copies:", "Collate", "Reverse", "Pages from"})
             QVERIFY2(!sichtbar.contains(QLatin1String(englisch)), englisch);
         d.reject();
+    }
+
+    // A control of Qt's set-up dialog that the program works with and does not find (Qt
+    // named it otherwise) is told, naming it, instead of passing unseen.
+    void einrichtungSagtFehlendesSteuerelement_data()
+    {
+        QTest::addColumn<QString>("steuer");
+        QTest::newRow("Ausgabedatei") << QStringLiteral("filename");
+        QTest::newRow("Reiter") << QStringLiteral("tabs");
+        QTest::newRow("Kopien") << QStringLiteral("copies");
+    }
+    void einrichtungSagtFehlendesSteuerelement()
+    {
+        QFETCH(QString, steuer);
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p);
+        QWidget* w = d.findChild<QWidget*>(steuer);
+        QVERIFY(w);
+        w->setObjectName(steuer + QStringLiteral("2"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^") + QLatin1String(DRUCK::kFehltWarnung)
+                                                              + QStringLiteral(".*\"%1\"").arg(steuer)));
+        DRUCK::EinrichtungVorbereiten(d);
     }
 
 #ifdef Q_OS_LINUX
