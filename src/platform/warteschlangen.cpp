@@ -123,9 +123,10 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
         return;
     }
     const auto schliessen = qScopeGuard([h] { httpClose(h); });
-    // The service answered with nothing: a connection that broke is a service gone.
-    const auto keineAntwort = [&z] {
-        z->ende(z->vorbei ? Erreichbarkeit::Stumm : Erreichbarkeit::Aus, std::nullopt);
+    // The service answered with nothing: a connection that broke is a service gone. What it
+    // said before (the queue's name) is kept.
+    const auto keineAntwort = [&z](std::optional<Warteschlange> bisher = std::nullopt) {
+        z->ende(z->vorbei ? Erreichbarkeit::Stumm : Erreichbarkeit::Aus, std::move(bisher));
     };
 
     if (z->frage == Frage::Einrichtung) {
@@ -148,10 +149,10 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
     if (z->frage == Frage::Druck && name.isEmpty()) {
         // The paper a print without a choice gets: the queue's own, with its margins.
         cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
-        if (z->vorbei || (!info && !beantwortet())) return keineAntwort();
+        if (z->vorbei || (!info && !beantwortet())) return keineAntwort(w);
         if (info) papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
         cupsFreeDestInfo(info);
-        if (z->vorbei) return keineAntwort();
+        if (z->vorbei) return keineAntwort(w);
     }
     z->ende(Erreichbarkeit::Antwortet, std::move(w));
 }

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -90,12 +91,14 @@ private:
 
 // Lets a stopped server go on after a while at the latest, from a thread of its own: a
 // window that froze while it was stopped comes back, and the test fails on what it shows.
+// (Or does what else `wecken` says: lets the go-between's held requests go.)
 class Wecker {
 public:
-    Wecker(Druckserver& server, std::chrono::seconds nach)
-        : m_faden([this, &server, nach] {
+    Wecker(Druckserver& server, std::chrono::seconds nach) : Wecker([&server] { server.fortsetzen(); }, nach) {}
+    Wecker(std::function<void()> wecken, std::chrono::seconds nach)
+        : m_faden([this, wecken = std::move(wecken), nach] {
               std::unique_lock<std::mutex> l(m_sperre);
-              if (!m_bedingung.wait_for(l, nach, [this] { return m_aus; })) server.fortsetzen();
+              if (!m_bedingung.wait_for(l, nach, [this] { return m_aus; })) wecken();
           })
     {
     }
@@ -155,7 +158,7 @@ private slots:
     void cleanup()
     {
         m_server.fortsetzen();
-        m_server.vermittler().beiAnfrage(0, {});
+        m_server.vermittler().zuruecksetzen();
         DIALOG::beimZeigen({});
         DRUCKDIENST::setzeAntwortfrist(0);
         DRUCK::EinrichtungUebernehmen(std::nullopt);
@@ -399,6 +402,155 @@ private slots:
             (void)QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe(kZweite)); }, 60000);
             QVERIFY(TESTHILFEN::inhalt(m_server.ausgabe(kZweite)).startsWith("%PDF-"));
         }
+    }
+
+    // The print service answers the program's first question, then holds its lists of
+    // printers and what it says of a printer, as a server does that hangs on them. The print
+    // button brings the print's question or a message within the service's (here shortened)
+    // time, the window answering meanwhile; where the print needs no list, it prints.
+    void listenHaengenBeimDruck_data()
+    {
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<QList<int>>("gehalten");
+        QTest::addColumn<QString>("meldung");   // empty: the print goes through
+        const QList<int> beide{VERMITTLER::OP::CupsGetPrinters, VERMITTLER::OP::GetPrinterAttributes};
+        QTest::newRow("ohne Wahl") << false << beide << QStringLiteral("Der Druckdienst ist nicht erreichbar.");
+        QTest::newRow("gewählte Warteschlange") << true << beide << nichtErreichbar(kWarteschlange);
+        QTest::newRow("nur die Liste hängt") << false << QList<int>{VERMITTLER::OP::CupsGetPrinters} << QString();
+    }
+    void listenHaengenBeimDruck()
+    {
+        QFETCH(bool, gewaehlt);
+        QFETCH(QList<int>, gehalten);
+        QFETCH(QString, meldung);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        if (gewaehlt) DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        Lebenszeichen zeichen;
+        QElapsedTimer uhr;
+        qint64 gezeigt = -1;
+        int runden = -1;
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt&) {
+            if (gezeigt >= 0) return;
+            gezeigt = uhr.elapsed();
+            runden = zeichen.runden;
+        });
+        for (const int operation : gehalten) m_server.vermittler().eingreifen(operation, VERMITTLER::Eingriff::Halten);
+        {
+            const Wecker wecker([this] { m_server.vermittler().freigeben(); }, std::chrono::seconds(40));
+            uhr.start();
+            druckeQuiz(meldung.isEmpty() ? 1 : 2);
+        }
+        m_server.vermittler().zuruecksetzen();
+        QVERIFY2(gezeigt >= 0 && gezeigt < DRUCKDIENST::Antwortfrist() + 10000, qPrintable(QString::number(gezeigt)));
+        if (meldung.isEmpty()) {
+            QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+            QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+            return;
+        }
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), meldung}));
+        // A 50 ms timer ran some 60 rounds in the three seconds; a loaded machine runs fewer.
+        QVERIFY2(runden >= 10, qPrintable(QString::number(runden)));
+    }
+
+    // The set-up is open when the print service starts to hold its lists of printers and what
+    // it says of a printer. "Eigenschaften" tells within the service's time that the printer
+    // does not answer, the window answering meanwhile, and opens no page that would wait for
+    // the service; the set-up's OK then ends at once.
+    void listenHaengenBeiEigenschaften()
+    {
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        Lebenszeichen zeichen;
+        QElapsedTimer uhr;
+        qint64 geklickt = -1, gemeldet = -1, geschlossen = -1;
+        int rundenGeklickt = -1, rundenGemeldet = -1;
+        bool seiteOffen = false;
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
+            if (g.art != DIALOG::Art::System || gemeldet >= 0) return;
+            gemeldet = uhr.elapsed();
+            rundenGemeldet = zeichen.runden;
+        });
+        {
+            const Wecker wecker([this] { m_server.vermittler().freigeben(); }, std::chrono::seconds(40));
+            TESTHILFEN::ModalesFenster meldung([](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter")); },
+                                               [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
+            TESTHILFEN::ModalesFenster einrichtung(
+                [&](QWidget* w) {
+                    auto* d = static_cast<QPrintDialog*>(w);
+                    QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("printers"))->currentText(), kWarteschlange);
+                    m_server.vermittler().eingreifen(VERMITTLER::OP::CupsGetPrinters, VERMITTLER::Eingriff::Halten);
+                    m_server.vermittler().eingreifen(VERMITTLER::OP::GetPrinterAttributes, VERMITTLER::Eingriff::Halten);
+                    TESTHILFEN::ModalesFenster seite(
+                        [&](QWidget* s) {
+                            seiteOffen = true;
+                            static_cast<QDialog*>(s)->reject();
+                        },
+                        [](QWidget* s) { return qstrcmp(s->metaObject()->className(), "QPrintPropertiesDialog") == 0; });
+                    geklickt = uhr.elapsed();
+                    rundenGeklickt = zeichen.runden;
+                    QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("properties")), Qt::LeftButton);
+                    QTRY_VERIFY_WITH_TIMEOUT(gemeldet >= 0 || seiteOffen, 60000);
+                    QTest::qWait(200);   // a page that would open after the message
+                    klickeKnopf(d, QDialogButtonBox::Ok);
+                },
+                [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
+            DIALOG::testbetrieb(false);
+            uhr.start();
+            DRUCK::Drucker_Einrichten();
+            geschlossen = uhr.elapsed();
+            DIALOG::testbetrieb(true);
+            QCOMPARE(einrichtung.klasse, QByteArray("QPrintDialog"));
+        }
+        m_server.vermittler().zuruecksetzen();
+        QVERIFY(!seiteOffen);
+        QCOMPARE(texte(), (QStringList{QString(), nichtErreichbar(kWarteschlange)}));
+        const qint64 gewartet = gemeldet - geklickt;
+        QVERIFY2(gewartet < DRUCKDIENST::Antwortfrist() + 10000, qPrintable(QString::number(gewartet)));
+        QVERIFY2(rundenGemeldet - rundenGeklickt >= 10, qPrintable(QString::number(rundenGemeldet - rundenGeklickt)));
+        QVERIFY2(geschlossen - gemeldet < 10000, qPrintable(QString::number(geschlossen - gemeldet)));
+    }
+
+    // No queue chosen: where no print service runs at all, the set-up opens at once, without
+    // a word (a PDF file can be chosen there); a service that takes the connection and does
+    // not answer is told first.
+    void einrichtenOhneWahl_data()
+    {
+        QTest::addColumn<bool>("steht");   // stopped where it is; else not running
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("kein Dienst") << false << QStringList{QString()};
+        QTest::newRow("Dienst steht") << true << QStringList{QString(), QStringLiteral("Der Druckdienst ist nicht erreichbar.")};
+    }
+    void einrichtenOhneWahl()
+    {
+        QFETCH(bool, steht);
+        QFETCH(QStringList, texte);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        if (steht) QVERIFY(m_server.stoppen());
+        else m_server.anhalten();
+        QElapsedTimer uhr;
+        qint64 offen = -1;
+        {
+            const Wecker wecker(m_server, std::chrono::seconds(60));
+            TESTHILFEN::ModalesFenster meldung([](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter")); },
+                                               [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
+            TESTHILFEN::ModalesFenster einrichtung(
+                [&](QWidget* w) {
+                    offen = uhr.elapsed();
+                    klickeKnopf(static_cast<QDialog*>(w), QDialogButtonBox::Cancel);
+                },
+                [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
+            DIALOG::testbetrieb(false);
+            uhr.start();
+            DRUCK::Drucker_Einrichten();
+            DIALOG::testbetrieb(true);
+            QCOMPARE(einrichtung.klasse, QByteArray("QPrintDialog"));
+        }
+        if (steht) QVERIFY(m_server.fortsetzen());
+        // The set-up (it has no text), then the message.
+        QCOMPARE(DRUCKSERVER::texte(), texte);
+        if (!steht) QVERIFY2(offen >= 0 && offen < DRUCKDIENST::Antwortfrist(), qPrintable(QString::number(offen)));
     }
 
     // The set-up without a print service once more, on a display of its own.
