@@ -1,6 +1,7 @@
 #include "printing/einrichtungsdialog.h"
 #include "printing/druckintern.h"
 #include <QAbstractFileIconProvider>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
@@ -329,7 +330,12 @@ Einrichtungsdialog::Einrichtungsdialog(const std::optional<Druckwahl>& inKraft, 
     m_dialog->installEventFilter(this);
 }
 
-Einrichtungsdialog::~Einrichtungsdialog() = default;
+Einrichtungsdialog::~Einrichtungsdialog()
+{
+    // The dialog's controls pass their last events to this filter as they go: the dialog goes
+    // first, while all of this is still there.
+    m_dialog.reset();
+}
 
 bool Einrichtungsdialog::zeigen() { return m_dialog->exec() == QDialog::Accepted; }
 
@@ -378,6 +384,7 @@ QDialog* Einrichtungsdialog::eigenschaften() const
 
 bool Einrichtungsdialog::eventFilter(QObject* o, QEvent* e)
 {
+    if (!m_dialog) return false;
     if (o == m_eigenschaftenKnopf) {
         // The page is asked for: by the mouse, the space bar or the button's shortcut. It opens
         // once the print service answered what the page will ask it.
@@ -411,7 +418,8 @@ bool Einrichtungsdialog::eventFilter(QObject* o, QEvent* e)
 
 void Einrichtungsdialog::eigenschaftenOeffnen()
 {
-    if (m_fragt || !m_eigenschaftenKnopf || !m_eigenschaftenKnopf->isEnabled()) return;
+    const auto knopf = [this] { return qobject_cast<QAbstractButton*>(m_eigenschaftenKnopf.data()); };
+    if (m_fragt || !knopf() || !knopf()->isEnabled()) return;
     // The entry the list shows (its printer reaches the dialog's printer only at OK); the
     // file box takes a name only where a PDF file is chosen, which asks no print service.
     const auto* liste = steuerelement<QComboBox>(*m_dialog, "printers");
@@ -420,7 +428,7 @@ void Einrichtungsdialog::eigenschaftenOeffnen()
     m_fragt = true;
     const bool offen = warteschlange.isEmpty() || !m_vorEigenschaften || m_vorEigenschaften(warteschlange);
     m_fragt = false;
-    if (offen && m_eigenschaftenKnopf) m_eigenschaftenKnopf->click();
+    if (offen && knopf()) knopf()->click();
 }
 
 void Einrichtungsdialog::seiteGezeigt(QDialog& seite)

@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-class QAbstractButton;
 class QDialog;
 class QPrintDialog;
 class QPrinter;
@@ -51,7 +50,9 @@ private:
     std::optional<Druckwahl> m_inKraft;
     std::unique_ptr<QPrinter> m_drucker;
     std::unique_ptr<QPrintDialog> m_dialog;
-    QPointer<QAbstractButton> m_eigenschaftenKnopf;
+    // Held as an object only: it is compared with the objects of events, a button's own among
+    // them while it is taken down.
+    QPointer<QObject> m_eigenschaftenKnopf;
     std::function<bool(const QString&)> m_vorEigenschaften;
     QString m_vorgeschlagen;
     bool m_fragt = false;
