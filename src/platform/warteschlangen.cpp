@@ -180,7 +180,10 @@ Auskunft::Auskunft(Frage, const QString& warteschlange) : m_z(std::make_shared<Z
 {
     const QPrinterInfo info =
         warteschlange.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(warteschlange);
-    if (info.isNull()) return m_z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    if (info.isNull()) {
+        m_z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+        return;
+    }
     QPrinter p(info, QPrinter::HighResolution);
     const QPageLayout seite = p.pageLayout();
     m_z->ende(Erreichbarkeit::Antwortet,
