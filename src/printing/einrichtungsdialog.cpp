@@ -374,6 +374,15 @@ bool Einrichtungsdialog::aufInKraft() const
         && m_drucker->printerName() == m_inKraft->warteschlange;
 }
 
+QString Einrichtungsdialog::gezeigteWarteschlange() const
+{
+    // The list's entry reaches the dialog's printer only at OK; the file box takes a name
+    // only where the entry is a PDF file.
+    const auto* liste = steuerelement<QComboBox>(*m_dialog, "printers");
+    const auto* datei = steuerelement<QLineEdit>(*m_dialog, "filename");
+    return liste && datei && !datei->isEnabled() ? liste->currentText() : QString();
+}
+
 QDialog* Einrichtungsdialog::eigenschaften() const
 {
     // The page is made when it is first opened (or at OK), and anew for another printer.
@@ -420,11 +429,8 @@ void Einrichtungsdialog::eigenschaftenOeffnen()
 {
     const auto knopf = [this] { return qobject_cast<QAbstractButton*>(m_eigenschaftenKnopf.data()); };
     if (m_fragt || !knopf() || !knopf()->isEnabled()) return;
-    // The entry the list shows (its printer reaches the dialog's printer only at OK); the
-    // file box takes a name only where a PDF file is chosen, which asks no print service.
-    const auto* liste = steuerelement<QComboBox>(*m_dialog, "printers");
-    const auto* datei = steuerelement<QLineEdit>(*m_dialog, "filename");
-    const QString warteschlange = liste && datei && !datei->isEnabled() ? liste->currentText() : QString();
+    // A PDF file asks no print service.
+    const QString warteschlange = gezeigteWarteschlange();
     m_fragt = true;
     const bool offen = warteschlange.isEmpty() || !m_vorEigenschaften || m_vorEigenschaften(warteschlange);
     m_fragt = false;
@@ -441,7 +447,8 @@ void Einrichtungsdialog::seiteGezeigt(QDialog& seite)
         (void)Papierfelder(seite).einheit();
     }
     // Shown anew after a cancel too: the page then went back to the queue's defaults.
-    if (!seite.property(kAngenommen).toBool() && aufInKraft()) {
+    if (!seite.property(kAngenommen).toBool() && m_inKraft && !m_inKraft->datei()
+        && gezeigteWarteschlange() == m_inKraft->warteschlange) {
         papierZeigen(seite, m_inKraft->seite);
         optionenZeigen(seite, m_inKraft->optionen);
         treiberoptionenZeigen(seite, m_inKraft->optionen);

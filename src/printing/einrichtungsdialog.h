@@ -43,6 +43,8 @@ protected:
 
 private:
     bool aufInKraft() const;
+    // The queue the dialog's list shows, empty where it shows a PDF file.
+    QString gezeigteWarteschlange() const;
     QDialog* eigenschaften() const;
     void eigenschaftenOeffnen();
     void seiteGezeigt(QDialog& seite);
