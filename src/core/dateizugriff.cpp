@@ -31,7 +31,7 @@ namespace {
 FEHLER::Fehler fehler(int n) { return {n, FEHLER::Beschreibung(n)}; }
 
 // The one refusal of something that is no file, for readers and writers alike: it names the
-// file as the user gave it.
+// file as the user gave it. A writer meeting a folder tells the system's cause instead.
 FEHLER::Fehler keineDatei(const QString& pfad)
 {
     return {FEHLER::KeineTextdatei, FEHLER::KeineTextdateiText(QDir::toNativeSeparators(pfad))};
@@ -46,18 +46,19 @@ std::function<int(const QString&)> g_schreibUrsache;
 bool g_unbenannt = true;
 
 // What stands at a path once links are followed.
-enum class Art { Nichts, Datei, Anderes };
+enum class Art { Nichts, Datei, Ordner, Anderes };
 
 Art artVon(const QString& pfad)
 {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (::stat(QFile::encodeName(pfad).constData(), &st) == 0) return S_ISREG(st.st_mode) ? Art::Datei : Art::Anderes;
+    if (::stat(QFile::encodeName(pfad).constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? Art::Datei : S_ISDIR(st.st_mode) ? Art::Ordner : Art::Anderes;
     // A link that leads round in a circle is there, though no file is behind it.
     return errno == ELOOP ? Art::Anderes : Art::Nichts;
 #else
     QFileInfo fi(pfad);
-    if (fi.exists()) return fi.isFile() ? Art::Datei : Art::Anderes;
+    if (fi.exists()) return fi.isFile() ? Art::Datei : fi.isDir() ? Art::Ordner : Art::Anderes;
     for (int i = 0; i < 40 && fi.isSymLink(); ++i) fi.setFile(fi.symLinkTarget());
     return fi.isSymLink() ? Art::Anderes : Art::Nichts;
 #endif
@@ -184,8 +185,13 @@ private:
         return false;
     }
 
-    bool keineDateiHier()
+    // Something that is no regular file stands where the file should go. A folder there is
+    // what the system itself reports on writing (a folder where the file should be), and is
+    // told as such, as every failed write is told by its cause; for the rest (a FIFO, a device,
+    // a socket, a link that leads round in a circle) the refusal names the file.
+    bool keineDateiHier(bool ordner = false)
     {
+        if (ordner) return scheitern(EISDIR);
         m_nummer = FEHLER::KeineTextdatei;
         return scheitern(0);
     }
@@ -233,7 +239,7 @@ private:
             }
             // Writing into a device or a FIFO never ends, or never begins, and replacing one
             // takes it from whoever uses it. The system gives up on a link after as many steps.
-            if (!S_ISLNK(alt.st_mode) || schritt >= 40) return keineDateiHier();
+            if (!S_ISLNK(alt.st_mode) || schritt >= 40) return keineDateiHier(S_ISDIR(alt.st_mode));
             if (!verweisFolgen()) return false;
         }
         if (m_vorbild) {
@@ -241,12 +247,11 @@ private:
             // the file's owner, group and rights, and replaces the older one whole, as any file
             // in a folder the user may write may be replaced, also one the user may not write
             // because another wrote it (root, in a save as root). A backup its owner
-            // write-protected is kept, as any write-protected file is. Where the folder keeps
-            // another's file (a folder where each may remove only their own) or the file is
-            // immutable, the replacing step fails and says so.
-            if (vorhanden && alt.st_uid == ::geteuid()
-                && ::faccessat(m_ordnerFd, m_name.constData(), W_OK, AT_EACCESS) != 0)
-                return scheitern(errno);
+            // write-protected is kept, as any write-protected file is: its rights decide, not
+            // whether the writer could override them, so root's own protected backup is kept
+            // too. Where the folder keeps another's file (a folder where each may remove only
+            // their own) or the file is immutable, the replacing step fails and says so.
+            if (vorhanden && alt.st_uid == ::geteuid() && !(alt.st_mode & S_IWUSR)) return scheitern(EACCES);
             if (::fstat(m_vorbild->handle(), &alt) != 0) return scheitern(errno);
         } else if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
@@ -327,7 +332,7 @@ private:
         // same name: what took the file's place meanwhile (a FIFO, a device, a link) stays.
         struct stat jetzt {};
         if (::fstatat(m_ordnerFd, m_name.constData(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (!S_ISREG(jetzt.st_mode)) return keineDateiHier();
+            if (!S_ISREG(jetzt.st_mode)) return keineDateiHier(S_ISDIR(jetzt.st_mode));
         } else if (errno != ENOENT) {
             return scheitern(errno);
         }
@@ -384,7 +389,8 @@ private:
 #else
     bool anlegen()
     {
-        if (artVon(m_pfad) == Art::Anderes) return keineDateiHier();
+        const Art art = artVon(m_pfad);
+        if (art == Art::Ordner || art == Art::Anderes) return keineDateiHier(art == Art::Ordner);
         // A save through a link writes the linked file and keeps the link.
         QFileInfo ziel(m_pfad);
         for (int i = 0; i < 40 && ziel.isSymLink(); ++i) ziel.setFile(ziel.symLinkTarget());
@@ -424,7 +430,8 @@ private:
         // What took the file's place meanwhile (a device, a link) stays.
         const QString pfad = QDir(m_ordner).filePath(m_name);
         const QFileInfo jetzt(pfad);
-        if (jetzt.isSymLink() || (jetzt.exists() && !jetzt.isFile())) return keineDateiHier();
+        if (jetzt.isSymLink() || (jetzt.exists() && !jetzt.isFile()))
+            return keineDateiHier(!jetzt.isSymLink() && jetzt.isDir());
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(m_temp.fileName().toStdU16String()),
                                 std::filesystem::path(pfad.toStdU16String()), ec);
@@ -482,6 +489,7 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
     // Reading a device or a FIFO never ends, or never begins: only a regular file is read.
     switch (artVon(Pfad)) {
     case Art::Nichts: return fehler(FEHLER::AusDateifehler(QFileDevice::OpenError, Pfad));
+    case Art::Ordner:
     case Art::Anderes: return keineDatei(Pfad);
     case Art::Datei: break;
     }
@@ -514,7 +522,13 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
 
 FEHLER::Fehler DateiartPruefen(const QString& Pfad)
 {
-    return artVon(Pfad) == Art::Anderes ? keineDatei(Pfad) : FEHLER::Fehler{};
+    switch (artVon(Pfad)) {
+    case Art::Ordner: return fehler(FEHLER::AusSystemfehler(EISDIR));
+    case Art::Anderes: return keineDatei(Pfad);
+    case Art::Nichts:
+    case Art::Datei: break;
+    }
+    return {};
 }
 
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse)

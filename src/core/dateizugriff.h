@@ -17,9 +17,10 @@ namespace DATEI {
 // FIFO, socket or folder is refused with KeineTextdatei and a text that names the file,
 // without waiting on it: the file is opened without blocking and looked at again once open.
 FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f);
-// Refuses what no reader reads and no writer replaces, with the text that names the file
-// (KeineTextdatei): something that is there and, once links are followed, is no regular
-// file (a device, FIFO, socket or folder), or a link that leads round in a circle. A regular
+// Refuses what no writer replaces, before a save begins: something that is there and, once
+// links are followed, is no regular file. A folder is told by the system's cause for writing
+// there (75, a folder where the file should be); a device, FIFO or socket, or a link that
+// leads round in a circle, with the text that names the file (KeineTextdatei). A regular
 // file, nothing at all, or a link to nothing passes. Looks without opening.
 FEHLER::Fehler DateiartPruefen(const QString& Pfad);
 // Reads the whole file, never more than maxGroesse + 1 bytes; a larger file gives
@@ -32,10 +33,10 @@ FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
 // Writes the whole file (created, or replaced when it exists). The new file keeps the old
 // one's access rights, and its owner and group where the system allows it (the owner as root,
 // the group as a member of it); where it does not, it is the writer's, as a new file is.
-// What DateiartPruefen refuses is not replaced; a link to a file writes that file and stays a
-// link. A successful write also removes the temporary files that earlier writes into the same
-// folder left there over an hour ago (a program killed during a save where the file system
-// has no unnamed files).
+// What DateiartPruefen refuses is not replaced, and is refused as it says; a link to a file
+// writes that file and stays a link. A successful write also removes the temporary files that
+// earlier writes into the same folder left there over an hour ago (a program killed during a
+// save where the file system has no unnamed files).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
 // Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
 // when the copy fails. Only a regular file is copied (see LesendOeffnen).

@@ -200,6 +200,8 @@ void frmPWFragen::Entwurf()
     cmbWissen = new QComboBox(this);
     benennen(cmbWissen, QStringLiteral("cmbWissen"));
     cmbWissen->hide();
+    // The handbook toggle refills it with no choice shown.
+    PFIFFW::NurMarkiertesWaehlen(cmbWissen);
     cmbSpezial = new QComboBox(this);
     benennen(cmbSpezial, QStringLiteral("cmbSpezial"));
     cmbSpezial->resize(TW::px(1980), cmbSpezial->sizeHint().height());

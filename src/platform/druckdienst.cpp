@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #if defined(PW_MIT_CUPS)
+#include "platform/cupslader.h"
 #include <csignal>
 #include <cups/cups.h>
 #include <pthread.h>
@@ -19,6 +20,25 @@ namespace DRUCKDIENST {
 
 namespace {
 std::atomic<int> g_frist{0};
+
+std::mutex g_haltSperre;
+std::function<void(Haltepunkt)> g_halt;
+
+void halt(Haltepunkt p)
+{
+    std::function<void(Haltepunkt)> haken;
+    {
+        const std::lock_guard<std::mutex> l(g_haltSperre);
+        haken = g_halt;
+    }
+    if (haken) haken(p);
+}
+} // namespace
+
+void setzeHaltepunkte(std::function<void(Haltepunkt)> haken)
+{
+    const std::lock_guard<std::mutex> l(g_haltSperre);
+    g_halt = std::move(haken);
 }
 
 int Antwortfrist()
@@ -164,8 +184,8 @@ ipp_t* anfrage(ipp_op_t op, const std::string& drucker)
 {
     ipp_t* r = ippNewRequest(op);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     drucker.c_str());
+    const std::string ort = "/printers/" + drucker;
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), ort.c_str());
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     return r;
@@ -175,6 +195,24 @@ std::string letzterText()
 {
     const char* t = cupsLastErrorString();
     return t ? std::string(t) : std::string();
+}
+
+// The service's answer to a request, in its own words.
+Ergebnis ausAntwort(ipp_t* antwort)
+{
+    const ipp_status_t status = ippGetStatusCode(antwort);
+    const char* text = ippGetString(ippFindAttribute(antwort, "status-message", IPP_TAG_TEXT), 0, nullptr);
+    return Deuten(status, QString::fromUtf8(text ? text : ippErrorString(status)));
+}
+
+// What became of a request that got no answer. The library says so only where it gave up
+// itself (no new connection, a password asked for); a connection that broke after the
+// request went out leaves the answer to an earlier request behind: the request was lost.
+Ergebnis ohneAntwort()
+{
+    const ipp_status_t s = cupsLastError();
+    if (s < IPP_STATUS_ERROR_BAD_REQUEST || s == IPP_STATUS_ERROR_INTERNAL) return {Antwort::Verloren, {}, false};
+    return Deuten(s, QString::fromStdString(letzterText()));
 }
 
 } // namespace
@@ -190,6 +228,12 @@ struct Nachfrage::Zustand {
 
 Nachfrage::Nachfrage() : m_z(std::make_shared<Zustand>())
 {
+    // Without the service's library, no service can be asked: as where none runs.
+    if (!CUPSLADER::verfuegbar()) {
+        m_z->ergebnis = Erreichbarkeit::Aus;
+        m_z->fertig = true;
+        return;
+    }
     starten([z = m_z] {
         Verbindung v;
         v.vorbei = &z->vorbei;
@@ -245,55 +289,74 @@ struct Uebergabe::Zustand {
     std::vector<std::pair<std::string, std::string>> optionen;
     QByteArray dokument;
 
+    // Each step of the thread and the program's giving up are decided under this lock, one
+    // against the other.
     std::mutex m;
     Schritt schritt = Schritt::Verbinden;
     bool gehalten = true;      // the service holds the job until it is let go
     bool aufgegeben = false;   // the program waits no longer
     std::atomic<bool> nichtsDa{false};   // given up before anything reached the service
     bool fertig = false;
-    int status = 0;
-    std::string text;
+    Ergebnis ergebnis;
 
-    void weiter(Schritt s)
+    // The thread goes on to step s; false, and nothing changes, once the program gave up.
+    bool weiter(Schritt s)
     {
         std::lock_guard<std::mutex> l(m);
+        if (aufgegeben) return false;
         schritt = s;
+        return true;
     }
-    bool vergessen()
+    // The thread's result; false, and nothing changes, once the program gave up.
+    bool ende(Ergebnis e)
     {
         std::lock_guard<std::mutex> l(m);
-        return aufgegeben;
-    }
-    void ende(int s, std::string t)
-    {
-        std::lock_guard<std::mutex> l(m);
+        if (aufgegeben) return false;
         schritt = Schritt::Fertig;
-        status = s;
-        text = std::move(t);
+        ergebnis = std::move(e);
         fertig = true;
+        return true;
+    }
+    Verbleib aufgeben()
+    {
+        std::lock_guard<std::mutex> l(m);
+        if (fertig) return Verbleib::Beendet;
+        aufgegeben = true;
+        if (schritt == Schritt::Verbinden) nichtsDa = true;
+        return schritt == Schritt::Freigeben || (schritt == Schritt::Senden && !gehalten) ? Verbleib::Vielleicht
+                                                                                          : Verbleib::Nie;
+    }
+    // Whether the job is let go to print once its document is there.
+    bool freigegeben()
+    {
+        std::lock_guard<std::mutex> l(m);
+        return schritt == Schritt::Freigeben || !gehalten;
     }
 };
 
 namespace {
 
 // Cancels the job on the connection given; once more on a new one where that one broke.
-// false when the service could not be asked.
-bool abbrechenVersuchen(Verbindung& v, const std::string& drucker, int job)
+// The service's answer: below IPP_STATUS_ERROR_INTERNAL the job is done with (cancelled now,
+// or finished before); IPP_STATUS_ERROR_SERVICE_UNAVAILABLE where the service could not be
+// asked.
+ipp_status_t abbrechenVersuchen(Verbindung& v, const std::string& drucker, int job)
 {
+    ipp_status_t s = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     for (int versuch = 0; versuch < 2; ++versuch) {
-        if (!v.h && verbinden(v) != Verbunden::Ja) return false;
-        const ipp_status_t s = cupsCancelJob2(v.h, drucker.c_str(), job, 0);
+        if (!v.h && verbinden(v) != Verbunden::Ja) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        s = cupsCancelJob2(v.h, drucker.c_str(), job, 0);
         // Done, gone, or finished already; or refused for good.
-        if (s < IPP_STATUS_ERROR_INTERNAL) return true;
+        if (s < IPP_STATUS_ERROR_INTERNAL) return s;
         v.schliessen();
     }
-    return false;
+    return s;
 }
 
 // Cancels the job as soon as the service answers again, until it is done or the program ends.
 void abbrechen(Verbindung& v, const std::string& drucker, int job)
 {
-    for (auto pause = std::chrono::seconds(1); !abbrechenVersuchen(v, drucker, job);
+    for (auto pause = std::chrono::seconds(1); abbrechenVersuchen(v, drucker, job) >= IPP_STATUS_ERROR_INTERNAL;
          pause = std::min(pause * 2, std::chrono::seconds(60))) {
         if (!ruhen(pause)) return;
     }
@@ -301,13 +364,16 @@ void abbrechen(Verbindung& v, const std::string& drucker, int job)
 
 // The job is not to print: cancelled at once where the service answers, and the failure
 // told (unless no one waits for it any more); where the service does not answer, the job is
-// cancelled as soon as it does again.
-void scheitern(const std::shared_ptr<Uebergabe::Zustand>& z, Verbindung& v, int job, ipp_status_t status)
+// cancelled as soon as it does again. A job already let go to print that could not be
+// cancelled may print all the same.
+void scheitern(const std::shared_ptr<Uebergabe::Zustand>& z, Verbindung& v, int job, Ergebnis e)
 {
-    const std::string text = letzterText();
-    const bool erledigt = abbrechenVersuchen(v, z->drucker, job);
-    if (!z->vergessen()) z->ende(status == IPP_STATUS_OK ? IPP_STATUS_ERROR_INTERNAL : status, text);
-    if (!erledigt) abbrechen(v, z->drucker, job);
+    const bool freigegeben = z->freigegeben();
+    const ipp_status_t abgebrochen = abbrechenVersuchen(v, z->drucker, job);
+    e.vielleicht = freigegeben && abgebrochen >= IPP_STATUS_REDIRECTION_OTHER_SITE;
+    if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;
+    z->ende(std::move(e));
+    if (abgebrochen >= IPP_STATUS_ERROR_INTERNAL) abbrechen(v, z->drucker, job);
 }
 
 void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
@@ -317,7 +383,7 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     const Verbunden verbunden = verbinden(v);
     v.vorbei = nullptr;
     if (verbunden != Verbunden::Ja) {
-        z->ende(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, letzterText());
+        z->ende({Antwort::NichtErreichbar, QString::fromStdString(letzterText()), false});
         return;
     }
 
@@ -336,7 +402,10 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     optionen.push_back({halten, unbefristet});
     const int anzahl = int(optionen.size());
 
-    z->weiter(Schritt::Anlegen);
+    // Every step counts by the answer it got: one that got none failed, whatever the library
+    // still holds of an earlier request. A step is not taken once the program gave up.
+    halt(Haltepunkt::Anlegen);
+    if (!z->weiter(Schritt::Anlegen)) return;
     ipp_t* r = anfrage(IPP_OP_CREATE_JOB, z->drucker);
     ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, z->titel.c_str());
     cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_OPERATION);
@@ -344,7 +413,8 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_SUBSCRIPTION);
     const std::string ort = "/printers/" + z->drucker;
     ipp_t* antwort = cupsDoRequest(v.h, r, ort.c_str());
-    ipp_status_t status = cupsLastError();
+    const Ergebnis angelegt = antwort ? ausAntwort(antwort) : ohneAntwort();
+    const ipp_status_t status = antwort ? ippGetStatusCode(antwort) : IPP_STATUS_ERROR_INTERNAL;
     const int job = ippGetInteger(ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER), 0);
     // Held for the hold asked for (the service holds every job created so until its document
     // is there; that hold ends with the document).
@@ -359,17 +429,19 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
         std::lock_guard<std::mutex> l(z->m);
         z->gehalten = gehalten;
     }
-    if (z->vergessen()) {
-        if (job > 0) abbrechen(v, z->drucker, job);
-        return;
-    }
     if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE || job <= 0) {
-        z->ende(status, letzterText());
+        Ergebnis e = angelegt;
+        if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;   // a job without a number
+        z->ende(std::move(e));
         return;
     }
 
-    // The document, as the service's own library sends a file.
-    z->weiter(Schritt::Senden);
+    // The document, as the service's own library sends a file; its answer ends the request.
+    halt(Haltepunkt::Senden);
+    if (!z->weiter(Schritt::Senden)) {
+        abbrechen(v, z->drucker, job);
+        return;
+    }
     const char* format = CUPS_FORMAT_AUTO;
     if (cupsGetOption("raw", anzahl, optionen.data())) format = CUPS_FORMAT_RAW;
     else if (const char* f = cupsGetOption("document-format", anzahl, optionen.data())) format = f;
@@ -377,30 +449,42 @@ void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
     const QByteArray& d = z->dokument;
     for (qsizetype ab = 0; http == HTTP_STATUS_CONTINUE && ab < d.size(); ab += 65536)
         http = cupsWriteRequestData(v.h, d.constData() + ab, size_t(std::min<qsizetype>(65536, d.size() - ab)));
-    status = http == HTTP_STATUS_CONTINUE ? cupsFinishDocument(v.h, z->drucker.c_str()) : cupsLastError();
-    if (z->vergessen() || status != IPP_STATUS_OK) {
+    // The service may answer before it has the whole document (a refusal): that answer counts.
+    antwort = http == HTTP_STATUS_CONTINUE || http == HTTP_STATUS_OK ? cupsGetResponse(v.h, ort.c_str()) : nullptr;
+    const Ergebnis gesendet = antwort ? ausAntwort(antwort) : ohneAntwort();
+    const bool ganz = antwort && http == HTTP_STATUS_CONTINUE && gesendet.antwort == Antwort::Angenommen;
+    ippDelete(antwort);
+    if (!ganz) {
         // The service's library cancels a job whose document it did not take plainly.
-        scheitern(z, v, job, status);
+        scheitern(z, v, job, gesendet);
         return;
     }
 
     // Let go to print: at once, or at the time the user chose.
     if (gehalten) {
-        z->weiter(Schritt::Freigeben);
+        halt(Haltepunkt::Freigeben);
+        if (!z->weiter(Schritt::Freigeben)) {
+            abbrechen(v, z->drucker, job);
+            return;
+        }
         ipp_t* freigabe = anfrage(haltenBis.empty() ? IPP_OP_RELEASE_JOB : IPP_OP_SET_JOB_ATTRIBUTES, z->drucker);
         ippAddInteger(freigabe, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
         if (!haltenBis.empty()) {
             cups_option_t bis{halten, haltenBis.data()};
             cupsEncodeOptions2(freigabe, 1, &bis, IPP_TAG_JOB);
         }
-        ippDelete(cupsDoRequest(v.h, freigabe, "/jobs/"));
-        status = cupsLastError();
-        if (z->vergessen() || status >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-            scheitern(z, v, job, status);
+        antwort = cupsDoRequest(v.h, freigabe, "/jobs/");
+        const Ergebnis freigegeben = antwort ? ausAntwort(antwort) : ohneAntwort();
+        const bool los = antwort && ippGetStatusCode(antwort) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+        ippDelete(antwort);
+        if (!los) {
+            scheitern(z, v, job, freigegeben);
             return;
         }
     }
-    z->ende(IPP_STATUS_OK, {});
+    // Given up meanwhile, the program told that the job may print: it is cancelled.
+    halt(Haltepunkt::Ende);
+    if (!z->ende({})) abbrechen(v, z->drucker, job);
 }
 
 } // namespace
@@ -413,13 +497,17 @@ Uebergabe::Uebergabe(Auftrag auftrag) : m_z(std::make_shared<Zustand>())
     for (const auto& [name, wert] : auftrag.optionen) m_z->optionen.emplace_back(name.toStdString(), wert.toStdString());
     m_z->dokument = std::move(auftrag.dokument);
     m_z->dokument.detach();
-    starten([z = m_z] { uebergeben(z); });
+    if (!CUPSLADER::verfuegbar()) {
+        m_z->ende({Antwort::NichtErreichbar, {}, false});
+        return;
+    }
+    starten([z = m_z] {
+        uebergeben(z);
+        halt(Haltepunkt::Beendet);
+    });
 }
 
-Uebergabe::~Uebergabe()
-{
-    if (!fertig()) aufgeben();
-}
+Uebergabe::~Uebergabe() { m_z->aufgeben(); }
 
 bool Uebergabe::fertig() const
 {
@@ -430,16 +518,14 @@ bool Uebergabe::fertig() const
 Ergebnis Uebergabe::ergebnis() const
 {
     std::lock_guard<std::mutex> l(m_z->m);
-    if (!m_z->fertig) return {Antwort::NichtErreichbar, {}};
-    return Deuten(m_z->status, QString::fromStdString(m_z->text));
+    if (!m_z->fertig) return {Antwort::NichtErreichbar, {}, false};
+    return m_z->ergebnis;
 }
 
-bool Uebergabe::aufgeben()
+Verbleib Uebergabe::aufgeben()
 {
-    std::lock_guard<std::mutex> l(m_z->m);
-    m_z->aufgegeben = true;
-    if (m_z->schritt == Schritt::Verbinden) m_z->nichtsDa = true;
-    return m_z->schritt == Schritt::Freigeben || (m_z->schritt == Schritt::Senden && !m_z->gehalten);
+    halt(Haltepunkt::Aufgeben);
+    return m_z->aufgeben();
 }
 
 bool Uebergabe::moeglich() { return true; }
@@ -452,14 +538,15 @@ thread_local int t_ohneDienst = 0;
 
 OhneDienst::OhneDienst()
 {
-    // A place below a file, where no socket can be: the connection fails at once.
-    if (t_ohneDienst++ == 0) cupsSetServer("/dev/null/pfiffwerk");
+    // A place below a file, where no socket can be: the connection fails at once. (Qt's
+    // printer support loads the service's library too, and asks through the same one.)
+    if (t_ohneDienst++ == 0 && CUPSLADER::verfuegbar()) cupsSetServer("/dev/null/pfiffwerk");
 }
 
 OhneDienst::~OhneDienst()
 {
     // The server as the environment and the user's settings name it again.
-    if (--t_ohneDienst == 0) cupsSetServer(nullptr);
+    if (--t_ohneDienst == 0 && CUPSLADER::verfuegbar()) cupsSetServer(nullptr);
 }
 
 Ergebnis LetzterAuftrag() { return {}; }
@@ -524,7 +611,7 @@ Uebergabe::Uebergabe(Auftrag) : m_z(std::make_shared<Zustand>()) {}
 Uebergabe::~Uebergabe() = default;
 bool Uebergabe::fertig() const { return true; }
 Ergebnis Uebergabe::ergebnis() const { return {Antwort::Abgelehnt, {}}; }
-bool Uebergabe::aufgeben() { return false; }
+Verbleib Uebergabe::aufgeben() { return Verbleib::Beendet; }
 bool Uebergabe::moeglich() { return false; }
 
 OhneDienst::OhneDienst() = default;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace DRUCKDIENST {
@@ -19,11 +20,15 @@ enum class Antwort {
     Unbekannt,         // the service does not know the printer (any more)
     NichtErreichbar,   // the service could not be reached or could not take the job now
     Abgelehnt,         // any other refusal
+    Verloren,          // the connection broke in the middle of the handover: the job was lost
 };
 
 struct Ergebnis {
     Antwort antwort = Antwort::Angenommen;
     QString text;   // the service's own words, where it gave any
+    // A job that failed may print all the same: it was let go to print, and could not be
+    // cancelled since.
+    bool vielleicht = false;
 };
 
 // What the status of the service's answer means (IPP's status codes): only a plain success
@@ -69,6 +74,13 @@ struct Auftrag {
     QByteArray dokument;    // the PDF document
 };
 
+// What became of a handover that the program gave up on.
+enum class Verbleib {
+    Beendet,      // it had ended before: its result holds
+    Nie,          // the job never prints (it is cancelled once the service answers)
+    Vielleicht,   // the job was let go to print and may print all the same
+};
+
 // Hands a job over on a thread of its own, from its construction on. The job is held in
 // the queue until the whole document is there and the service has taken it; only then is
 // it let go to print. A job the program gave up on is thus never printed without a word:
@@ -84,15 +96,29 @@ public:
     // The service's answer, once fertig.
     Ergebnis ergebnis() const;
     // The program waits no longer. The thread goes on alone and cancels the job once the
-    // service answers. true where the job may print all the same: it was let go to print,
-    // and the service has not said that it took that.
-    bool aufgeben();
+    // service answers. Each step of the thread is taken, or refused once the program gave
+    // up, in one decision with this one: so the answer is Beendet where the thread ended
+    // first (ergebnis holds), Vielleicht where the job was let go to print and the service
+    // has not said that it took that, and Nie otherwise.
+    Verbleib aufgeben();
     // Whether jobs are handed over here; where not, Qt's print engine prints them.
     static bool moeglich();
     struct Zustand;
 private:
     std::shared_ptr<Zustand> m_z;
 };
+
+// ---- For tests: a handover stopped between its steps ---------------------------------------
+enum class Haltepunkt {
+    Anlegen,     // the handover's thread, before it asks for the job
+    Senden,      // before it sends the document
+    Freigeben,   // before it lets the job go to print
+    Ende,        // before it hands its result to the program
+    Beendet,     // once it is done with the job (its result handed over, or the job cancelled)
+    Aufgeben,    // the program's thread, as it gives up, before that is decided
+};
+// Runs `haken` at each of those points, on the thread named; an empty one runs nothing.
+void setzeHaltepunkte(std::function<void(Haltepunkt)> haken);
 
 // While it lives, whatever this thread asks the print service (Qt's printer lists and its
 // printer dialogs ask it) goes nowhere and comes back at once, as from a service that does

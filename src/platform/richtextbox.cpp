@@ -6,9 +6,22 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+// A key by the keyboard's own number where the window system gives one: the same for the
+// press and the release, whatever Shift or AltGr did in between ("!" pressed, "1" released).
+quint64 taste(const QKeyEvent* e)
+{
+    if (e->nativeScanCode() != 0) return (quint64(1) << 32) | e->nativeScanCode();
+    return quint32(e->key());
+}
+
+} // namespace
+
 RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++m_aenderungen; });
 }
 
 QString RichTextBox::text() const
@@ -46,7 +59,7 @@ void RichTextBox::setSelection(int start, int length)
 
 void RichTextBox::keyPressEvent(QKeyEvent* e)
 {
-    m_gedrueckt.insert(e->key());
+    m_gedrueckt.insert(taste(e));
     QPlainTextEdit::keyPressEvent(e);
 }
 
@@ -55,9 +68,18 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* e)
     QPlainTextEdit::keyReleaseEvent(e);
     // Only a key pressed here is released here: the release of the key that opened the
     // window (its shortcut, or Enter in a menu) comes to the box that then has the focus.
-    if (!m_gedrueckt.contains(e->key())) return;
-    if (!e->isAutoRepeat()) m_gedrueckt.remove(e->key());
+    if (!m_gedrueckt.contains(taste(e))) return;
+    if (!e->isAutoRepeat()) m_gedrueckt.remove(taste(e));
     emit keyUp();
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    const quint64 vorher = m_aenderungen;
+    QPlainTextEdit::inputMethodEvent(e);
+    // The input method ate the key presses that made the character; their releases come
+    // here without them.
+    if (m_aenderungen != vorher) emit keyUp();
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent* e)
@@ -69,6 +91,8 @@ void RichTextBox::focusOutEvent(QFocusEvent* e)
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
 {
+    const quint64 vorher = m_aenderungen;
     QPlainTextEdit::mouseReleaseEvent(e);
-    emit mouseUp();
+    if (m_aenderungen != vorher) emit keyUp();
+    else emit mouseUp();
 }

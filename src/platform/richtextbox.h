@@ -1,7 +1,7 @@
 #pragma once
 // A multi-line text box used for plain text, with what the program reads and writes of a
 // rich text box: its text with CR LF line ends, the selection as start, length and text,
-// and key-release (of keys pressed in the box) and mouse-release events.
+// and key-release and mouse-release events.
 #include <QPlainTextEdit>
 #include <QSet>
 
@@ -25,15 +25,22 @@ public:
     void setSelection(int start, int length);
 
 signals:
+    // A key pressed in the box was released (also when its Shift or AltGr was let go
+    // first), or typing changed the text without a key press of its own reaching the box:
+    // a character that the input method composed from a dead key and a letter.
     void keyUp();
+    // A mouse button was released in the box; when the release itself changed the text (a
+    // paste with the middle button), keyUp comes instead.
     void mouseUp();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QSet<int> m_gedrueckt;   // keys pressed in the box and not yet released
+    QSet<quint64> m_gedrueckt;   // keys pressed in the box and not yet released
+    quint64 m_aenderungen = 0;   // changes of the text so far
 };

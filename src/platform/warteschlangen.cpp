@@ -1,4 +1,5 @@
 #include "platform/warteschlangen.h"
+#include "platform/cupslader.h"
 #include <QScopeGuard>
 #include <atomic>
 #include <mutex>
@@ -84,9 +85,27 @@ http_t* verbinden(const Auskunft::Zustand& z, bool& aus)
     return nullptr;
 }
 
-// Whether the request just made got an answer of the service (any answer, a refusal too),
-// rather than a connection that broke or a wait the program gave up.
-bool beantwortet() { return cupsLastError() < IPP_STATUS_ERROR_INTERNAL; }
+// Asks the service for `operation` about the queue `warteschlange` (its attributes, as Qt's
+// printer lookups ask for them) or about none: the status of its answer, or nullopt where no
+// answer came (the connection broke, or the program no longer waits).
+std::optional<ipp_status_t> nachfragen(http_t* h, ipp_op_t operation, const QByteArray& warteschlange = {})
+{
+    ipp_t* r = ippNewRequest(operation);
+    if (!warteschlange.isEmpty()) {
+        char uri[HTTP_MAX_URI];
+        httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                        ("/printers/" + warteschlange).constData());
+        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    }
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* antwort = cupsDoRequest(h, r, "/");
+    if (!antwort) return std::nullopt;
+    const ipp_status_t status = ippGetStatusCode(antwort);
+    ippDelete(antwort);
+    // A service that could not do what it was asked for answered nothing either.
+    if (status >= IPP_STATUS_ERROR_INTERNAL) return std::nullopt;
+    return status;
+}
 
 QString nameVon(const cups_dest_t& d)
 {
@@ -129,31 +148,49 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
         z->ende(z->vorbei ? Erreichbarkeit::Stumm : Erreichbarkeit::Aus, std::move(bisher));
     };
 
+    const QByteArray name = z->gefragt.section(QLatin1Char('/'), 0, 0).toUtf8();
+    QString gezeigt = z->gefragt;
     if (z->frage == Frage::Einrichtung) {
+        // Every queue, as the set-up lists them; then the one it shows.
         cups_dest_t* alle = nullptr;
         const int anzahl = cupsGetDests2(h, &alle);
+        if (gezeigt.isEmpty())
+            if (const cups_dest_t* standard = cupsGetDest(nullptr, nullptr, anzahl, alle)) gezeigt = nameVon(*standard);
         cupsFreeDests(anzahl, alle);
-        if (z->vorbei || !beantwortet()) return keineAntwort();
+        if (z->vorbei) return keineAntwort();
     }
 
-    const QByteArray name = z->gefragt.section(QLatin1Char('/'), 0, 0).toUtf8();
-    const QByteArray instanz = z->gefragt.section(QLatin1Char('/'), 1).toUtf8();
-    cups_dest_t* ziel = cupsGetNamedDest(h, name.isEmpty() ? nullptr : name.constData(),
-                                         instanz.isEmpty() ? nullptr : instanz.constData());
-    const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
-    if (z->vorbei || (!ziel && !beantwortet())) return keineAntwort();
-    if (!ziel) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    if (!gezeigt.isEmpty() && (z->frage != Frage::Druck || !name.isEmpty())) {
+        // The queue as Qt's printer lookups ask for it; its instances are the queue's.
+        const std::optional<ipp_status_t> status =
+            nachfragen(h, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
+        if (!status) return keineAntwort();
+        if (*status == IPP_STATUS_ERROR_NOT_FOUND) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+        return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}});
+    }
+    if (z->frage != Frage::Druck) {
+        // No queue to show: whether the service answers.
+        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    }
 
+    // A print without a choice: the user's default queue, and the paper it prints on unless
+    // told otherwise, with its margins.
+    cups_dest_t* ziel = cupsGetNamedDest(h, nullptr, nullptr);
+    const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
+    if (z->vorbei) return keineAntwort();
+    if (!ziel) {
+        // No default queue, or no answer: the service is asked once more, plainly.
+        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    }
     Warteschlange w;
     w.name = nameVon(*ziel);
-    if (z->frage == Frage::Druck && name.isEmpty()) {
-        // The paper a print without a choice gets: the queue's own, with its margins.
-        cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
-        if (z->vorbei || (!info && !beantwortet())) return keineAntwort(w);
-        if (info) papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
-        cupsFreeDestInfo(info);
-        if (z->vorbei) return keineAntwort(w);
-    }
+    cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
+    if (z->vorbei || !info) return keineAntwort(w);
+    papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+    cupsFreeDestInfo(info);
+    if (z->vorbei) return keineAntwort(w);
     z->ende(Erreichbarkeit::Antwortet, std::move(w));
 }
 
@@ -163,6 +200,11 @@ Auskunft::Auskunft(Frage frage, const QString& warteschlange) : m_z(std::make_sh
 {
     m_z->frage = frage;
     m_z->gefragt = warteschlange;
+    // Without the service's library, no service can be asked: as where none runs.
+    if (!CUPSLADER::verfuegbar()) {
+        m_z->ende(Erreichbarkeit::Aus, std::nullopt);
+        return;
+    }
     std::thread([z = m_z] {
         // A connection the service closed must fail its write, not end the program.
         sigset_t s;

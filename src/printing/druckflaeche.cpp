@@ -105,9 +105,11 @@ FEHLER::Fehler Druckflaeche::uebergeben()
 
     DRUCKDIENST::Uebergabe uebergabe(std::move(a));
     if (!AufDruckdienstWarten([&uebergabe] { return uebergabe.fertig(); }, m_wahl.warteschlange)) {
-        FEHLER::Fehler f = DruckerNichtErreichbar(m_wahl.warteschlange);
-        if (uebergabe.aufgeben()) f.text += QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.");
-        return f;
+        switch (uebergabe.aufgeben()) {
+        case DRUCKDIENST::Verbleib::Beendet: break;   // it ended after all: its answer holds
+        case DRUCKDIENST::Verbleib::Nie: return antwort({DRUCKDIENST::Antwort::NichtErreichbar, {}, false});
+        case DRUCKDIENST::Verbleib::Vielleicht: return antwort({DRUCKDIENST::Antwort::NichtErreichbar, {}, true});
+        }
     }
     return antwort(uebergabe.ergebnis());
 }
@@ -115,19 +117,26 @@ FEHLER::Fehler Druckflaeche::uebergeben()
 FEHLER::Fehler Druckflaeche::antwort(const DRUCKDIENST::Ergebnis& e) const
 {
     const QString& name = m_wahl.warteschlange;
+    FEHLER::Fehler f;
     switch (e.antwort) {
     case DRUCKDIENST::Antwort::Angenommen: return {};
     case DRUCKDIENST::Antwort::NimmtNichtAn:
-        return {FEHLER::GeraetNichtBereit,
-                QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Druckaufträge an.").arg(name)};
-    case DRUCKDIENST::Antwort::Unbekannt:
-        return DruckerGibtEsNichtMehr(name);
-    case DRUCKDIENST::Antwort::NichtErreichbar:
-        return DruckerNichtErreichbar(name);
-    case DRUCKDIENST::Antwort::Abgelehnt: break;
+        f = {FEHLER::GeraetNichtBereit, QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Druckaufträge an.").arg(name)};
+        break;
+    case DRUCKDIENST::Antwort::Unbekannt: f = DruckerGibtEsNichtMehr(name); break;
+    case DRUCKDIENST::Antwort::NichtErreichbar: f = DruckerNichtErreichbar(name); break;
+    case DRUCKDIENST::Antwort::Verloren:
+        f = {FEHLER::GeraetEA, QStringLiteral("Der Druckauftrag für den Drucker \"%1\" ging verloren: "
+                                              "Der Druckdienst hat die Verbindung abgebrochen.")
+                                   .arg(name)};
+        if (!e.vielleicht) f.text += QStringLiteral("\r\nDas Formular wurde nicht gedruckt.");
+        break;
+    case DRUCKDIENST::Antwort::Abgelehnt:
+        f = nichtAngenommen();
+        if (!e.text.isEmpty()) f.text += QStringLiteral("\r\n(") + e.text + QLatin1Char(')');
+        break;
     }
-    FEHLER::Fehler f = nichtAngenommen();
-    if (!e.text.isEmpty()) f.text += QStringLiteral("\r\n(") + e.text + QLatin1Char(')');
+    if (e.vielleicht) f.text += QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.");
     return f;
 }
 

@@ -70,10 +70,16 @@ private:
     bool m_fortschritt = false;
 };
 
+// Lets the windows paint and the timers run once in the middle of a print. What the user typed
+// or clicked meanwhile is dropped: a click must not start a second print, nor act on the form
+// once the print is over.
+void EreignisseDurchlassen();
+
 // Waits for the print service until `fertig` says it answered, at most as long as the service
-// is given to answer; meanwhile the windows are painted and timers run (input waits), and
-// after a moment the help line says for whom the program waits (the printer `drucker`, or
-// the service where it is empty) and how long it still waits. false when the time ran out.
+// is given to answer; meanwhile the windows are painted and timers run, and what the user
+// types or clicks is dropped under the hourglass. After a moment the help line says for whom
+// the program waits (the printer `drucker`, or the service where it is empty) and how long it
+// still waits. false when the time ran out.
 bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker);
 
 // Whether the print service answers, asked without holding up the window.

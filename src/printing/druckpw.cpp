@@ -9,7 +9,6 @@
 #include "printing/druckintern.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QWidget>
@@ -266,7 +265,7 @@ void Drucken_PWFormular(QWidget* ed)
 {
     Druckablauf ablauf;
     if (!ablauf.frei() || !ed) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    EreignisseDurchlassen();
 
     const QString papier = PW::einst().Papierformat;
     // An empty setting, and any other than the two the settings dialog offers, is refused.

@@ -6,7 +6,9 @@
 #include "printing/druckintern.h"
 #include "shell/frmMDI.h"
 #include "shell/status.h"
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +20,67 @@ namespace {
 // Only a wait that the user notices is told.
 constexpr int kSichtbarAbMs = 1000;
 
+// While it lives, what the user does in any window of the program is dropped, not held back
+// to be carried out once the wait is over on a form that has moved on: keys and the input
+// method's text, mouse buttons, moves and the wheel, touch and pen, and the window system's
+// request to close a window (its close box). Windows are still painted, timers run, and the
+// window system's other events (exposure, activation, size) go through.
+class Eingabesperre : public QObject {
+public:
+    Eingabesperre()
+    {
+        if (qApp) qApp->installEventFilter(this);
+    }
+    ~Eingabesperre() override
+    {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+    Eingabesperre(const Eingabesperre&) = delete;
+    Eingabesperre& operator=(const Eingabesperre&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:   // taken, as by a box that wants the key: no shortcut acts
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            // Taken, so that the toolkit makes no mouse clicks of untaken touches or pens.
+            e->accept();
+            return true;
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Close:
+            // The pointer coming into a window and the close box come from the window
+            // system; the program's own closing of a window goes on.
+            if (!e->spontaneous()) return false;
+            e->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 QString warteText(const QString& drucker, int sekunden)
 {
     const QString wer = drucker.isEmpty() ? QStringLiteral("den Druckdienst")
@@ -26,6 +89,12 @@ QString warteText(const QString& drucker, int sekunden)
 }
 
 } // namespace
+
+void EreignisseDurchlassen()
+{
+    const Eingabesperre sperre;
+    QCoreApplication::processEvents();
+}
 
 bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker)
 {
@@ -42,7 +111,9 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
     QPointer<QWidget> balken = mdi ? mdi->control(QStringLiteral("pnlKaro")) : nullptr;
     const QString vorher = zeile ? steuerText(zeile) : QString();
     bool balkenWeg = false;
+    // The hourglass says that nothing the user does is taken meanwhile.
     const bool sanduhrVorher = ZEIGER::istSanduhr();
+    ZEIGER::Sanduhr();
     int gezeigt = -1;
 
     QEventLoop schleife;
@@ -58,7 +129,6 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
         const int rest = int((frist - vergangen + 999) / 1000);
         if (rest == gezeigt) return;
         if (gezeigt < 0) {
-            ZEIGER::Sanduhr();
             balkenWeg = balken && balken->isVisible();
             if (balkenWeg) balken->hide();
         }
@@ -66,16 +136,19 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
         SHELL::Hilfezeile(warteText(drucker, rest));
     });
     takt.start();
-    // Windows are painted and timers run; what the user types or clicks waits until the
-    // print service answered or the time is up.
-    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        // Windows are painted and timers run; what the user types or clicks meanwhile is
+        // dropped, whether the print service answers or the time runs out.
+        const Eingabesperre sperre;
+        schleife.exec();
+    }
     takt.stop();
 
     if (gezeigt >= 0) {
         if (zeile) setzeSteuerText(zeile, vorher);
         if (balkenWeg && balken && PW::shell().FortschrittAktiv == 1) balken->show();
-        if (!sanduhrVorher) ZEIGER::Normal();
     }
+    if (!sanduhrVorher) ZEIGER::Normal();
     return fertig();
 }
 

@@ -10,7 +10,6 @@
 #include "printing/druckintern.h"
 #include "shell/meldungen.h"
 #include "shell/status.h"
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QWidget>
@@ -51,12 +50,6 @@ Testblatt lesen(QWidget* ed)
         b.punkte[z] = text(QStringLiteral("pnlPunkte(%1)").arg(z));
     }
     return b;
-}
-
-void ereignisseDurchlassen()
-{
-    // Paint and timer events only: a click must not start a second print meanwhile.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -131,7 +124,7 @@ void Drucken_WFFormular(QWidget* ed)
 
     Sanduhr(true);
     SHELL::FortschrittPlus(2);
-    ereignisseDurchlassen();
+    EreignisseDurchlassen();
 
     const QString mm = QStringLiteral("mm");
     SHELL::Systemmeldung(QStringLiteral("Papiergröße: ") + QString::number(d.PapierBreite) + QStringLiteral(" x ")
@@ -210,7 +203,7 @@ void Drucken_WFFormular(QWidget* ed)
         UmbruchPositionen pos;
         pos.schnitt = pos.leerUmbruch = pos.umbruch = pos.rest = L + t.NummernBreite + t.FormularLuecke;
         for (int z = 0; z < N; ++z) {
-            ereignisseDurchlassen();
+            EreignisseDurchlassen();
             f.schrift(kArial, 10, false);
             f.CurrentY = t.ZeileOben(z);
             UmbrechenUndDrucken(f, b.frage[z + 1], t.UmbruchBreite, pos);
@@ -234,7 +227,7 @@ void Drucken_WFFormular(QWidget* ed)
             pos.schnitt = pos.leerUmbruch = pos.umbruch = pos.rest = L + t.NummernBreite + t.FormularLuecke;
             pos.restDrucken = false;
             for (int z = 0; z < N; ++z) {
-                ereignisseDurchlassen();
+                EreignisseDurchlassen();
                 f.schrift(kArial, 10, false);
                 f.CurrentY = t.ZeileOben(z) + t.FormularFrageHoehe / 2;
                 UmbrechenUndDrucken(f, b.antwort[z + 1] + QStringLiteral("\r\n"), t.UmbruchBreite, pos);

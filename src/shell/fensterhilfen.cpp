@@ -1,11 +1,14 @@
 #include "shell/fensterhilfen.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace PFIFFW {
 
@@ -22,7 +25,34 @@ void markieren(QWidget* w)
         if (c->lineEdit()) markieren(c->lineEdit());
     }
 }
+// An entry that is current but not highlighted counts as none: it is let go before the key
+// reaches the list, or the list's own Return handling (at the shortcut check, before the key
+// press) would pick it.
+class NurMarkiertes : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+            auto* liste = static_cast<QAbstractItemView*>(o);
+            QItemSelectionModel* auswahl = liste->selectionModel();
+            if (auswahl && auswahl->currentIndex().isValid() && !auswahl->isSelected(auswahl->currentIndex()))
+                auswahl->clearCurrentIndex();
+        }
+        return false;
+    }
+};
 } // namespace
+
+void NurMarkiertesWaehlen(QComboBox* Liste)
+{
+    if (!Liste) return;
+    // Filters run newest first: this one comes before the list's own, set up with the view.
+    QAbstractItemView* v = Liste->view();
+    v->installEventFilter(new NurMarkiertes(v));
+}
 
 void TextMarkieren(QWidget* Feld)
 {
@@ -75,6 +105,62 @@ void InsInnere(QMdiSubWindow* Fenster)
     const int x = qMax(0, qMin(r.x(), flaeche.width() - r.width()));
     const int y = qMax(0, qMin(r.y(), flaeche.height() - r.height()));
     if (QPoint(x, y) != r.topLeft()) Fenster->move(x, y);
+}
+
+namespace {
+class ObenWaechter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowBlocked && e->type() != QEvent::WindowUnblocked) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        QWindow* fenster = w ? w->windowHandle() : nullptr;
+        if (!fenster || !w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
+        // Only the window system's window changes: the widget keeps its flag. Blocked, the
+        // window goes below the others, not merely among them: some window managers keep a
+        // window that came up on top there when it is only told to be on top no longer, and
+        // among the ordinary windows it could still come over a modal window that the
+        // window manager put up before it took the step back.
+        Qt::WindowFlags f = fenster->flags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+        f |= e->type() == QEvent::WindowBlocked ? Qt::WindowStaysOnBottomHint : Qt::WindowStaysOnTopHint;
+        if (f != fenster->flags()) fenster->setFlags(f);
+        return false;
+    }
+};
+} // namespace
+
+void ObenAusserUnterModalen(QWidget* Fenster)
+{
+    if (Fenster) Fenster->installEventFilter(new ObenWaechter(Fenster));
+}
+
+namespace {
+// How far to scroll along one side for [anfang, ende) to lie within [0, sicht): forward no
+// further than to the box's start, so that a box larger than the view shows its start.
+int schritt(int anfang, int ende, int sicht)
+{
+    if (ende > sicht) return qMin(ende - sicht, anfang);
+    return qMin(anfang, 0);
+}
+} // namespace
+
+void InsBild(QMdiArea* Flaeche, QWidget* Feld)
+{
+    if (!Flaeche || !Feld) return;
+    QMdiSubWindow* fenster = nullptr;
+    for (QWidget* w = Feld->parentWidget(); w && !fenster; w = w->parentWidget())
+        fenster = qobject_cast<QMdiSubWindow*>(w);
+    if (!fenster || fenster->mdiArea() != Flaeche || Feld == fenster->widget()) return;
+    QWidget* sicht = Flaeche->viewport();
+    const QRect r(Feld->mapTo(sicht, QPoint(0, 0)), Feld->size());
+    // The area scrolls its child windows by its scroll bars' values.
+    if (const int dx = schritt(r.left(), r.left() + r.width(), sicht->width()))
+        Flaeche->horizontalScrollBar()->setValue(Flaeche->horizontalScrollBar()->value() + dx);
+    if (const int dy = schritt(r.top(), r.top() + r.height(), sicht->height()))
+        Flaeche->verticalScrollBar()->setValue(Flaeche->verticalScrollBar()->value() + dy);
 }
 
 } // namespace PFIFFW

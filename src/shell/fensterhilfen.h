@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for text boxes and combo boxes that windows of every kind call.
 #include <QComboBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -27,6 +28,12 @@ void FokusAusListe(QComboBox* Liste, QWidget* Fenster);
 // window's resize event.
 void GrenzenHalten(QWidget* Fenster);
 
+// In the open list of a combo box that shows no choice, a key finds no entry highlighted:
+// Down highlights the first entry, and Return or Enter picks nothing until one is. The
+// toolkit otherwise makes the first entry current, unhighlighted, as the list takes the
+// focus, so that Return would pick it and Down step past it.
+void NurMarkiertesWaehlen(QComboBox* Liste);
+
 // Lets the drop-down list of a combo box open about Zeilen entries tall; the box keeps its
 // place and width.
 void FensterSetzen(QComboBox* Liste, int Zeilen);
@@ -38,5 +45,16 @@ void Innengroesse(QMdiSubWindow* Fenster, const QSize& innen);
 // Moves a child window as little as needed to lie wholly inside the main window's client
 // area (its top left corner stays in the area when the window is larger than the area).
 void InsInnere(QMdiSubWindow* Fenster);
+
+// For a window that stays on top of the others (the question selection): while a modal
+// window of the program blocks it, it steps back below the other windows, so that the modal
+// window, whichever window it belongs to, is never beneath it; once no modal window blocks
+// it any more, it is on top again.
+void ObenAusserUnterModalen(QWidget* Fenster);
+
+// Scrolls the child area as little as needed for a box in one of its child windows to lie
+// wholly in view (its top left corner when the box is larger than the view). A child
+// window itself is no box: nothing scrolls for it.
+void InsBild(QMdiArea* Flaeche, QWidget* Feld);
 
 } // namespace PFIFFW

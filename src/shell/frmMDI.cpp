@@ -25,6 +25,7 @@
 #include "forms/testformular.h"
 #include "printing/drucken.h"
 #include "shell/befehle.h"
+#include "shell/fensterhilfen.h"
 #include "shell/meldungen.h"
 #include "shell/minifeld.h"
 #include "shell/programmende.h"
@@ -283,6 +284,13 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     m_mdi->viewport()->installEventFilter(this);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { EditorKnoepfeAbgleichen(); });
     EditorKnoepfeAbgleichen();
+    // A box that the keys take the focus to in an editor larger than the child area (the
+    // test sheet on a small screen) is scrolled into view, so that nobody types out of
+    // sight. A box clicked into is in view where it was clicked; scrolling it under the
+    // pointer would turn the click's drag or double click into another.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (neu && QGuiApplication::mouseButtons() == Qt::NoButton) PFIFFW::InsBild(m_mdi, neu);
+    });
 }
 
 frmMDI::~frmMDI()

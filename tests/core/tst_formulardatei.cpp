@@ -2,6 +2,7 @@
 #include "core/eintraege.h"
 #include "core/formulardatei.h"
 #include "core/zustand.h"
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace FORMULARDATEI;
@@ -131,6 +132,52 @@ private slots:
         // A quiz file may carry test rows too.
         QCOMPARE(PW::form().WFGesamtpunkte, 20);
         QCOMPARE(PW::datei().Notiztext, QStringLiteral("Notiz\r\nzwei Zeilen"));
+    }
+
+    // A file edited by hand may have blanks or a tab around a number: every number, whole
+    // or decimal, from the header counts to the last row's points and the total, reads as
+    // the number itself, so the file writes back as it was before the edit.
+    void zahlenMitLeerraum_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QByteArray>("davor");
+        QTest::addColumn<QByteArray>("dahinter");
+        const struct { const char* name; QByteArray davor, dahinter; } arten[] = {
+            {"blank behind", "", " "},
+            {"blanks behind", "", "   "},
+            {"tab behind", "", "\t"},
+            {"blank and tab behind", "", " \t"},
+            {"tab and blank behind", "", "\t "},
+            {"tab before", "\t", ""},
+        };
+        for (const char* datei : {"RUNDE07.PWK", "TEST01.PWK"})
+            for (const auto& a : arten)
+                QTest::addRow("%s, %s", datei, a.name) << fixture(datei) << a.davor << a.dahinter;
+    }
+    void zahlenMitLeerraum()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QByteArray, davor);
+        QFETCH(QByteArray, dahinter);
+        static const QRegularExpression zahl(QStringLiteral("^-?[0-9.]+$"));
+        QByteArray bearbeitet;
+        int zahlen = 0;
+        for (const QByteArray& z : datei.split('\n')) {
+            if (z.isEmpty()) continue;
+            const QByteArray ohneCR = z.chopped(1);
+            if (zahl.match(QString::fromLatin1(ohneCR)).hasMatch()) {
+                bearbeitet += davor + ohneCR + dahinter + "\r\n";
+                ++zahlen;
+            } else {
+                bearbeitet += z + '\n';
+            }
+        }
+        QVERIFY(zahlen >= 11);   // ten rows' points and the total at least
+        QVERIFY(bearbeitet != datei);
+        const Leseergebnis r = Lesen(bearbeitet);
+        QCOMPARE(r.fehler, 0);
+        QCOMPARE(int(r.stand), int(Stand::Gelesen));
+        QCOMPARE(Schreiben(r.daten), datei);
     }
 
     void nurKennungUndArtAendertNichts()

@@ -141,23 +141,26 @@ private slots:
 
     // Something that is no regular file where a file is to be written: a FIFO, a device or a
     // folder behind a link, or a link that leads round in a circle. The write and a copy onto
-    // it are refused with the message that names the file, as the readers refuse it, and
-    // nothing changes anywhere: no temporary file is left, the links point where they did, the
-    // FIFO is still a FIFO. The last case puts a FIFO in the file's place only while the new
-    // bytes are written.
+    // it are refused, and nothing changes anywhere: no temporary file is left, the links point
+    // where they did, the FIFO is still a FIFO. A folder is told by the system's cause for
+    // writing there; the rest with the message that names the file, as the readers refuse it.
+    // The last case puts a FIFO in the file's place only while the new bytes are written.
     void keineRegulaereDatei_data()
     {
         QTest::addColumn<QString>("art");
-        QTest::newRow("FIFO behind a link") << QStringLiteral("FIFO");
-        QTest::newRow("device node behind a link") << QStringLiteral("Geraet");
-        QTest::newRow("folder behind a link") << QStringLiteral("Ordner");
-        QTest::newRow("FIFO behind a link through a linked folder") << QStringLiteral("ueberOrdner");
-        QTest::newRow("link that loops") << QStringLiteral("Schleife");
-        QTest::newRow("FIFO put in place during the write") << QStringLiteral("waehrend");
+        QTest::addColumn<int>("nummer");
+        const int keine = FEHLER::KeineTextdatei;
+        QTest::newRow("FIFO behind a link") << QStringLiteral("FIFO") << keine;
+        QTest::newRow("device node behind a link") << QStringLiteral("Geraet") << keine;
+        QTest::newRow("folder behind a link") << QStringLiteral("Ordner") << int(FEHLER::PfadZugriff);
+        QTest::newRow("FIFO behind a link through a linked folder") << QStringLiteral("ueberOrdner") << keine;
+        QTest::newRow("link that loops") << QStringLiteral("Schleife") << keine;
+        QTest::newRow("FIFO put in place during the write") << QStringLiteral("waehrend") << keine;
     }
     void keineRegulaereDatei()
     {
         QFETCH(QString, art);
+        QFETCH(int, nummer);
         QTemporaryDir ordner;
         const auto pfad = [&](const char* name) { return ordner.filePath(QLatin1String(name)); };
         const QString ziel = pfad("LINK.PWK");
@@ -196,12 +199,13 @@ private slots:
             });
         }
 
-        const QString text = FEHLER::KeineTextdateiText(QDir::toNativeSeparators(ziel));
+        const QString text = nummer == FEHLER::KeineTextdatei ? FEHLER::KeineTextdateiText(QDir::toNativeSeparators(ziel))
+                                                              : FEHLER::Beschreibung(nummer);
         const FEHLER::Fehler geschrieben = DATEI::GanzSchreiben(ziel, "neu");
-        QCOMPARE(geschrieben.nummer, int(FEHLER::KeineTextdatei));
+        QCOMPARE(geschrieben.nummer, nummer);
         QCOMPARE(geschrieben.text, text);
         const FEHLER::Fehler kopiert = DATEI::Kopieren(pfad("QUELLE.PWK"), ziel);
-        QCOMPARE(kopiert.nummer, int(FEHLER::KeineTextdatei));
+        QCOMPARE(kopiert.nummer, nummer);
         QCOMPARE(kopiert.text, text);
         QCOMPARE(TESTHILFEN::bestand(ordner.path()), vorher);
     }

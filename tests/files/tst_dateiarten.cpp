@@ -1,7 +1,8 @@
 // What may stand in place of the program's files. A FIFO, a link to a device, a folder or a
 // link that leads round in a circle: every reader refuses it at once, without waiting on it
 // and without reading on for ever, and says which file it is where it speaks at all; every
-// writer refuses it with the same words and changes nothing. A file a text editor saved as UTF-8:
+// writer refuses it and changes nothing, a folder told by the system's cause for writing there,
+// the rest with the readers' words. A file a text editor saved as UTF-8:
 // every text reader reads it as UTF-8, a character that Windows-1252 lacks as "?". A file that
 // ends in an old DOS editor's end-of-file mark: every text reader reads it whole, without the mark.
 #include "testhilfen.h"
@@ -188,18 +189,22 @@ private slots:
 
     // Each writer, with backups on (the backup copy is where a save begins): the form file,
     // a form file whose backup name is taken by such a thing, the settings file and a question
-    // file. The file is named, the save fails (the form and the text stay marked changed),
-    // and nothing anywhere is changed. (Device nodes: the write routine's own test.)
+    // file. The save fails (the form and the text stay marked changed), nothing anywhere is
+    // changed, and the message says why: a folder in the file's place as the system has it, a
+    // backup that could not be made by its name, anything else naming the file. (Device
+    // nodes: the write routine's own test.)
     void schreiberVerweigern_data()
     {
         QTest::addColumn<QString>("art");
-        QTest::newRow("FIFO") << QStringLiteral("FIFO");
-        QTest::newRow("folder") << QStringLiteral("Ordner");
-        QTest::newRow("link that loops") << QStringLiteral("Schleife");
+        QTest::addColumn<bool>("ordner");   // told as the system's cause, not by the file's name
+        QTest::newRow("FIFO") << QStringLiteral("FIFO") << false;
+        QTest::newRow("folder") << QStringLiteral("Ordner") << true;
+        QTest::newRow("link that loops") << QStringLiteral("Schleife") << false;
     }
     void schreiberVerweigern()
     {
         QFETCH(QString, art);
+        QFETCH(bool, ordner);
         QTemporaryDir dir;
         const QString prog = dir.path();
         PW::shell().ProgrammPfad = prog;
@@ -212,8 +217,13 @@ private slots:
         for (const QString& p : {formular, sicherung, ini, fragen}) anlegen(art, p);
         TESTHILFEN::schreibe(mitSicherung, "alt");
         const QStringList vorher = TESTHILFEN::bestand(prog);
-        const auto gemeldet = [](const char* ort, const QString& p) {
-            return QLatin1String(ort) + QStringLiteral(" :\r\n") + FEHLER::KeineTextdateiText(nativ(p));
+        const QString imOrdner = QStringLiteral(" 75 : Fehler beim Zugriff auf Pfad/Datei");
+        const auto gemeldet = [&](const char* ort, const QString& p, bool backUp = false) {
+            QString text = QLatin1String(ort) + QStringLiteral(" :\r\n");
+            if (!ordner) return text + FEHLER::KeineTextdateiText(nativ(p));
+            text += imOrdner;
+            if (backUp) text += QStringLiteral("\r\n") + FEHLER::BackUpNichtAngelegtText(nativ(p));
+            return text;
         };
 
         PW::form().FormularTyp = QStringLiteral("PW");
@@ -223,14 +233,14 @@ private slots:
             DIALOG::antworte(OK);
             QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, ziel));
             QCOMPARE(DIALOG::gezeigt().size(), 1);
-            QCOMPARE(DIALOG::zuletzt().text, gemeldet("DATEI : Speichern_Formular", genannt));
+            QCOMPARE(DIALOG::zuletzt().text, gemeldet("DATEI : Speichern_Formular", genannt, ziel == mitSicherung));
         }
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QVERIFY(PW::datei().FormularDatei.isEmpty());
 
         const FEHLER::Fehler f = DATEI::Speichern_Ini(ini);
-        QCOMPARE(f.nummer, int(FEHLER::KeineTextdatei));
-        QCOMPARE(f.text, FEHLER::KeineTextdateiText(nativ(ini)));
+        QCOMPARE(f.nummer, ordner ? int(FEHLER::PfadZugriff) : int(FEHLER::KeineTextdatei));
+        QCOMPARE(f.text, ordner ? FEHLER::Beschreibung(FEHLER::PfadZugriff) : FEHLER::KeineTextdateiText(nativ(ini)));
 
         DIALOG::leeren();
         PW::datei().NotizDatei = fragen;

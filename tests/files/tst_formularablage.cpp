@@ -3,6 +3,7 @@
 #include "testhilfen.h"
 #include "core/ablage.h"
 #include "core/fehler.h"
+#include "core/formulardatei.h"
 #include "core/zustand.h"
 #include "files/dateilisten.h"
 #include "files/formularablage.h"
@@ -696,6 +697,79 @@ private slots:
             QVERIFY(pun);
             QCOMPARE(steuerText(pun), QStringLiteral("57"));
             QCOMPARE(PW::shell().FormularGeaendert, 0);
+        }
+    }
+
+    // A changed test form open, then a quiz form opened with the test tool bar's open
+    // button: the answer to the save question decides what is written, the test form
+    // closes without a second question and the quiz form opens; Abbrechen changes nothing.
+    // The question typed last, in the last row, is still in its box, not yet collected.
+    void testformularDannQuiz_data()
+    {
+        QTest::addColumn<PW::Antwortcode>("antwort");
+        QTest::newRow("Ja") << Ja;
+        QTest::newRow("Nein") << Nein;
+        QTest::newRow("Abbrechen") << Abbrechen;
+    }
+    void testformularDannQuiz()
+    {
+        QFETCH(PW::Antwortcode, antwort);
+        const QString quiz = pfiff(QStringLiteral("RUNDE07.PWK"));
+        schreibe(quiz, fixture("RUNDE07.PWK"));
+        auto* f = testMitFragen();
+        const QString eigene = test(QStringLiteral("T1.PWK"));
+        datei(eigene);
+        DIALOG::antworte(OK);   // saved
+        QVERIFY(speichernWF());
+        const QByteArray gespeichert = inhalt(eigene);
+        QFocusEvent rein(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(f->txtFrage[10], &rein);
+        QTest::keyClicks(f->txtFrage[10], QStringLiteral("Nachgetragen"));
+        QCOMPARE(PW::form().WFFrage[10], QString());
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+
+        DIALOG::leeren();
+        DIALOG::antworte(antwort);
+        if (antwort != Abbrechen) {
+            if (antwort == Ja) DIALOG::antworte(OK);   // "Datei gespeichert unter ..."
+            DIALOG::antworte(OK);                        // "Formular wurde (wird nicht) gespeichert !"
+            datei(quiz);
+        }
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(m_mdi->control(QStringLiteral("cmdDateiWF(2)"))), Qt::LeftButton);
+        aufraeumen();
+
+        QCOMPARE(DIALOG::offeneAntworten(), 0);
+        QCOMPARE(DIALOG::gezeigt().first().titel, QStringLiteral("Auswertung speichern !"));
+        QVERIFY(!texte().contains(QStringLiteral("Soll ich das vorhandene Formular vorher speichern ?")));
+        QCOMPARE(DIALOG::gezeigt().size(), antwort == Ja ? 4 : antwort == Nein ? 3 : 1);
+        QCOMPARE(inhalt(quiz), fixture("RUNDE07.PWK"));
+        if (antwort == Ja) {
+            const FORMULARDATEI::Leseergebnis r = FORMULARDATEI::Lesen(inhalt(eigene));
+            QCOMPARE(int(r.stand), int(FORMULARDATEI::Stand::Gelesen));
+            QCOMPARE(r.daten.wfFragen->WFFrage[10], QStringLiteral("Nachgetragen"));
+            QCOMPARE(r.daten.wfFragen->WFFrage[1], QStringLiteral("Wie knotet man einen Palstek?"));
+        } else {
+            QCOMPARE(inhalt(eigene), gespeichert);
+        }
+        if (antwort == Abbrechen) {
+            QCOMPARE(frmWFFragen::instanz(), f);
+            QVERIFY(!frmPWFragen::instanz());
+            QCOMPARE(f->txtFrage[10]->toPlainText(), QStringLiteral("Nachgetragen"));
+            QCOMPARE(PW::form().FormularTyp, QStringLiteral("Test"));
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+            QCOMPARE(PW::datei().FormularDatei, eigene);
+            QVERIFY(!PFIFFW::Hauptsteuerelement(QStringLiteral("picWF"))->isHidden());
+        } else {
+            QVERIFY(!frmWFFragen::instanz());
+            auto* q = frmPWFragen::instanz();
+            QVERIFY(q);
+            QCOMPARE(titel(q), QStringLiteral(" RUNDE07.PWK"));
+            QCOMPARE(q->txtDatum->text(), QStringLiteral("14. März 2026"));
+            QCOMPARE(PW::form().FormularTyp, QStringLiteral("PW"));
+            QCOMPARE(PW::shell().FormularGeaendert, 0);
+            QCOMPARE(PW::datei().FormularDatei, quiz);
+            QVERIFY(PFIFFW::Hauptsteuerelement(QStringLiteral("picWF"))->isHidden());
+            QVERIFY(!PFIFFW::Hauptsteuerelement(QStringLiteral("picPW"))->isHidden());
         }
     }
 

@@ -312,9 +312,9 @@ private slots:
         DIALOG::antworte(OK);
         QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, datei));
         QCOMPARE(DIALOG::zuletzt().nr, QStringLiteral("1"));
-        // The folder is named as no file the program can take.
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Formular :\r\n")
-                                             + FEHLER::KeineTextdateiText(QDir::toNativeSeparators(pfad(QStringLiteral("SPERRE.BAK")))));
+        // The system's cause for a folder where the backup should be written, and the backup.
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Formular :\r\n 75 : Fehler beim Zugriff auf Pfad/Datei\r\n")
+                                             + FEHLER::BackUpNichtAngelegtText(QDir::toNativeSeparators(pfad(QStringLiteral("SPERRE.BAK")))));
         QCOMPARE(inhalt(datei), QByteArray("alt"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
     }

@@ -2,6 +2,7 @@
 #include "core/zustand.h"
 #include "files/frmAuswahl.h"
 #include "forms/frmPWFragen.h"
+#include "forms/quizformular.h"
 #include "forms/frmWFFragen.h"
 #include "platform/bildschirm.h"
 #include "platform/steuerelemente.h"
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -40,6 +42,31 @@ void waehle(QComboBox* c, int i)
 {
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+// What the window manager says of the screen's windows: their stacking order, bottom to
+// top, and a window's states.
+QString xprop(const QStringList& frage)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), frage);
+    return p.waitForFinished(60000) ? QString::fromLatin1(p.readAllStandardOutput()) : QString();
+}
+
+// Whether the window manager stacks `oben` above `unten`.
+bool darueber(QWidget* oben, QWidget* unten)
+{
+    const QString liste = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}).section(QLatin1Char('#'), 1);
+    QList<WId> stapel;
+    for (const QString& id : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) stapel << id.trimmed().toULongLong(nullptr, 16);
+    const qsizetype o = stapel.indexOf(oben->winId()), u = stapel.indexOf(unten->winId());
+    return o >= 0 && u >= 0 && o > u;
+}
+
+bool immerOben(QWidget* w)
+{
+    return xprop({QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")})
+        .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
 }
 
 QList<bool> sichtbar(frmAuswahl* w)
@@ -467,6 +494,92 @@ private slots:
         w->fraMuell_DragDrop();
         QVERIFY(DIALOG::gezeigt().isEmpty());
         QVERIFY(!frmPWFragen::instanz() && !frmWFFragen::instanz());
+    }
+
+    // ---- modal windows above it ---------------------------------------------------------------
+
+    // With the window up, on top of the others, a modal window of the program comes up above
+    // it, whichever window opened it: the file dialog to save the quiz form under a name, a
+    // notice, the modal rule presets and the printer set-up, each from the quiz editor's keys
+    // and menu. Once the modal window is gone, the window is on top again.
+    void modalesFensterDarueber_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Speichern unter") << "frmDatei";
+        QTest::newRow("Meldung") << "frmMeldung";
+        QTest::newRow("Vorgaben") << "frmIni";
+        QTest::newRow("Drucker einrichten") << "QPrintDialog";
+    }
+    void modalesFensterDarueber()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Runs on a virtual screen with a window manager, started by modalesFensterAufEigenemBildschirm.");
+        QFETCH(QString, fenster);
+        m_mdi = new frmMDI();
+        m_mdi->resize(1280, 1000);
+        m_mdi->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_mdi));
+        DIALOG::antworte(Ja);
+        PFIFFW::NeuesPWFormular();
+        DIALOG::leeren();
+        frmPWFragen* editor = frmPWFragen::instanz();
+        QVERIFY(editor);
+
+        frmAuswahl* auswahl = frmAuswahl::zeigen();
+        QTRY_VERIFY_WITH_TIMEOUT(darueber(auswahl, m_mdi) && immerOben(auswahl), 60000);
+        // Back in the editor, as after a click into it.
+        m_mdi->activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(m_mdi), 60000);
+        editor->txtFrage(1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor->txtFrage(1)));
+
+        bool oben = false;
+        bool auswahlDa = false;
+        QString stapel;
+        TESTHILFEN::ModalesFenster modal(
+            [&](QWidget* w) {
+                oben = QTest::qWaitFor([&] { return darueber(w, auswahl); }, 20000);
+                auswahlDa = auswahl->isVisible();
+                // For the report: the windows bottom to top, and which is which.
+                stapel = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})
+                    + QStringLiteral("modal %1, Auswahl %2, Hauptfenster %3")
+                          .arg(w->winId(), 0, 16)
+                          .arg(auswahl->winId(), 0, 16)
+                          .arg(m_mdi->winId(), 0, 16);
+                TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("escape"));
+            },
+            [&fenster](QWidget* w) { return QLatin1String(w->metaObject()->className()) == fenster; });
+        QWidget* box = editor->txtFrage(1);
+        if (fenster == QLatin1String("frmDatei")) {
+            DIALOG::echtZeigen(DIALOG::Art::Datei);
+            QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier);
+        } else if (fenster == QLatin1String("frmMeldung")) {
+            DIALOG::echtZeigen(DIALOG::Art::Meldung);
+            QTest::keyClick(box, Qt::Key_F1);
+        } else if (fenster == QLatin1String("frmIni")) {
+            DIALOG::antworte(Ja);   // Escape asks before the presets are dropped
+            editor->findChild<QAction*>(QStringLiteral("mVorgaben"))->trigger();
+        } else {
+            DIALOG::echtZeigen(DIALOG::Art::Sonstig);
+            DIALOG::antworteAuf(DIALOG::Art::System, OK);   // no print service here
+            QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+        }
+        QCOMPARE(modal.klasse, fenster.toLatin1());
+        QVERIFY(!modal.blieb);
+        QVERIFY(auswahlDa);
+        QVERIFY2(oben, qPrintable(stapel));
+        QTRY_VERIFY_WITH_TIMEOUT(darueber(auswahl, m_mdi) && immerOben(auswahl), 60000);
+    }
+
+    void modalesFensterAufEigenemBildschirm()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Started from the offscreen run only.");
+        QByteArray ausgabe;
+        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("modalesFensterDarueber")}, ausgabe, true);
+        if (rc == -1) QSKIP("No virtual screen (Xvfb) with a window manager (icewm) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
     }
 
     // ---- single instance ----------------------------------------------------------------------

@@ -17,8 +17,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -71,6 +74,66 @@ QList<bool> aktiv(frmEditor* f)
 // A question file with umlauts, the euro sign, a no-break space and a text that ends with a
 // line break.
 const QByteArray kDatei("Runde 3, \"Wald\" \x80\r\nWer singt? \xc4rger\xa0mit \xdf\r\nAntwort: Amsel\r\n\r\n");
+
+// What reaches the text editor's box: the keys pressed and released there, by the
+// keyboard's key numbers, and the text that the input method put into it.
+class BoxEreignisse : public QObject {
+public:
+    QStringList gedrueckt;         // the text of each key press
+    QList<quint32> gedruecktNr;    // the key number of each press
+    QList<quint32> losgelassenNr;  // and of each release
+    QStringList zusammengesetzt;   // what the input method committed
+
+    BoxEreignisse() { qApp->installEventFilter(this); }
+    ~BoxEreignisse() override { qApp->removeEventFilter(this); }
+    void leeren()
+    {
+        gedrueckt.clear();
+        gedruecktNr.clear();
+        losgelassenNr.clear();
+        zusammengesetzt.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        frmEditor* f = frmEditor::instanz();
+        if (!f || o != f->txtNotiz) return false;
+        if (e->type() == QEvent::KeyPress) {
+            gedrueckt << static_cast<QKeyEvent*>(e)->text();
+            gedruecktNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
+        } else if (e->type() == QEvent::KeyRelease) {
+            losgelassenNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
+        } else if (e->type() == QEvent::InputMethod) {
+            zusammengesetzt << static_cast<QInputMethodEvent*>(e)->commitString();
+        }
+        return false;
+    }
+};
+
+// Sends real keys through the display's keyboard as a person types them, step by step
+// (steps parted by ";", each in xdotool's words with the keyboard's key numbers): a step
+// goes once the box has had the last key of the one before, pressed ("keydown") or released.
+void tippen(BoxEreignisse& e, const QString& schritte)
+{
+    for (const QString& schritt : schritte.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList woerter = schritt.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), woerter);
+        QVERIFY2(p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 "no xdotool: scripts/setup installs it");
+        // The last word is the last key unless the step ends with the mouse.
+        qsizetype befehl = woerter.size() - 1;
+        while (befehl >= 0 && !woerter[befehl].startsWith(QLatin1String("key"))
+               && !woerter[befehl].startsWith(QLatin1String("mouse")) && woerter[befehl] != QLatin1String("click"))
+            --befehl;
+        if (befehl < 0 || !woerter[befehl].startsWith(QLatin1String("key"))) continue;
+        const quint32 taste = woerter.last().toUInt();
+        const bool gedrueckt = woerter[befehl] == QLatin1String("keydown");
+        QTRY_VERIFY2((gedrueckt ? e.gedruecktNr : e.losgelassenNr).contains(taste), qPrintable(schritt));
+    }
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -216,6 +279,111 @@ private slots:
         QTest::keyClick(fenster, Qt::Key_End);
         QCOMPARE(aktiv(f), (QList<bool>{false, false, false, false, false, false, false, true}));
         QVERIFY(gruen());
+    }
+
+    // ---- Keys of a German keyboard through the input method -------------------------------
+
+    // Real keys of a German keyboard on a display of its own, by the keyboard's key numbers
+    // (49 ^, 21 ´, 10 the 1, 24 Q, 26 E, 29 Z, 32 O, 38 A, 53 X, 55 V, 65 the space bar, 96 F12,
+    // 37 Ctrl, 50 Shift, 108 AltGr). A character made with a dead key comes through the input
+    // method, with no key press in the box; a key let go after its Shift reports another key
+    // than it did when pressed. Every change of the text sets the buttons as a key released in
+    // the box does: "Textfenster leeren" by the text, the five selection buttons by the
+    // selection. The editor opens with F12, whose release comes to the box and enables
+    // nothing, or with a click on the tool bar's button while Shift is already held down.
+    void deutscheTasten_data()
+    {
+        QTest::addColumn<QString>("vorher");       // the text, all of it selected with Ctrl+A
+        QTest::addColumn<bool>("umschaltKlick");   // opened by a click with Shift held
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("komponiert");      // the input method makes the character
+        const QString rueckgaengig = QStringLiteral("key 53; keydown 37 key 29 keyup 37");
+        QTest::newRow("^ e") << "" << false << "key 49; key 26" << "ê" << true;
+        QTest::newRow("´ a") << "" << false << "key 21; key 38" << "á" << true;
+        QTest::newRow("` o") << "" << false << "keydown 50 key 21 keyup 50; key 32" << "ò" << true;
+        QTest::newRow("^ Leertaste") << "" << false << "key 49; key 65" << "^" << true;
+        QTest::newRow("^ e über markiertem Text") << "abc" << false << "key 49; key 26" << "ê" << true;
+        QTest::newRow("Umschalt vor der 1 losgelassen") << "" << true << "keydown 10; keyup 50; keyup 10" << "!" << false;
+        QTest::newRow("AltGr vor dem Q losgelassen")
+            << "abc" << false << "keydown 108; keydown 24; keyup 108; keyup 24" << "@" << false;
+        QTest::newRow("Strg+V über markiertem Text") << "abc" << false << "keydown 37 key 55 keyup 37" << "Ablage"
+                                                      << false;
+        QTest::newRow("Strg+Z") << "abc" << false << rueckgaengig << "abc" << false;
+        QTest::newRow("Strg+Z bis leer") << "" << false << rueckgaengig << "" << false;
+        // The text that is selected elsewhere, pasted with the middle button.
+        QTest::newRow("mittlere Maustaste") << "" << false << "mitte" << "Auswahl" << false;
+    }
+    void deutscheTasten()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Runs on a display of its own, started by deutscheTastenAufEigenemBildschirm.");
+        QFETCH(QString, vorher);
+        QFETCH(bool, umschaltKlick);
+        QFETCH(QString, tasten);
+        QFETCH(QString, text);
+        QFETCH(bool, komponiert);
+        static const bool deutsch = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}) == 0;
+        QVERIFY2(deutsch, "no setxkbmap: scripts/setup installs it");
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Auswahl"), QClipboard::Selection);
+        PW::datei().Notiztext = vorher;
+        BoxEreignisse ereignisse;
+        // No modifier stays down for the next case, whatever this one did.
+        const auto loslassen = qScopeGuard(
+            [] { QProcess::execute(QStringLiteral("xdotool"), QStringLiteral("keyup 50 keyup 37 keyup 108").split(QLatin1Char(' '))); });
+
+        m_mdi->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_mdi));
+        if (umschaltKlick) {
+            QWidget* knopf = m_mdi->control(QStringLiteral("cmdEdit"));
+            const QPoint p = knopf->mapToGlobal(knopf->rect().center());
+            tippen(ereignisse, QStringLiteral("keydown 50 mousemove %1 %2 click 1").arg(p.x()).arg(p.y()));
+            QTRY_VERIFY(frmEditor::instanz() && QApplication::focusWidget() == frmEditor::instanz()->txtNotiz);
+        } else {
+            tippen(ereignisse, QStringLiteral("key 96"));
+        }
+        if (QTest::currentTestFailed()) return;
+        frmEditor* f = frmEditor::instanz();
+        QCOMPARE(QApplication::focusWidget(), f->txtNotiz);
+        QCOMPARE(aktiv(f), QList<bool>(8, false));
+        if (!vorher.isEmpty()) {
+            tippen(ereignisse, QStringLiteral("keydown 37 key 38 keyup 37"));
+            QCOMPARE(aktiv(f), (QList<bool>{true, true, true, true, false, true, false, true}));
+        }
+
+        ereignisse.leeren();
+        if (tasten == QLatin1String("mitte")) {
+            const QPoint p = f->txtNotiz->viewport()->mapToGlobal(QPoint(20, 10));
+            tasten = QStringLiteral("mousemove %1 %2 click 2").arg(p.x()).arg(p.y());
+        }
+        tippen(ereignisse, tasten);
+        if (QTest::currentTestFailed()) return;
+        QTRY_COMPARE(f->text(), text);
+        if (komponiert) {
+            QCOMPARE(ereignisse.zusammengesetzt, QStringList{text});
+            QVERIFY(!ereignisse.gedrueckt.contains(text));
+        }
+        const bool markiert = f->txtNotiz->selLength() > 0;
+        QCOMPARE(aktiv(f), (QList<bool>{markiert, markiert, markiert, markiert, false, markiert, false, !text.isEmpty()}));
+        QVERIFY(rot());
+    }
+
+    void deutscheTastenAufEigenemBildschirm()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Started from the offscreen run only.");
+        // The toolkit's own input method for a desktop without another one: it composes the
+        // dead keys from the locale's table.
+        const QByteArray vorher = qgetenv("QT_IM_MODULE");
+        qputenv("QT_IM_MODULE", "compose");
+        QByteArray ausgabe;
+        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("deutscheTasten")}, ausgabe);
+        if (vorher.isNull()) qunsetenv("QT_IM_MODULE");
+        else qputenv("QT_IM_MODULE", vorher);
+        if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
     }
 
     void groesseUndLage()

@@ -195,50 +195,62 @@ private slots:
     }
 
     // A backup that its owner's save cannot replace: root's, in a folder where each may remove
-    // only their own files; or the owner's own, which the owner write-protected. The save stops
-    // before the file is touched, and the message names the backup, not only the refused
-    // access. File and backup stay as they were.
+    // only their own files; or the owner's own, which the owner write-protected, also where the
+    // owner is root, who could write it all the same. The save stops before the file is
+    // touched, and the message names the backup, not only the refused access. File and backup
+    // stay as they were.
     void gesperrtesBackUp_data()
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("ort");
-        QTest::addColumn<bool>("eigenes");   // the owner's own write-protected backup
+        QTest::addColumn<QString>("backUpVon");   // "root" in a shared folder, or the saver's own
+        QTest::addColumn<QString>("nutzer");      // who saves: root, or nobody
         const QList<std::pair<QString, QString>> arten{
             {QStringLiteral("Formular"), QStringLiteral("DATEI : Speichern_Formular")},
             {QStringLiteral("Fragen"), QStringLiteral("DATEI : SpeichernUnter_Fragen")},
             {QStringLiteral("Einstellungen"), QStringLiteral("DATEI : Speichern_Ini")}};
+        const QString root = QStringLiteral("root"), eigenes = QStringLiteral("eigenes"), niemand = QStringLiteral("niemand");
         for (const auto& [art, ort] : arten) {
-            QTest::newRow(qPrintable(art + QStringLiteral(", root's in a shared folder"))) << art << ort << false;
-            QTest::newRow(qPrintable(art + QStringLiteral(", own, write-protected"))) << art << ort << true;
+            QTest::newRow(qPrintable(art + QStringLiteral(", root's in a shared folder"))) << art << ort << root << niemand;
+            QTest::newRow(qPrintable(art + QStringLiteral(", own, write-protected"))) << art << ort << eigenes << niemand;
+            QTest::newRow(qPrintable(art + QStringLiteral(", root's own, write-protected"))) << art << ort << eigenes << root;
         }
     }
     void gesperrtesBackUp()
     {
         QFETCH(QString, art);
         QFETCH(QString, ort);
-        QFETCH(bool, eigenes);
+        QFETCH(QString, backUpVon);
+        QFETCH(QString, nutzer);
+        const auto gemeldet = [&](const QString& ordner) {
+            const QString backUp = QDir::toNativeSeparators(ordner + u'/' + backUpName(art));
+            return ort + QStringLiteral(" :\r\n 70 : Zugriff verweigert\r\nDas BackUp\r\n[ ") + backUp
+                 + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !");
+        };
         const QString vorbereitet = TESTHILFEN::vorbereiteterOrdner();
         if (!vorbereitet.isEmpty()) {
-            const QString backUp = QDir::toNativeSeparators(vorbereitet + u'/' + backUpName(art));
-            QCOMPARE(speichern(art, vorbereitet + u'/' + dateiname(art)),
-                     ort + QStringLiteral(" :\r\n 70 : Zugriff verweigert\r\nDas BackUp\r\n[ ") + backUp
-                         + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !"));
+            QCOMPARE(speichern(art, vorbereitet + u'/' + dateiname(art)), gemeldet(vorbereitet));
             return;
         }
         if (::geteuid() != 0) QSKIP("only root gives a file to someone else");
 
+        const bool eigenes = backUpVon == QLatin1String("eigenes");
+        const bool alsRoot = nutzer == QLatin1String("root");
+        const uid_t wer = alsRoot ? 0 : kNiemand;
+        const gid_t gruppe = alsRoot ? 0 : kKeineGruppe;
         QTemporaryDir ordner(QStringLiteral("/tmp/pfiffwerk-XXXXXX"));
         QVERIFY(ordner.isValid());
         const QByteArray o = QFile::encodeName(ordner.path());
-        if (eigenes) QVERIFY(::chown(o.constData(), kNiemand, kKeineGruppe) == 0 && ::chmod(o.constData(), 0700) == 0);
+        if (eigenes) QVERIFY(::chown(o.constData(), wer, gruppe) == 0 && ::chmod(o.constData(), 0700) == 0);
         else QVERIFY(::chmod(o.constData(), 01777) == 0);
         const QString pfad = ordner.filePath(dateiname(art));
         const QString backUp = ordner.filePath(backUpName(art));
-        const Eintrag datei{kNiemand, kKeineGruppe, 0644, "alte Fassung"};
-        const Eintrag altesBackUp = eigenes ? Eintrag{kNiemand, kKeineGruppe, 0444, "uralt"} : Eintrag{0, 0, 0644, "uralt"};
+        const Eintrag datei{wer, gruppe, 0644, "alte Fassung"};
+        const Eintrag altesBackUp = eigenes ? Eintrag{wer, gruppe, 0444, "uralt"} : Eintrag{0, 0, 0644, "uralt"};
         QVERIFY(anlegen(pfad, datei));
         QVERIFY(anlegen(backUp, altesBackUp));
-        if (!alsNiemand(ordner.path())) QSKIP("no ordinary user to run the case as");
+        if (alsRoot) QCOMPARE(speichern(art, pfad), gemeldet(ordner.path()));
+        else if (!alsNiemand(ordner.path())) QSKIP("no ordinary user to run the case as");
         if (QTest::currentTestFailed()) return;
         QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
         for (const auto& [p, e] : {std::pair{pfad, datei}, std::pair{backUp, altesBackUp}}) {

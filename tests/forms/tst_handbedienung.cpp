@@ -471,6 +471,56 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), antwort(quiz, 2));
     }
 
+    // On a small screen the editor is larger than the main window's child area. The box
+    // that Tab and Shift+Tab take the focus to is scrolled wholly into view: down to the test
+    // sheet's last row and back, across the quiz board's columns and back.
+    void tabRolltFeldInsBild_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QSize>("bildschirm");
+        QTest::newRow("Test, 1024 x 768") << false << QSize(1024, 768);
+        QTest::newRow("Quiz, 800 x 600") << true << QSize(800, 600);
+    }
+    void tabRolltFeldInsBild()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QSize, bildschirm);
+        BILDSCHIRM::Metriken m;
+        m.breitePx = bildschirm.width();
+        m.hoehePx = bildschirm.height();
+        BILDSCHIRM::setzeFuerTests(m);
+        const auto zurueck = qScopeGuard([] {
+            BILDSCHIRM::Metriken gross;
+            gross.breitePx = 1280;
+            gross.hoehePx = 1024;
+            BILDSCHIRM::setzeFuerTests(gross);
+        });
+        // The main window fills the screen above a task bar.
+        m_mdi->resize(bildschirm - QSize(0, 30));
+        QCoreApplication::processEvents();
+        QWidget* editor = neu(quiz);
+        QVERIFY(editor);
+        const int letztes = quiz ? 30 : 10;
+        QWidget* flaeche = m_mdi->mdiArea()->viewport();
+        const auto imBild = [flaeche](QWidget* w) {
+            return flaeche->rect().contains(QRect(w->mapTo(flaeche, QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(!imBild(antwort(quiz, letztes)));
+
+        hineinklicken(frage(quiz, 1));
+        QCOMPARE(QApplication::focusWidget(), frage(quiz, 1));
+        for (const auto& [taste, ziel] : {std::pair{Qt::NoModifier, antwort(quiz, letztes)},
+                                          std::pair{Qt::ShiftModifier, static_cast<QPlainTextEdit*>(frage(quiz, 1))}}) {
+            for (int i = 0; i < 200 && QApplication::focusWidget() != ziel; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, taste);
+                QWidget* w = QApplication::focusWidget();
+                QVERIFY(w);
+                if (editor->isAncestorOf(w)) QVERIFY2(imBild(w), qPrintable(w->objectName()));
+            }
+            QCOMPARE(QApplication::focusWidget(), ziel);
+        }
+    }
+
     // ---- The unsaved flag after a save ------------------------------------------------------
 
     // Typed, then saved from the tool bar or with the menu's key, or another form read over
@@ -525,32 +575,46 @@ private slots:
 
     // ---- The box still being typed in -------------------------------------------------------
 
-    // An answer typed and not left (tool-bar buttons and menu items take no focus), then a
-    // command that clears and refills the fields from the tool bar, the editor's menu, or
-    // the rule-presets dialog opened before: the typed answer comes back with the rest, the
-    // box is still the one being edited (no selection), a save with the menu's key writes
-    // the answer, and leaving the box afterwards marks nothing as changed. A click into
-    // another box between delete and insert leaves nothing to collect: the emptied boxes
-    // are the command's, not the user's.
+    // Text typed into two boxes, the second of them not left (tool-bar buttons and menu
+    // items take no focus), then a command that clears and refills the fields from the tool
+    // bar, the editor's menu, or the rule-presets dialog opened before: the typed text comes
+    // back with the rest, the box is still the one being edited (no selection), a save with
+    // the menu's key writes it, and leaving the box afterwards marks nothing as changed. A
+    // click into another box between delete and insert leaves nothing to collect: the
+    // emptied boxes are the command's, not the user's. The test form's last row, left or
+    // still being edited, behaves as its first ones.
     void getipptesZaehlt_data()
     {
         QTest::addColumn<bool>("quiz");
         QTest::addColumn<QString>("vorher");        // a tool-bar button pressed before typing
         QTest::addColumn<QStringList>("schritte");  // tool-bar buttons, menu items ("m..."), "Feld 5"
-        QTest::newRow("Quiz, Werkzeugleiste") << true << "" << QStringList{"cmdPWFLoeschen", "cmdPWFLaden"};
-        QTest::newRow("Quiz, Menü") << true << "" << QStringList{"mPWFragen(1)", "mPWFragen(2)"};
-        QTest::newRow("Quiz, anderes Feld dazwischen") << true << "" << QStringList{"cmdPWFLoeschen", "Feld 5", "cmdPWFLaden"};
-        QTest::newRow("Quiz, Spezialfelder einfügen") << true << "" << QStringList{"cmdPWSLaden"};
-        QTest::newRow("Quiz, Optionsbox OK") << true << "cmdIni" << QStringList{"cmdEinOK"};
-        QTest::newRow("Test, Werkzeugleiste") << false << "" << QStringList{"cmdWFALoeschen", "cmdWFALaden"};
-        QTest::newRow("Test, Menü") << false << "" << QStringList{"mWFAntworten(1)", "mWFAntworten(2)"};
-        QTest::newRow("Test, anderes Feld dazwischen") << false << "" << QStringList{"cmdWFALoeschen", "Feld 5", "cmdWFALaden"};
+        QTest::addColumn<QString>("erstes");        // the box typed into and left: "Frage 3"
+        QTest::addColumn<QString>("zuletzt");       // the box typed into last, still being edited
+        const QString f3 = QStringLiteral("Frage 3"), a3 = QStringLiteral("Antwort 3");
+        QTest::newRow("Quiz, Werkzeugleiste") << true << "" << QStringList{"cmdPWFLoeschen", "cmdPWFLaden"} << f3 << a3;
+        QTest::newRow("Quiz, Menü") << true << "" << QStringList{"mPWFragen(1)", "mPWFragen(2)"} << f3 << a3;
+        QTest::newRow("Quiz, anderes Feld dazwischen")
+            << true << "" << QStringList{"cmdPWFLoeschen", "Feld 5", "cmdPWFLaden"} << f3 << a3;
+        QTest::newRow("Quiz, Spezialfelder einfügen") << true << "" << QStringList{"cmdPWSLaden"} << f3 << a3;
+        QTest::newRow("Quiz, Optionsbox OK") << true << "cmdIni" << QStringList{"cmdEinOK"} << f3 << a3;
+        QTest::newRow("Test, Werkzeugleiste") << false << "" << QStringList{"cmdWFALoeschen", "cmdWFALaden"} << f3 << a3;
+        QTest::newRow("Test, Menü") << false << "" << QStringList{"mWFAntworten(1)", "mWFAntworten(2)"} << f3 << a3;
+        QTest::newRow("Test, anderes Feld dazwischen")
+            << false << "" << QStringList{"cmdWFALoeschen", "Feld 5", "cmdWFALaden"} << f3 << a3;
+        QTest::newRow("Test, Frage in Zeile 10 in Arbeit, Werkzeugleiste")
+            << false << "" << QStringList{"cmdWFFLoeschen", "cmdWFFLaden"} << "Antwort 10" << "Frage 10";
+        QTest::newRow("Test, Frage in Zeile 10 in Arbeit, Menü")
+            << false << "" << QStringList{"mWFFragen(1)", "mWFFragen(2)"} << "Antwort 10" << "Frage 10";
+        QTest::newRow("Test, Frage in Zeile 10 verlassen, Menü")
+            << false << "" << QStringList{"mWFFragen(1)", "mWFFragen(2)"} << "Frage 10" << "Frage 9";
     }
     void getipptesZaehlt()
     {
         QFETCH(bool, quiz);
         QFETCH(QString, vorher);
         QFETCH(QStringList, schritte);
+        QFETCH(QString, erstes);
+        QFETCH(QString, zuletzt);
         QWidget* editor = neu(quiz);
         QVERIFY(editor);
         if (!vorher.isEmpty()) {
@@ -558,12 +622,25 @@ private slots:
             QTRY_VERIFY(frmIni::instanz() && frmIni::instanz()->isVisible());
             aktiv();
         }
-        hineinklicken(frage(quiz, 3));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Wie hoch ist der Turm?"));
-        QPlainTextEdit* box = antwort(quiz, 3);
+        // "Frage 10": the box and its entry in the tables.
+        const auto feldBox = [this, quiz](const QString& wo) {
+            const int k = wo.section(QLatin1Char(' '), 1).toInt();
+            return wo.startsWith(QLatin1String("Frage")) ? frage(quiz, k) : antwort(quiz, k);
+        };
+        const auto tabelle = [quiz](const QString& wo) {
+            const int k = wo.section(QLatin1Char(' '), 1).toInt();
+            const auto& F = PW::form();
+            if (wo.startsWith(QLatin1String("Frage"))) return quiz ? F.PWFrage[k] : F.WFFrage[k];
+            return quiz ? F.PWAntwort[k] : F.WFAntwort[k];
+        };
+        const QString erstText = QStringLiteral("Wie hoch ist der Turm?"), boxText = QStringLiteral("40 m");
+        QPlainTextEdit* erste = feldBox(erstes);
+        QPlainTextEdit* box = feldBox(zuletzt);
+        hineinklicken(erste);
+        QTest::keyClicks(QApplication::focusWidget(), erstText);
         hineinklicken(box);
         QCOMPARE(QApplication::focusWidget(), box);
-        QTest::keyClicks(box, QStringLiteral("40 m"));
+        QTest::keyClicks(box, boxText);
 
         bool geklickt = false;
         for (const QString& schritt : schritte) {
@@ -588,8 +665,10 @@ private slots:
             if (loeschen) QCOMPARE(text(box), QString());
         }
         QCOMPARE(DIALOG::offeneAntworten(), 0);
-        QCOMPARE(text(box), QStringLiteral("40 m"));
-        QCOMPARE(quiz ? PW::form().PWAntwort[3] : PW::form().WFAntwort[3], QStringLiteral("40 m"));
+        QCOMPARE(text(box), boxText);
+        QCOMPARE(text(erste), erstText);
+        QCOMPARE(tabelle(erstes), erstText);
+        QCOMPARE(tabelle(zuletzt), boxText);
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         if (!geklickt) {
             QCOMPARE(QApplication::focusWidget(), box);
@@ -605,7 +684,8 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 0);
         hineinklicken(frage(quiz, 6));
         QCOMPARE(PW::shell().FormularGeaendert, 0);
-        QCOMPARE(quiz ? PW::form().PWAntwort[3] : PW::form().WFAntwort[3], QStringLiteral("40 m"));
+        QCOMPARE(tabelle(erstes), erstText);
+        QCOMPARE(tabelle(zuletzt), boxText);
     }
 
     // ---- The test form's header -----------------------------------------------------------

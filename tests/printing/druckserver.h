@@ -39,33 +39,67 @@ public:
         QFile::setPermissions(m_ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        for (const char* d : {"bin/backend", "spool", "cache", "state", "tmp", "log", "aus"})
+        for (const char* d : {"bin/backend", "spool", "cache", "state", "tmp", "log", "aus", "dienst"})
             QDir().mkpath(pfad(QLatin1String(d)));
+        // The sockets lie in a folder that only root may enter: no other user of the machine
+        // reaches the server, which runs as root.
+        QFile::setPermissions(pfad(QStringLiteral("dienst")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The server runs its helper programs from its own folder of programs.
         QFile::link(QStringLiteral("/usr/lib/cups/daemon"), pfad(QStringLiteral("bin/daemon")));
+        // The device writes only into its own output folder: its address names a file there,
+        // by its name alone or by its path; any other address cancels the job unwritten.
         const QString geraet = pfad(QStringLiteral("bin/backend/pwdatei"));
-        TESTHILFEN::schreibe(geraet, "#!/bin/sh\n"
-                                     "[ $# -ge 5 ] || exit 0\n"
-                                     "ziel=\"${DEVICE_URI#pwdatei:}\"\n"
-                                     "printf '%s' \"$3\" > \"$ziel.titel\"\n"
-                                     "printf '%s' \"$5\" > \"$ziel.optionen\"\n"
-                                     "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n");
+        TESTHILFEN::schreibe(geraet, QStringLiteral("#!/bin/sh\n"
+                                                    "[ $# -ge 5 ] || exit 0\n"
+                                                    "aus='%1'\n"
+                                                    "ziel=\"${DEVICE_URI#pwdatei:}\"\n"
+                                                    "name=\"${ziel##*/}\"\n"
+                                                    "case \"$ziel\" in \"$name\"|\"$aus/$name\") ;; *) name= ;; esac\n"
+                                                    "case \"$name\" in\n"
+                                                    "  ''|.*) echo \"ERROR: pwdatei writes only into $aus\" >&2; exit 5 ;;\n"
+                                                    "esac\n"
+                                                    "ziel=\"$aus/$name\"\n"
+                                                    "printf '%s' \"$3\" > \"$ziel.titel\"\n"
+                                                    "printf '%s' \"$5\" > \"$ziel.optionen\"\n"
+                                                    "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n")
+                                         .arg(pfad(QStringLiteral("aus")))
+                                         .toUtf8());
         // Only a device program that no one else may run runs with the server's rights.
         QFile::setPermissions(geraet, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // Anyone who reaches the server may print and handle their own jobs; only root
+        // administers it (queues, their devices, accepting and stopping them).
         TESTHILFEN::schreibe(pfad(QStringLiteral("cupsd.conf")),
                              QStringLiteral("Listen %1\n"
                                             "LogLevel warn\n"
                                             "Browsing No\n"
                                             "WebInterface No\n"
-                                            "DefaultAuthType None\n"
+                                            "DefaultAuthType Basic\n"
                                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                                            "<Location /admin>\n  AuthType Default\n  Require user root\n</Location>\n"
+                                            "<Policy default>\n"
+                                            "  <Limit Create-Job Print-Job Print-URI Validate-Job>\n    Order deny,allow\n  </Limit>\n"
+                                            "  <Limit Send-Document Send-URI Hold-Job Release-Job Restart-Job Purge-Jobs "
+                                            "Set-Job-Attributes Create-Job-Subscription Renew-Subscription Cancel-Subscription "
+                                            "Get-Notifications Reprocess-Job Cancel-Current-Job Suspend-Current-Job Resume-Job "
+                                            "Cancel-My-Jobs Close-Job CUPS-Move-Job CUPS-Get-Document Cancel-Job "
+                                            "CUPS-Authenticate-Job>\n"
+                                            "    Require user @OWNER root\n    Order deny,allow\n  </Limit>\n"
+                                            "  <Limit CUPS-Add-Modify-Printer CUPS-Delete-Printer CUPS-Add-Modify-Class "
+                                            "CUPS-Delete-Class CUPS-Set-Default CUPS-Get-Devices Pause-Printer Resume-Printer "
+                                            "Enable-Printer Disable-Printer Pause-Printer-After-Current-Job Hold-New-Jobs "
+                                            "Release-Held-New-Jobs Deactivate-Printer Activate-Printer Restart-Printer "
+                                            "Shutdown-Printer Startup-Printer Promote-Job Schedule-Job-After Cancel-Jobs "
+                                            "CUPS-Accept-Jobs CUPS-Reject-Jobs>\n"
+                                            "    AuthType Default\n    Require user root\n    Order deny,allow\n  </Limit>\n"
+                                            "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                            "</Policy>\n")
                                  .arg(dienstSocket())
                                  .toUtf8());
         TESTHILFEN::schreibe(pfad(QStringLiteral("cups-files.conf")),
                              QStringLiteral("ServerRoot %1\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                                             "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
-                                            "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
+                                            "AccessLog %1/log/access_log\nPageLog %1/log/page_log\nSystemGroup root\n")
                                  .arg(m_ordner.path())
                                  .toUtf8());
     }
@@ -75,7 +109,7 @@ public:
 
     QString pfad(const QString& name) const { return m_ordner.filePath(name); }
     // The socket the program is pointed at: the go-between's.
-    QString socket() const { return pfad(QStringLiteral("cups.sock")); }
+    QString socket() const { return pfad(QStringLiteral("dienst/cups.sock")); }
     QString ausgabe() const { return pfad(QStringLiteral("aus/auftrag.pdf")); }
     QString titel() const { return ausgabe() + QStringLiteral(".titel"); }
     QString optionen() const { return ausgabe() + QStringLiteral(".optionen"); }
@@ -288,7 +322,7 @@ private:
     }
 
     // The socket the server itself listens on.
-    QString dienstSocket() const { return pfad(QStringLiteral("cupsd.sock")); }
+    QString dienstSocket() const { return pfad(QStringLiteral("dienst/cupsd.sock")); }
 
     QTemporaryDir m_ordner;
     QProcess m_server;

@@ -495,6 +495,43 @@ private slots:
         QCOMPARE(drucker->farbe, QPrinter::Color);
     }
 
+    // An instance of a queue that the user's own printer settings define (lpoptions in the
+    // home folder, here the test's), chosen in the set-up: the print goes to the instance's
+    // queue with the instance's settings and comes out there; nothing goes to the default
+    // queue.
+    void instanzEinerWarteschlange()
+    {
+        m_server.bereit();
+        const QString buero = QStringLiteral("Buero");
+        const QString instanz = buero + QStringLiteral("/kopie");
+        QVERIFY(m_server.weitereWarteschlange(buero));
+        const QString einstellungen = QDir::homePath() + QStringLiteral("/.cups/lpoptions");
+        QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.cups")));
+        TESTHILFEN::schreibe(einstellungen, "Dest Buero/kopie job-billing=Kopie\n");
+        const auto weg = qScopeGuard([&] {
+            QFile::remove(einstellungen);
+            m_server.entfernen(buero);
+        });
+        einrichten([&](QPrintDialog* d) {
+            QVERIFY(druckerliste(d)->findText(instanz) >= 0);
+            QTest::keyClicks(druckerliste(d), instanz);
+            QCOMPARE(druckerliste(d)->currentText(), instanz);
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker);
+        QCOMPARE(drucker->warteschlange, instanz);
+
+        const int vorher = m_server.auftraege();
+        const Ankunft a = gedruckt(buero);
+        QCOMPARE(a.papier, (QPair<int, int>(210, 297)));
+        // With the instance's own settings.
+        QVERIFY2(a.optionen.contains(QStringLiteral("job-billing=Kopie")), qPrintable(a.optionen.join(QLatin1Char(' '))));
+        QCOMPARE(m_server.auftraege(), vorher);
+        QVERIFY(!QFile::exists(m_server.ausgabe()));
+    }
+
     // A job option the queue does not know travels with the job from the printer set-up, and
     // the service's answer to the job, as the service's own library takes it, is told
     // truthfully: an answer with options changed or ignored to the job's creation is followed

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -68,6 +69,29 @@ void fuelleTest(QWidget* ed, int zeilen)
 
 bool nah(double a, double b, double toleranz = 0.5) { return std::abs(a - b) <= toleranz; }
 
+// The first page of a PDF as pixels, at 150 dots per inch.
+QImage seitenbild(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-singlefile"), pdf});
+    if (!p.waitForFinished(60000)) return {};
+    return QImage::fromData(p.readAllStandardOutput(), "PPM");
+}
+
+// The pixel at x, y mm from the paper's top left corner.
+QColor pixel(const QImage& bild, double x, double y)
+{
+    const double proMm = 150 / 25.4;
+    return bild.pixelColor(int(x * proMm), int(y * proMm));
+}
+
+bool gleich(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+}
+
 } // namespace
 
 class TestDrucken : public QObject {
@@ -87,6 +111,16 @@ class TestDrucken : public QObject {
         QFile::remove(m_pdf);
         m_drucker = pdfDrucker(m_pdf, papier, raender);
         DRUCK::setzeDruckerQuelle([this] { return m_drucker; });
+    }
+
+    // The test print as a user who wants it all answers it: OK to the confirmation and to
+    // the page metrics, Ja to printing the answers.
+    static void druckeTestMitAntworten(QWidget* ed)
+    {
+        DIALOG::antworte(OK);
+        DIALOG::antworte(OK);
+        DIALOG::antworte(Ja);
+        DRUCK::Drucken_WFFormular(ed);
     }
 
 private slots:
@@ -290,6 +324,59 @@ private slots:
         QVERIFY(s.hat(QStringLiteral("Karte")));
     }
 
+    // Each of the four print switches acts on its own part of the page: the header box,
+    // the area boxes, the special fields' shading and their inner frames' colour. An
+    // Aktion field without a question shows its frames and nothing else.
+    void quizSchalterEinzeln_data()
+    {
+        QTest::addColumn<bool>("titel");
+        QTest::addColumn<bool>("wissen");
+        QTest::addColumn<bool>("joker");
+        QTest::addColumn<bool>("rahmen");
+        const char* namen[] = {"Titel", "Wissen", "Joker und Ereignis", "Rahmenfarbe"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::addRow("nur %s an", namen[i]) << (i == 0) << (i == 1) << (i == 2) << (i == 3);
+            QTest::addRow("nur %s aus", namen[i]) << (i != 0) << (i != 1) << (i != 2) << (i != 3);
+        }
+    }
+    void quizSchalterEinzeln()
+    {
+        QFETCH(bool, titel);
+        QFETCH(bool, wissen);
+        QFETCH(bool, joker);
+        QFETCH(bool, rahmen);
+        auto ed = quizEditor();
+        setze(ed.get(), name("pnlSpezial", 1), QStringLiteral("A"));
+        auto& e = PW::einst();
+        e.Papierformat = QStringLiteral("A4 quer");
+        e.FeldAbstand = 1;
+        e.DruckTitel = titel;
+        e.DruckWissen = wissen;
+        e.DruckJoker = joker;
+        e.Rahmenfarbe = rahmen;
+        DIALOG::antworte(OK);
+        DRUCK::Drucken_PWFormular(ed.get());
+
+        // The form from 10 mm left and 25 mm down: header box to 37 mm, area row from 40 to
+        // 49 mm, field 1 from 50 mm with its inner frame 1 mm inside.
+        const QImage bild = seitenbild(m_pdf);
+        QVERIFY(!bild.isNull());
+        const QColor weiss(255, 255, 255);
+        const QColor kopf = pixel(bild, 120, 35), gebiet = pixel(bild, 32, 44.5), feld = pixel(bild, 35, 60);
+        QVERIFY2(gleich(kopf, titel ? QColor(255, 255, 191) : weiss), qPrintable(kopf.name()));
+        QVERIFY2(gleich(gebiet, wissen ? QColor(223, 223, 223) : weiss), qPrintable(gebiet.name()));
+        QVERIFY2(gleich(feld, joker ? QColor(223, 223, 255) : weiss), qPrintable(feld.name()));
+        // Across the inner frame's left edge: how blue and how dark its ink is.
+        int blau = 0, dunkel = 255;
+        for (double x = 10.5; x <= 11.5; x += 0.05) {
+            const QColor c = pixel(bild, x, 60);
+            blau = std::max(blau, c.blue() - std::max(c.red(), c.green()));
+            dunkel = std::min(dunkel, std::max({c.red(), c.green(), c.blue()}));
+        }
+        if (rahmen) QVERIFY2(blau > 150, qPrintable(QString::number(blau)));
+        else QVERIFY2(blau < 60 && dunkel < 100, qPrintable(QStringLiteral("%1 %2").arg(blau).arg(dunkel)));
+    }
+
     // The menu's empty-form print finds the open editor by its tag and leaves the area
     // captions off; afterwards LeerDrucken is 0 again.
     void leeresFormularAusDemOffenenEditor()
@@ -419,10 +506,7 @@ private slots:
         PW::form().WFGesamtpunkte = 25;
         PW::datei().FormularDatei = QStringLiteral("/tmp/TEST/Knoten.PWK");
         PW::datei().Dateiname = QStringLiteral("/tmp/anders/Falsch.PWK");
-        DIALOG::antworte(OK);   // confirmation
-        DIALOG::antworte(OK);   // page metrics
-        DIALOG::antworte(Ja);   // answers too
-        DRUCK::Drucken_WFFormular(ed.get());
+        druckeTestMitAntworten(ed.get());
 
         const auto& g = DIALOG::gezeigt();
         QCOMPARE(g.size(), 3);
@@ -480,6 +564,40 @@ private slots:
         QVERIFY(!s.hat(QStringLiteral("Testantwort1")));
         const auto sieben = s.erstes(QStringLiteral("7"));
         QVERIFY(nah((sieben.x0 + sieben.x1) / 2, 15 + 185 - 3) && nah(sieben.y0, 46 + 2 * 74.667 + 10));
+    }
+
+    // The only question and answer in the last row: the answers are asked for and printed,
+    // and the page is laid out for all ten rows, each with its number, the last one holding
+    // the question, its answer and its points.
+    void testNurLetzteZeile()
+    {
+        auto ed = testEditor();
+        setze(ed.get(), name("txtFrage", 10), QStringLiteral("Testfrage10 Wie viele Zelte passen auf die Wiese?"));
+        setze(ed.get(), name("txtAntwort", 10), QStringLiteral("Testantwort10 sieben"));
+        setze(ed.get(), name("pnlPunkte", 10), QStringLiteral("5"));
+        druckeTestMitAntworten(ed.get());
+
+        const auto& g = DIALOG::gezeigt();
+        QCOMPARE(g.size(), 3);
+        QCOMPARE(g[0].text, QStringLiteral("Ich drucke ein Testformular mit  1 Fragen aus !"));
+        QCOMPARE(g[2].text, QStringLiteral("Das Testformular enthält auch Antworten.\r\nSoll ich die Antworten mit ausdrucken ?"));
+
+        // Rows from 46 mm, pitch 22.4 mm as with ten questions.
+        const Seite s = lesePdf(m_pdf);
+        for (int r = 1; r <= 10; ++r) {
+            const auto nr = s.erstes(QStringLiteral("%1.").arg(r));
+            QVERIFY2(nah(nr.x1, 21) && nah(nr.y0, 46 + (r - 1) * 22.4),
+                     qPrintable(QStringLiteral("%1: %2 %3").arg(r).arg(nr.x1).arg(nr.y0)));
+        }
+        const double zehn = 46 + 9 * 22.4;
+        const auto frage = s.erstes(QStringLiteral("Testfrage10"));
+        QVERIFY2(nah(frage.x0, 26) && nah(frage.y0, zehn),
+                 qPrintable(QStringLiteral("%1 %2").arg(frage.x0).arg(frage.y0)));
+        const auto antwort = s.erstes(QStringLiteral("Testantwort10"));
+        QVERIFY2(nah(antwort.x0, 26) && nah(antwort.y0, zehn + 9.7),
+                 qPrintable(QStringLiteral("%1 %2").arg(antwort.x0).arg(antwort.y0)));
+        const auto punkte = s.erstes(QStringLiteral("5"));
+        QVERIFY(nah((punkte.x0 + punkte.x1) / 2, 15 + 185 - 3) && nah(punkte.y0, zehn + 10));
     }
 
     // Questions without answers: nothing is asked about answers, none are printed.

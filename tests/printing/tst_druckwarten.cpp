@@ -6,31 +6,42 @@
 #include "core/zustand.h"
 #include "druckhilfen.h"
 #include "druckserver.h"
+#include "forms/frmPWFragen.h"
+#include "platform/cupslader.h"
 #include "platform/druckdienst.h"
+#include "platform/mauszeiger.h"
 #include "platform/oberflaeche.h"
 #include "platform/steuerelemente.h"
 #include "printing/drucken.h"
+#include "vermittler.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
+#include "shell/status.h"
 #include "testhilfen.h"
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_LINUX
@@ -49,6 +60,17 @@ QString nichtErreichbar(const QString& warteschlange)
     return QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(warteschlange);
 }
 
+// A queue as the printer set-up keeps it, on A4.
+DRUCK::Druckwahl gewaehlt(const QString& warteschlange)
+{
+    DRUCK::Druckwahl w;
+    w.warteschlange = warteschlange;
+    w.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    return w;
+}
+
+const QString kKeinDrucker =
+    QStringLiteral("Kein Drucker verfügbar.\r\nUnter \"Drucker einrichten\" kann ich auch in eine PDF-Datei drucken.");
 const QString kZweite = QStringLiteral("Zweite");
 
 // A widget that counts how often it was painted.
@@ -119,6 +141,130 @@ private:
 };
 
 
+// What of the X server's events the program took up: keys and mouse buttons pressed, the
+// window manager's requests to close the window `fenster` (its close box), and the marks a
+// test sets on that window (a new icon name), which reach the program after everything sent
+// before them.
+class XZeuge : public QAbstractNativeEventFilter {
+public:
+    int tasten = 0, knoepfe = 0, schliessbitten = 0, marken = 0;
+    quint32 fenster = 0;
+    quint32 wmDeleteWindow = 0;   // the atom of the close request
+
+    bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override
+    {
+        if (typ != "xcb_generic_event_t") return false;
+        const auto* b = static_cast<const uchar*>(nachricht);
+        switch (b[0] & 0x7f) {
+        case 2: ++tasten; break;    // KeyPress
+        case 4: ++knoepfe; break;   // ButtonPress
+        case 35:                    // an extension's event: XInput 2's ButtonPress
+            if (qFromUnaligned<quint16>(b + 8) == 4) ++knoepfe;
+            break;
+        case 33:                    // ClientMessage: WM_DELETE_WINDOW
+            if (qFromUnaligned<quint32>(b + 4) == fenster && qFromUnaligned<quint32>(b + 12) == wmDeleteWindow)
+                ++schliessbitten;
+            break;
+        case 28:                    // PropertyNotify of WM_ICON_NAME
+            if (qFromUnaligned<quint32>(b + 4) == fenster && qFromUnaligned<quint32>(b + 8) == 37) ++marken;
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// Runs one of the X tools (xdotool, which sends real input through the X server as a
+// keyboard and a mouse do; icesh, which asks the window manager); its output, or nothing
+// where it failed.
+std::optional<QByteArray> xWerkzeug(const QString& name, const QStringList& argumente)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(name, argumente);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+    return p.readAllStandardOutput();
+}
+bool xdotool(const QStringList& argumente) { return xWerkzeug(QStringLiteral("xdotool"), argumente).has_value(); }
+
+// The columns of the leftmost and the rightmost ink of a panel's caption, drawn without the
+// panels that lie on it (which would hide what runs under them); -1 without any.
+std::pair<int, int> tinte(QWidget* panel)
+{
+    QImage bild(panel->size(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    panel->render(&bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int links = -1, rechts = -1;
+    // Inside the bevel, whose shadow is mid grey; the text is black.
+    for (int y = 1; y < bild.height() - 1; ++y) {
+        for (int x = 1; x < bild.width() - 1; ++x) {
+            if (qGray(bild.pixel(x, y)) >= 96) continue;
+            if (links < 0 || x < links) links = x;
+            rechts = std::max(rechts, x);
+        }
+    }
+    return {links, rechts};
+}
+
+// Stops the handover's thread at one of its points until it is let go, and tells when the
+// thread is done with its job.
+class Haltestelle {
+public:
+    // `punkt`: where the thread stops; with `beimAufgeben`, the program's giving up lets it go
+    // and waits until the thread is done, before the program decides.
+    Haltestelle(DRUCKDIENST::Haltepunkt punkt, bool beimAufgeben) : m_punkt(punkt), m_beimAufgeben(beimAufgeben)
+    {
+        DRUCKDIENST::setzeHaltepunkte([this](DRUCKDIENST::Haltepunkt p) { erreicht(p); });
+    }
+    ~Haltestelle()
+    {
+        loslassen();
+        beendet();
+        DRUCKDIENST::setzeHaltepunkte({});
+    }
+    void loslassen()
+    {
+        const std::lock_guard<std::mutex> l(m_sperre);
+        m_los = true;
+        m_bedingung.notify_all();
+    }
+    // Waits until the thread is done with its job; false when it did not come so far.
+    bool beendet()
+    {
+        std::unique_lock<std::mutex> l(m_sperre);
+        return m_bedingung.wait_for(l, std::chrono::seconds(60), [this] { return m_beendet; });
+    }
+    bool gehalten()
+    {
+        const std::lock_guard<std::mutex> l(m_sperre);
+        return m_gehalten;
+    }
+private:
+    void erreicht(DRUCKDIENST::Haltepunkt p)
+    {
+        if (p == DRUCKDIENST::Haltepunkt::Aufgeben && m_beimAufgeben) {
+            loslassen();
+            (void)beendet();
+            return;
+        }
+        std::unique_lock<std::mutex> l(m_sperre);
+        if (p == DRUCKDIENST::Haltepunkt::Beendet) {
+            m_beendet = true;
+            m_bedingung.notify_all();
+        } else if (p == m_punkt) {
+            m_gehalten = true;
+            m_bedingung.wait(l, [this] { return m_los; });
+        }
+    }
+    const DRUCKDIENST::Haltepunkt m_punkt;
+    const bool m_beimAufgeben;
+    std::mutex m_sperre;
+    std::condition_variable m_bedingung;
+    bool m_los = false;
+    bool m_gehalten = false;
+    bool m_beendet = false;
+};
+
 } // namespace
 
 class TestDruckwarten : public QObject {
@@ -167,6 +313,43 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
     void cleanupTestCase() { m_server.anhalten(); }
+
+    // The print service's library is no part of the program's start: the program file does
+    // not name it, and the main window shown as at start has not loaded it. The first print
+    // loads it; on a machine without it, the print says so as where no print service runs.
+    // (First in this test, before anything asked the print service.)
+    void bibliothekErstBeimDrucken()
+    {
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
+        QProcess elf;
+        elf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PW_PROGRAM_DIR "/pfiffwerk")});
+        QVERIFY(elf.waitForFinished(60000));
+        const QByteArray eintraege = elf.readAllStandardOutput();
+        QVERIFY2(eintraege.contains("(NEEDED)") && !eintraege.contains("libcups"), eintraege.constData());
+
+        m_server.bereit();
+        QVERIFY(!geladen());
+        {
+            frmMDI mdi;
+            mdi.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        }
+        QVERIFY(!geladen());
+
+        CUPSLADER::setzeBibliothek(QStringLiteral("libcups-fehlt.so.2"));
+        const auto zurueck = qScopeGuard([] { CUPSLADER::setzeBibliothek({}); });
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
+        QVERIFY(!geladen());
+
+        CUPSLADER::setzeBibliothek({});
+        DIALOG::leeren();
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+        QVERIFY(geladen());
+        QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+    }
 
     // The server stops while the confirmation shows. The print waits for it as long as a
     // print service is given, and no longer; meanwhile the window is painted, timers run,
@@ -275,6 +458,129 @@ private slots:
         if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
+    // The server ends the connection in the middle of the handover: as a request arrives
+    // (as a server does that dies having taken it), or halfway through its answer. The print
+    // is told as failed, saying that the job was lost, and the job is cancelled; only a job
+    // let go to print that could not be cancelled since may print all the same. The queue
+    // takes jobs but does not print them, so that a job let go would wait to be seen.
+    void verbindungBricht_data()
+    {
+        using VERMITTLER::Eingriff;
+        namespace OP = VERMITTLER::OP;
+        QTest::addColumn<QList<int>>("operationen");   // each meets the rule, every time
+        QTest::addColumn<Eingriff>("eingriff");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("uebrig");   // jobs left on the server at most (a job whose number was lost)
+        const QString verloren = QStringLiteral("Der Druckauftrag für den Drucker \"PWTest\" ging verloren: "
+                                                "Der Druckdienst hat die Verbindung abgebrochen.\r\n");
+        const QString nicht = verloren + QStringLiteral("Das Formular wurde nicht gedruckt.");
+        const QString vielleicht = verloren + QStringLiteral("Vielleicht wird das Formular trotzdem noch gedruckt.");
+        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 1;
+        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 1;
+        QTest::newRow("Send-Document, geschlossen") << QList<int>{OP::SendDocument} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Send-Document, halbe Antwort")
+            << QList<int>{OP::SendDocument} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Release-Job, geschlossen") << QList<int>{OP::ReleaseJob} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Release-Job, halbe Antwort") << QList<int>{OP::ReleaseJob} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Release-Job und Cancel-Job, geschlossen")
+            << QList<int>{OP::ReleaseJob, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
+    }
+    void verbindungBricht()
+    {
+        QFETCH(QList<int>, operationen);
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(QString, meldung);
+        QFETCH(int, uebrig);
+        m_server.bereit();
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        QVERIFY(m_server.befehl(QStringLiteral("cupsdisable"), {kWarteschlange}));
+        const auto aufraeumen = qScopeGuard([this, &v] {
+            v.zuruecksetzen();
+            m_server.befehl(QStringLiteral("cancel"), {QStringLiteral("-a"), kWarteschlange});
+            m_server.befehl(QStringLiteral("cupsenable"), {kWarteschlange});
+        });
+        for (const int operation : operationen) v.eingreifen(operation, eingriff);
+
+        druckeQuiz(3);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("57"), meldung}));
+        QVERIFY(v.getroffen(operationen.first()) >= 1);
+
+        // The job the program knows is cancelled (once the service lets it, where it did not at
+        // first); none was let go to print meanwhile.
+        v.zuruecksetzen();
+        QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) <= uebrig; },
+                                60000));
+        QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The server dies after it answered the program's first question, while a queue is
+    // chosen in the set-up: the queue's lookup fails, and the print says that the printer is
+    // not reachable, not that it is gone.
+    void serverStirbtNachDerErstenFrage()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        v.eingreifen(OP::CupsGetDefault, VERMITTLER::Eingriff::Schliessen, 2);
+        for (const int operation : {OP::CupsGetPrinters, OP::GetPrinterAttributes, OP::CreateJob})
+            v.eingreifen(operation, VERMITTLER::Eingriff::Schliessen);
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+        QCOMPARE(v.getroffen(OP::CreateJob), 0);
+    }
+
+    // The program gives up waiting while the handover's thread stands between two of its
+    // steps: the two decide once, one against the other. A thread that ends as the program
+    // gives up counts as ended (its job printed, and nothing is told); a thread that would
+    // go on to a step after the program gave up does not take it, and its job is cancelled;
+    // only a job let go to print before is told as one that may print all the same.
+    void aufgebenZwischenSchritten_data()
+    {
+        using DRUCKDIENST::Haltepunkt;
+        QTest::addColumn<Haltepunkt>("punkt");
+        QTest::addColumn<bool>("beimAufgeben");   // the thread goes on as the program gives up
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<int>("gedruckt");        // 1 the job prints, 0 it does not, -1 either
+        QTest::addColumn<int>("nichtGesendet");   // the request that never reaches the server; 0 none
+        const QStringList weg{QStringLiteral("68"), nichtErreichbar(kWarteschlange)};
+        const QStringList vielleicht{QStringLiteral("68"), nichtErreichbar(kWarteschlange)
+                                                              + QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.")};
+        QTest::newRow("vor dem Senden aufgegeben") << Haltepunkt::Senden << false << weg << 0 << VERMITTLER::OP::SendDocument;
+        QTest::newRow("vor der Freigabe aufgegeben")
+            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::ReleaseJob;
+        QTest::newRow("nach der Freigabe aufgegeben") << Haltepunkt::Ende << false << vielleicht << -1 << 0;
+        QTest::newRow("beim Aufgeben beendet") << Haltepunkt::Ende << true << QStringList{} << 1 << 0;
+    }
+    void aufgebenZwischenSchritten()
+    {
+        QFETCH(DRUCKDIENST::Haltepunkt, punkt);
+        QFETCH(bool, beimAufgeben);
+        QFETCH(QStringList, meldungen);
+        QFETCH(int, gedruckt);
+        QFETCH(int, nichtGesendet);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(1500);
+        std::atomic<bool> gesendet{false};
+        m_server.vermittler().beiAnfrage(nichtGesendet, [&gesendet] { gesendet = true; });
+        Haltestelle halt(punkt, beimAufgeben);
+        druckeQuiz(1 + int(meldungen.size()));
+        QVERIFY(halt.gehalten());
+        QCOMPARE(texte().mid(1), meldungen);
+
+        halt.loslassen();
+        QVERIFY(halt.beendet());
+        QVERIFY(!gesendet);
+        if (gedruckt == 1) {
+            QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+        } else {
+            // Cancelled, where it was on the server at all.
+            QVERIFY(QTest::qWaitFor([this] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) == 0; },
+                                    60000));
+            if (gedruckt == 0) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+        }
+    }
+
     // The server stands still before the print starts: the print waits for it without
     // holding up the window, then names the queue chosen in the set-up; without a choice
     // there is no printer to name. No job is left behind.
@@ -342,12 +648,7 @@ private slots:
         m_server.bereit();
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
-        {
-            DRUCK::Druckwahl zweite;
-            zweite.warteschlange = kZweite;
-            zweite.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-            DRUCK::EinrichtungUebernehmen(zweite);
-        }
+        DRUCK::EinrichtungUebernehmen(gewaehlt(kZweite));
         DRUCKDIENST::setzeAntwortfrist(3000);
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("Runde 7.pdf"));
@@ -553,7 +854,74 @@ private slots:
         if (!steht) QVERIFY2(offen >= 0 && offen < DRUCKDIENST::Antwortfrist(), qPrintable(QString::number(offen)));
     }
 
-    // The set-up without a print service once more, on a display of its own.
+    // A wait text too long for the help line's part of the status strip (a long queue name) is
+    // drawn narrower and, where that is not enough, cut off with "…": nothing of it runs under
+    // the store panels beside it. With the test's own short name it is only drawn narrower.
+    void warteTextInDerHilfezeile_data()
+    {
+        QTest::addColumn<QString>("warteschlange");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("kurzer Name") << kWarteschlange << false;
+        QTest::newRow("langer Name") << QStringLiteral("Farblaser_der_Gruppenleitung_im_Erdgeschoss_neben_der_Kueche") << true;
+    }
+    void warteTextInDerHilfezeile()
+    {
+        QFETCH(QString, warteschlange);
+        QFETCH(bool, gekuerzt);
+        m_server.bereit();
+        const bool weitere = warteschlange != kWarteschlange;
+        if (weitere) QVERIFY(m_server.weitereWarteschlange(warteschlange));
+        const auto weg = qScopeGuard([&] {
+            if (weitere) m_server.entfernen(warteschlange);
+        });
+        DRUCK::EinrichtungUebernehmen(gewaehlt(warteschlange));
+        frmMDI mdi;
+        mdi.resize(1000, 700);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        auto* zeile = qobject_cast<SSPanel*>(mdi.control(QStringLiteral("pnlHilfe")));
+        QWidget* ablage = mdi.control(QStringLiteral("pnlCopyF"));
+        QVERIFY(zeile && ablage && ablage->parentWidget() == zeile);
+
+        // The server stops as the job is made; the wait's text is looked at, then it goes on.
+        std::atomic<bool> gestoppt{false};
+        m_server.vermittler().beiAnfrage(0x0005, [this, &gestoppt] { gestoppt = m_server.stoppen(); });
+        const QString anfang = QStringLiteral("  Ich warte auf den Drucker \"%1\" ... noch ").arg(warteschlange);
+        QString text, gezeigt;
+        std::pair<int, int> spalten{-1, -1};
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, &blick, [&] {
+            if (!gestoppt || !text.isEmpty() || !zeile->caption().startsWith(anfang)) return;
+            text = zeile->caption();
+            gezeigt = zeile->gezeigterText();
+            spalten = tinte(zeile);
+            QVERIFY(m_server.fortsetzen());
+        });
+        blick.start(20);
+        {
+            const Wecker wecker(m_server, std::chrono::seconds(100));
+            druckeQuiz(1);
+        }
+        blick.stop();
+        QVERIFY(m_server.fortsetzen());
+        QVERIFY2(text.endsWith(QStringLiteral(" s")), qPrintable(text));
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only: it printed
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(weitere ? m_server.ausgabe(warteschlange) : m_server.ausgabe()), 60000);
+
+        // Drawn from the panel's left, and ending before the store panel.
+        const auto [links, rechts] = spalten;
+        QVERIFY2(links >= 0 && links < 12, qPrintable(QString::number(links)));
+        QVERIFY2(rechts < ablage->x(), qPrintable(QStringLiteral("%1 / %2").arg(rechts).arg(ablage->x())));
+        if (gekuerzt) {
+            QVERIFY2(gezeigt.endsWith(QChar(0x2026)) && gezeigt.startsWith(QStringLiteral("  Ich warte auf den Drucker \"")),
+                     qPrintable(gezeigt));
+        } else {
+            QCOMPARE(gezeigt, text);
+        }
+    }
+
+    // The set-up without a print service once more, and input during a print, on a display
+    // of its own with a window manager.
     void aufEigenemBildschirm()
     {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -565,10 +933,181 @@ private slots:
         qputenv("HOME", QFile::encodeName(heim.path()));
         const auto zurueck = qScopeGuard([&vorher] { qputenv("HOME", vorher); });
         QByteArray ausgabe;
-        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("einrichtenOhneDienst")}, ausgabe);
+        const int rc = TESTHILFEN::aufEigenemBildschirm(
+            {QStringLiteral("einrichtenOhneDienst"), QStringLiteral("eingabeWaehrendDesDrucks")}, ausgabe, true);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
         if (rc != 0) qWarning().noquote() << ausgabe;
         QCOMPARE(rc, 0);
+    }
+
+    // What the user types or clicks while a print waits for the print service is dropped under
+    // the hourglass, not carried out once the wait is over: keys typed into a question box and
+    // a click on "Formular schließen", as real X input, while the print asks the service before
+    // it starts, during a handover that the service finishes once it goes on, and during one
+    // whose time runs out; likewise input that came before a print into a PDF file lets window
+    // events through. The program did take the input up during the print; keys typed
+    // afterwards reach the box as ever. On a display of its own.
+    void eingabeWaehrendDesDrucks_data()
+    {
+        QTest::addColumn<QString>("ziel");   // "frage", "gelingt", "scheitert": the queue; "pdf": a file
+        QTest::newRow("Frage an den Druckdienst") << "frage";
+        QTest::newRow("Übergabe gelingt") << "gelingt";
+        QTest::newRow("Übergabe scheitert") << "scheitert";
+        QTest::newRow("PDF-Datei") << "pdf";
+    }
+    void eingabeWaehrendDesDrucks()
+    {
+        QFETCH(QString, ziel);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Runs on a display of its own, with a window manager (aufEigenemBildschirm).");
+        const bool pdf = ziel == QLatin1String("pdf");
+        const bool weiter = ziel == QLatin1String("frage") || ziel == QLatin1String("gelingt");
+
+        // A program folder with the question bank's lists, which a new quiz form reads.
+        QTemporaryDir programm;
+        for (const char* d : {"CONFIG", "PFIFF", "TEST", "WISSEN/WF"}) QVERIFY(QDir(programm.path()).mkpath(QLatin1String(d)));
+        for (const char* f : {"/WISSEN/WF/W_WF.TXT", "/WISSEN/WISSEN.TXT"})
+            QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE) + QLatin1String(f), programm.path() + QLatin1String(f)));
+        PW::shell().ProgrammPfad = programm.path();
+        PW::einst().Papierformat = QStringLiteral("A4 quer");
+        QTemporaryDir ablage;
+        const QString datei = ablage.filePath(QStringLiteral("Runde 7.pdf"));
+        if (pdf) DRUCK::EinrichtungUebernehmen(pdfDrucker(datei));
+        else m_server.bereit();
+
+        auto* mdi = new frmMDI();
+        const auto abbauen = qScopeGuard([&mdi] { TESTHILFEN::hauptfensterAbbauen(mdi); });
+        mdi->resize(1280, 1000);
+        mdi->show();
+        mdi->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mdi));
+        DIALOG::antworte(Ja);
+        QTest::mouseClick(mdi->control(QStringLiteral("cmdNeuPW")), Qt::LeftButton);
+        TESTHILFEN::aufraeumen();
+        QCoreApplication::sendPostedEvents();
+        DIALOG::leeren();
+        QPointer<frmPWFragen> ed = frmPWFragen::instanz();
+        QVERIFY(ed);
+        ed->txtFrage(1)->setPlainText(QStringLiteral("Wie heißt der Knoten?"));
+        SHELL::EingabeFlag(0);
+        QPointer<QPlainTextEdit> box = ed->txtFrage(2);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(10, 6));
+        QTRY_COMPARE(QApplication::focusWidget(), box.data());
+        QWidget* schliessen = ed->findChild<QWidget*>(QStringLiteral("cmdPWSchliessen"));
+        QVERIFY(schliessen && schliessen->isVisible());
+
+        XZeuge zeuge;
+        zeuge.fenster = quint32(mdi->winId());
+        // The atom's number on this display, which the toolkit asked for at its start.
+        const auto atom = xWerkzeug(QStringLiteral("xlsatoms"), {QStringLiteral("-name"), QStringLiteral("WM_DELETE_WINDOW")});
+        QVERIFY(atom);
+        zeuge.wmDeleteWindow = atom->split('\t').first().trimmed().toUInt();
+        QVERIFY(zeuge.wmDeleteWindow != 0);
+        qApp->installNativeEventFilter(&zeuge);
+        const auto zeugeWeg = qScopeGuard([&zeuge] { qApp->removeNativeEventFilter(&zeuge); });
+        QStringList unerwartet;
+        DIALOG::beiUnerwartet([&unerwartet](const DIALOG::Gezeigt& g) { unerwartet << g.titel + QStringLiteral(": ") + g.text; });
+        const auto standard = qScopeGuard([] { DIALOG::beiUnerwartet({}); });
+
+        // Three keys into the box, a click on the button, the main window's close box (as
+        // the window manager passes it on), then the mark. The close request comes from the
+        // window manager, on its own time: it is waited for as well where it is taken up
+        // at once, and left out before the print into a file.
+        const bool schliessbitte = !pdf;
+        const auto eingeben = [&] {
+            const QPoint mitte = schliessen->mapToGlobal(schliessen->rect().center());
+            QCOMPARE(QApplication::widgetAt(mitte), schliessen);
+            QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("abc")}));
+            QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(mitte.x()),
+                             QString::number(mitte.y()), QStringLiteral("click"), QStringLiteral("1")}));
+            if (schliessbitte)
+                QVERIFY(xWerkzeug(QStringLiteral("icesh"), {QStringLiteral("-w"), QString::number(zeuge.fenster), QStringLiteral("close")}));
+            QVERIFY(xdotool({QStringLiteral("set_window"), QStringLiteral("--icon-name"), QStringLiteral("Marke"),
+                             QString::number(zeuge.fenster)}));
+        };
+
+        bool druckt = false, eingegeben = false, angekommen = false, sanduhr = false;
+        int tasten = 0, knoepfe = 0;
+        std::atomic<bool> gestoppt{false};
+        QTimer blick;
+        if (pdf) {
+            // All of it is with the program before the print starts: the mark has come, and
+            // the input before it waits, held back by a pass that let only paint and timer
+            // events through.
+            eingeben();
+            QEventLoop schleife;
+            QTimer takt;
+            QElapsedTimer uhr;
+            uhr.start();
+            QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+                if (zeuge.marken > 0 || uhr.elapsed() > 60000) schleife.quit();
+            });
+            takt.start(10);
+            schleife.exec(QEventLoop::ExcludeUserInputEvents);
+            QVERIFY(zeuge.marken > 0);
+            QCOMPARE(zeuge.tasten, 0);
+        } else {
+            // The server stops as the print's question (CUPS-Get-Default) or the job's document
+            // reaches it; once the mark has come, it goes on (or the wait's time runs out).
+            DRUCKDIENST::setzeAntwortfrist(weiter ? 0 : 15000);
+            m_server.vermittler().beiAnfrage(ziel == QLatin1String("frage") ? 0x4001 : 0x0006,
+                                             [this, &gestoppt] { gestoppt = m_server.stoppen(); });
+            QObject::connect(&blick, &QTimer::timeout, &blick, [&] {
+                if (!druckt || !gestoppt || angekommen) return;
+                if (!eingegeben) {
+                    eingegeben = true;
+                    sanduhr = ZEIGER::istSanduhr();
+                    eingeben();
+                    return;
+                }
+                if (zeuge.marken == 0 || zeuge.schliessbitten == 0) return;
+                angekommen = true;
+                tasten = zeuge.tasten;
+                knoepfe = zeuge.knoepfe;
+                if (weiter) QVERIFY(m_server.fortsetzen());
+            });
+            blick.start(20);
+        }
+        DIALOG::antworte(OK);
+        if (ziel == QLatin1String("scheitert")) {
+            DIALOG::antworte(OK);
+            DIALOG::antworte(OK);
+        }
+        druckt = true;
+        {
+            const Wecker wecker(m_server, std::chrono::seconds(100));
+            DRUCK::Drucken_PWFormular();
+        }
+        druckt = false;
+        blick.stop();
+        if (pdf) {
+            angekommen = true;
+            tasten = zeuge.tasten;
+            knoepfe = zeuge.knoepfe;
+        } else {
+            QVERIFY(m_server.fortsetzen());
+        }
+
+        // A key typed now reaches the box; anything held back would come before it.
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("z")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!box || box->toPlainText().contains(QLatin1Char('z')) || !unerwartet.isEmpty(), 60000);
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet.join(QLatin1Char('|'))));
+        QVERIFY(ed && ed->isVisible());
+        QCOMPARE(box->toPlainText(), QStringLiteral("z"));
+        // The program took the input up while the print ran, showing the hourglass.
+        QVERIFY2(angekommen, "the input did not reach the program during the print");
+        QVERIFY2(tasten >= 3 && knoepfe >= 1, qPrintable(QStringLiteral("%1 keys, %2 clicks").arg(tasten).arg(knoepfe)));
+        QVERIFY(mdi->isVisible());
+        QVERIFY(pdf || sanduhr);
+
+        if (ziel == QLatin1String("scheitert")) {
+            QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+        } else {
+            QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+            const QString aus = pdf ? datei : m_server.ausgabe();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(aus), 60000);
+            QVERIFY(TESTHILFEN::inhalt(aus).startsWith("%PDF-"));
+        }
     }
 };
 

@@ -6,6 +6,8 @@
 #include "druckserver.h"
 #include "testhilfen.h"
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -51,7 +53,8 @@ class TestTestumgebung : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsSet(kMaschinenheim)) return;   // the child: it needs no machine
+        // The child: it needs no machine.
+        if (qEnvironmentVariableIsSet(kMaschinenheim) || !TESTHILFEN::vorbereiteterOrdner().isEmpty()) return;
         QString grund;
         QVERIFY2(m_server.starten(grund), qPrintable(grund));
         QVERIFY2(m_server.warteschlange(), "the queue could not be made");
@@ -145,6 +148,143 @@ private slots:
         QVERIFY2(test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0, ausgabe.constData());
         // Nothing was printed on the way.
         QCOMPARE(m_server.auftraege(kWarteschlange) + m_server.auftraege(kZweite), 0);
+    }
+
+    // The test's print server is root's alone: a user of the machine who is not root reaches
+    // neither its socket nor the go-between's, so cannot print there, nor set up a queue whose
+    // device writes where root may write.
+    void fremderNutzer()
+    {
+        if (::geteuid() != 0) QSKIP("the print server runs as root");
+        QByteArray ausgabe;
+        // The folder of both sockets: the go-between's and the server's own.
+        const int code =
+            TESTHILFEN::alsNormalerNutzer("fremderNutzerVersucht", ausgabe, {}, QFileInfo(m_server.socket()).absolutePath());
+        if (code < 0) QSKIP("no ordinary user to run the case as");
+        QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestTestumgebung::fremderNutzerVersucht()"), ausgabe.constData());
+        QCOMPARE(m_server.auftraege(kWarteschlange) + m_server.auftraege(kZweite), 0);
+        QVERIFY(!m_server.befehl(QStringLiteral("lpstat"), {QStringLiteral("-v"), QStringLiteral("Fremd")}));
+    }
+    // The case that fremderNutzer runs as an ordinary user.
+    void fremderNutzerVersucht()
+    {
+        const QString ordner = TESTHILFEN::vorbereiteterOrdner();
+        if (ordner.isEmpty()) QSKIP("run by fremderNutzer");
+        QVERIFY(::geteuid() != 0);
+        for (const char* name : {"cups.sock", "cupsd.sock"}) {
+            QLocalSocket s;
+            s.connectToServer(ordner + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY2(!s.waitForConnected(10000), name);
+        }
+        QTemporaryDir hier;
+        const QString datei = hier.filePath(QStringLiteral("seite.txt"));
+        TESTHILFEN::schreibe(datei, "Seite\n");
+        for (const QStringList& befehl :
+             {QStringList{QStringLiteral("lp"), QStringLiteral("-d"), kWarteschlange, datei},
+              QStringList{QStringLiteral("lpadmin"), QStringLiteral("-p"), QStringLiteral("Fremd"), QStringLiteral("-E"),
+                          QStringLiteral("-v"), QStringLiteral("pwdatei:/etc/pfiffwerk-fremd"), QStringLiteral("-m"),
+                          QStringLiteral("raw")}}) {
+            QProcess p;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("CUPS_SERVER"), ordner + QStringLiteral("/cups.sock"));
+            p.setProcessEnvironment(umgebung);
+            p.start(befehl.first(), befehl.mid(1));
+            QVERIFY(p.waitForFinished(60000));
+            QVERIFY2(p.exitCode() != 0, qPrintable(befehl.join(QLatin1Char(' '))));
+        }
+    }
+
+    // The queue's device writes into its own output folder only: its address names a file
+    // there, by name or by path; any other address cancels the job, nothing written.
+    void geraetNurImEigenenOrdner_data()
+    {
+        QTest::addColumn<QString>("adresse");   // %a the output folder, %t a folder of the test's
+        QTest::addColumn<QString>("datei");     // the file written; empty: none
+        QTest::newRow("Name") << QStringLiteral("eigen.pdf") << QStringLiteral("%a/eigen.pdf");
+        QTest::newRow("Pfad im Ordner") << QStringLiteral("%a/eigen.pdf") << QStringLiteral("%a/eigen.pdf");
+        QTest::newRow("anderer Ordner") << QStringLiteral("%t/fremd.pdf") << QString();
+        QTest::newRow("Ordner darüber") << QStringLiteral("%a/../fremd.pdf") << QString();
+        QTest::newRow("Unterordner") << QStringLiteral("%a/unter/fremd.pdf") << QString();
+        QTest::newRow("verborgen") << QStringLiteral(".fremd") << QString();
+    }
+    void geraetNurImEigenenOrdner()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, datei);
+        QTemporaryDir anderswo;
+        QVERIFY(QDir().mkpath(m_server.pfad(QStringLiteral("aus/unter"))));
+        const auto einsetzen = [&](QString t) {
+            return t.replace(QStringLiteral("%a"), m_server.pfad(QStringLiteral("aus"))).replace(QStringLiteral("%t"), anderswo.path());
+        };
+        const QString warteschlange = QStringLiteral("Ziel");
+        QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), warteschlange, QStringLiteral("-E"), QStringLiteral("-v"),
+                                                            QStringLiteral("pwdatei:") + einsetzen(adresse), QStringLiteral("-m"),
+                                                            QStringLiteral("raw")}));
+        const auto weg = qScopeGuard([&] { m_server.entfernen(warteschlange); });
+        const QString seite = anderswo.filePath(QStringLiteral("seite.txt"));
+        TESTHILFEN::schreibe(seite, "Seite\n");
+        QVERIFY(m_server.befehl(QStringLiteral("lp"), {QStringLiteral("-d"), warteschlange, seite}));
+        QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(warteschlange, QStringLiteral("not-completed")) == 0; }, 60000));
+
+        QStringList geschrieben;
+        for (const QString& ordner : {m_server.pfad(QStringLiteral("aus")), m_server.pfad(QStringLiteral("aus/unter")), anderswo.path(),
+                                      m_server.pfad(QString())})
+            for (const QString& name : QDir(ordner).entryList({QStringLiteral("*fremd*"), QStringLiteral("eigen.pdf")},
+                                                              QDir::Files | QDir::Hidden))
+                geschrieben << QDir::cleanPath(ordner + QLatin1Char('/') + name);
+        QCOMPARE(geschrieben, datei.isEmpty() ? QStringList() : QStringList{einsetzen(datei)});
+        for (const QString& f : std::as_const(geschrieben)) QFile::remove(f);
+    }
+
+    // The go-between in front of the print server, as the service's own client meets it when
+    // asking twice for the default printer: each way it treats a chosen request, at the
+    // request chosen, and only there.
+    void vermittler_data()
+    {
+        using VERMITTLER::Eingriff;
+        QTest::addColumn<Eingriff>("eingriff");
+        QTest::addColumn<int>("ab");
+        QTest::addColumn<int>("anzahl");
+        // Of each question: 0 not answered, 1 answered, 2 answered only once let go.
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::newRow("durchlassen") << Eingriff::Durchlassen << 1 << 0 << QList<int>{1, 1};
+        QTest::newRow("schliessen") << Eingriff::Schliessen << 1 << 0 << QList<int>{0, 0};
+        QTest::newRow("schliessen, nur die zweite") << Eingriff::Schliessen << 2 << 1 << QList<int>{1, 0};
+        QTest::newRow("halb antworten, nur die erste") << Eingriff::HalbAntworten << 1 << 1 << QList<int>{0, 1};
+        QTest::newRow("halten bis zur Freigabe") << Eingriff::Halten << 1 << 0 << QList<int>{2, 1};
+    }
+    void vermittler()
+    {
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(int, ab);
+        QFETCH(int, anzahl);
+        QFETCH(QList<int>, antworten);
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        const auto weg = qScopeGuard([&v] { v.zuruecksetzen(); });
+        constexpr int frage = VERMITTLER::OP::CupsGetDefault;
+        v.eingreifen(frage, eingriff, ab, anzahl);
+        int getroffen = 0;
+        for (const int antwort : antworten) {
+            QProcess p;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+            umgebung.insert(QStringLiteral("CUPS_SERVER"), m_server.socket());
+            p.setProcessEnvironment(umgebung);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
+            if (antwort == 2) {
+                QTRY_COMPARE_WITH_TIMEOUT(v.getroffen(frage), getroffen + 1, 60000);
+                // Held: the client still waits for its answer.
+                QVERIFY(!p.waitForFinished(500));
+                v.freigeben();
+            }
+            QVERIFY(p.waitForFinished(60000));
+            const QString ausgabe = QString::fromLocal8Bit(p.readAll());
+            QVERIFY2(ausgabe.contains(QStringLiteral("system default destination: PWTest")) == (antwort > 0),
+                     qPrintable(ausgabe));
+            if (antwort != 1) ++getroffen;
+        }
+        QCOMPARE(v.getroffen(frage), getroffen);
     }
 };
 

@@ -23,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QUrlQuery>
+#include <QWindow>
+#include <optional>
 #include <QtTest>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -515,6 +517,65 @@ private slots:
         }
     }
 
+    // The refilled chooser's open list, driven by keys: from no choice, Return picks nothing
+    // and keeps the list open, the first Down highlights the first name, and Return then picks
+    // what is highlighted. The keys go to the open list's window, as a keyboard's do.
+    void bereichswahlMitTastenNachDemUmschalten_data()
+    {
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<int>("markiert");   // the row highlighted before the last key, -1 none
+        QTest::addColumn<int>("gewaehlt");   // the name of Wissensliste picked, 0 none
+        QTest::newRow("Return alone") << QList<int>{Qt::Key_Return} << -1 << 0;
+        QTest::newRow("Down, Return") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 0 << 1;
+        QTest::newRow("Down, Down, Enter") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter} << 1 << 2;
+    }
+    void bereichswahlMitTastenNachDemUmschalten()
+    {
+        QFETCH(QList<int>, tasten);
+        QFETCH(int, markiert);
+        QFETCH(int, gewaehlt);
+        auto* r = qobject_cast<SSRibbon*>(haupt(QStringLiteral("grpPWWF")));
+        QVERIFY(r);
+        auto* editor = neuesQuiz();
+        QVERIFY(editor);
+        QTest::mouseClick(r, Qt::LeftButton);
+        QVERIFY(r->value());
+        QComboBox* wahl = editor->cmbWissen;
+        QAbstractItemView* liste = wahl->view();
+        const QString kopf = editor->pnlWissen(3)->caption();
+        PW::shell().FormularGeaendert = 0;
+        QTest::mouseClick(editor->pnlWissen(3), Qt::LeftButton);
+        QTRY_VERIFY(wahl->isVisible());
+        QCOMPARE(wahl->currentIndex(), -1);
+        QTest::mouseClick(wahl, Qt::LeftButton);
+        QTRY_VERIFY(liste->isVisible());
+        const auto zu = qScopeGuard([wahl, liste] { if (liste->isVisible()) wahl->hidePopup(); });
+        QWindow* fenster = liste->window()->windowHandle();
+        QVERIFY(fenster);
+        const auto hervorgehoben = [&] {
+            const QModelIndexList z = liste->selectionModel()->selectedIndexes();
+            return z.size() == 1 ? z.first().row() : z.isEmpty() ? -1 : -2;
+        };
+        QCOMPARE(hervorgehoben(), -1);
+        for (int i = 0; i + 1 < tasten.size(); ++i) QTest::keyClick(fenster, Qt::Key(tasten[i]));
+        QCOMPARE(hervorgehoben(), markiert);
+        QTest::keyClick(fenster, Qt::Key(tasten.last()));
+        if (gewaehlt) {
+            QTRY_VERIFY(!liste->isVisible());
+            QCOMPARE(editor->pnlWissen(3)->caption(), PW::datei().Wissensliste[gewaehlt]);
+            QCOMPARE(PW::shell().FormularGeaendert, 1);
+        } else {
+            // Nothing picked: the list stays open for a choice, the header keeps its area.
+            QVERIFY(liste->isVisible());
+            QCOMPARE(wahl->currentIndex(), -1);
+            QCOMPARE(editor->pnlWissen(3)->caption(), kopf);
+            QCOMPARE(PW::shell().FormularGeaendert, 0);
+            QTest::keyClick(fenster, Qt::Key_Escape);
+            QTRY_VERIFY(!liste->isVisible());
+            QCOMPARE(editor->pnlWissen(3)->caption(), kopf);
+        }
+    }
+
     // ---- Menus, help, mail, homepage -----------------------------------------------------
 
     void backupUndHilfe()
@@ -674,6 +735,52 @@ private slots:
         QVERIFY(QFile::remove(ini));
     }
 
+    // A settings file that the end cannot write is told by the cause, as every other failed
+    // write is: a folder in its place, or a medium that takes no writing. The end stops, and
+    // the folder or file stays as it was.
+    void einstellungenBeimEndeNichtGeschrieben_data()
+    {
+        QTest::addColumn<bool>("ordner");   // a folder in its place, else a read-only medium
+        QTest::addColumn<QString>("gemeldet");
+        QTest::newRow("folder in its place") << true << QStringLiteral(" 75 : Fehler beim Zugriff auf Pfad/Datei");
+        QTest::newRow("read-only medium") << false << QStringLiteral(" 70 : Zugriff verweigert");
+    }
+    void einstellungenBeimEndeNichtGeschrieben()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(QString, gemeldet);
+        std::optional<TESTHILFEN::Datentraeger> medium;
+        QString programm = m_dir.path();
+        const QString ini = m_dir.path() + QStringLiteral("/CONFIG/Pfiffwerk.INI");
+        const auto zurueck = qScopeGuard([&] {
+            if (ordner) QDir(ini).removeRecursively();
+            setzeWurzel();
+        });
+        if (ordner) {
+            QFile::remove(ini);
+            QVERIFY(QDir().mkpath(ini));
+            TESTHILFEN::schreibe(ini + QStringLiteral("/darin.txt"), "bleibt");
+        } else {
+            medium.emplace("size=1m");
+            if (!medium->da()) QSKIP("no file system of its own can be mounted here");
+            programm = medium->pfad();
+            QVERIFY(QDir(programm).mkpath(QStringLiteral("CONFIG")));
+            TESTHILFEN::schreibe(programm + QStringLiteral("/CONFIG/Pfiffwerk.INI"), TESTHILFEN::fixture("Pfiffwerk.INI"));
+            QVERIFY(medium->nurLesen());
+            PW::shell().ProgrammPfad = programm;
+        }
+        const QStringList vorher = TESTHILFEN::bestand(programm);
+
+        DIALOG::antworte(Ja);   // save the settings?
+        DIALOG::antworte(OK);
+        QTest::mouseClick(knopf(QStringLiteral("cmdEnde")), Qt::LeftButton);
+        QCOMPARE(nummern(), (QStringList{"7900", "1"}));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Ini :\r\n") + gemeldet);
+        QCOMPARE(m_beendet, 0);
+        QVERIFY(KLANG::aufrufe().isEmpty());
+        QCOMPARE(TESTHILFEN::bestand(programm), vorher);
+    }
+
     // Root saves someone else's form through the save button, twice: the form and its backup
     // copy (made new, or replacing an older one of yet another user with other rights, at the
     // first save; replaced at the second) stay that user's, with the form's group and access
@@ -767,6 +874,11 @@ private slots:
         QTest::mouseDClick(ansicht, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!m_mdi->isVisible());
         QVERIFY(TRAY::ImTray());
+        // The tip is the one the icon itself carries, blanks included.
+        QStringList tips;
+        for (const QSystemTrayIcon* icon : m_mdi->findChildren<QSystemTrayIcon*>())
+            if (icon->isVisible()) tips << icon->toolTip();
+        QCOMPARE(tips, QStringList{QStringLiteral(" Pfiffwerk! ")});
         // The icon is the picture of the hidden picture box in the status strip.
         auto* sys = qobject_cast<SSPanel*>(haupt(QStringLiteral("picSystray")));
         QVERIFY(sys && sys->isHidden() && !sys->picture().isNull());
