@@ -187,9 +187,11 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
     Warteschlange w;
     w.name = nameVon(*ziel);
     cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
+    const auto infoFreigeben = qScopeGuard([info] {
+        if (info) cupsFreeDestInfo(info);
+    });
     if (z->vorbei || !info) return keineAntwort(w);
     papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
-    cupsFreeDestInfo(info);
     if (z->vorbei) return keineAntwort(w);
     z->ende(Erreichbarkeit::Antwortet, std::move(w));
 }
