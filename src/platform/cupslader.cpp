@@ -84,9 +84,16 @@ void* aufloesen(const char* name)
     }
 
 PW_CUPS(ipp_status_t, cupsCancelJob2, (http_t* h, const char* n, int j, int p), (h, n, j, p))
+PW_CUPS(cups_dinfo_t*, cupsCopyDestInfo, (http_t* h, cups_dest_t* d), (h, d))
 PW_CUPS(ipp_t*, cupsDoRequest, (http_t* h, ipp_t* r, const char* o), (h, r, o))
 PW_CUPS(void, cupsEncodeOptions2, (ipp_t* r, int n, cups_option_t* o, ipp_tag_t g), (r, n, o, g))
 PW_CUPS(http_encryption_t, cupsEncryption, (void), ())
+PW_CUPS(ipp_attribute_t*, cupsFindDestDefault, (http_t* h, cups_dest_t* d, cups_dinfo_t* i, const char* o), (h, d, i, o))
+PW_CUPS(void, cupsFreeDestInfo, (cups_dinfo_t* i), (i))
+PW_CUPS(void, cupsFreeDests, (int n, cups_dest_t* d), (n, d))
+PW_CUPS(cups_dest_t*, cupsGetDest, (const char* n, const char* i, int a, cups_dest_t* d), (n, i, a, d))
+PW_CUPS(int, cupsGetDests2, (http_t* h, cups_dest_t** d), (h, d))
+PW_CUPS(cups_dest_t*, cupsGetNamedDest, (http_t* h, const char* n, const char* i), (h, n, i))
 PW_CUPS(const char*, cupsGetOption, (const char* n, int a, cups_option_t* o), (n, a, o))
 PW_CUPS(ipp_t*, cupsGetResponse, (http_t* h, const char* o), (h, o))
 PW_CUPS(ipp_status_t, cupsLastError, (void), ())
@@ -114,12 +121,14 @@ PW_CUPS(ipp_attribute_t*, ippAddString, (ipp_t* r, ipp_tag_t g, ipp_tag_t t, con
 PW_CUPS(void, ippDelete, (ipp_t* r), (r))
 PW_CUPS(const char*, ippErrorString, (ipp_status_t s), (s))
 PW_CUPS(ipp_attribute_t*, ippFindAttribute, (ipp_t* r, const char* n, ipp_tag_t t), (r, n, t))
+PW_CUPS(ipp_t*, ippGetCollection, (ipp_attribute_t* a, int e), (a, e))
 PW_CUPS(int, ippGetCount, (ipp_attribute_t* a), (a))
 PW_CUPS(int, ippGetInteger, (ipp_attribute_t* a, int e), (a, e))
 PW_CUPS(ipp_status_t, ippGetStatusCode, (ipp_t* r), (r))
 PW_CUPS(const char*, ippGetString, (ipp_attribute_t* a, int e, const char** l), (a, e, l))
 PW_CUPS(ipp_t*, ippNewRequest, (ipp_op_t o), (o))
 PW_CUPS(int, ippPort, (void), ())
+PW_CUPS(pwg_media_t*, pwgMediaForPWG, (const char* n), (n))
 
 #else // without the print service's library
 

@@ -3,44 +3,70 @@
 //
 // The prints read their texts from the open editor window's controls (found among the
 // main window's child windows by their tag); they never open an editor.
+#include <QPageLayout>
+#include <QPrinter>
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <memory>
+#include <optional>
 
-class QPrinter;
 class QWidget;
 namespace FEHLER { struct Fehler; }
 
 namespace DRUCK {
 
 // ---- The printer ---------------------------------------------------------------------------
-// A fresh printer object for one print, or nullptr when there is none: the printer or PDF
-// file chosen in the printer set-up, with the paper and settings chosen there; until a choice
-// is made there, the system's default printer as it is at this moment (a print server that
+// The printer as the program keeps it: where a print goes (a queue of the print service, or a
+// PDF file), the paper with its orientation and the printer's unprintable margins, colour,
+// both sides, and the queue's job and driver options. Plain data: a print draws its page with
+// it and hands it over with it; it never passes through a printer object of Qt's.
+struct Druckwahl {
+    QString warteschlange;   // "Name" or "Name/Instanz"; empty where a PDF file is written
+    QString pdfDatei;
+    QPageLayout seite;
+    QPrinter::ColorMode farbe = QPrinter::Color;
+    // nullopt: as the queue is set up
+    std::optional<QPrinter::DuplexMode> beidseitig;
+    // The job and driver options, each a print service option's name and its value in turn.
+    QStringList optionen;
+
+    bool datei() const { return warteschlange.isEmpty(); }
+    // Dots per inch of the page: the prints count their pens in printer dots.
+    int aufloesung() const;
+    bool operator==(const Druckwahl&) const = default;
+};
+
+// The printer for one print, or nullopt when there is none: the queue or PDF file chosen in
+// the printer set-up, with the paper and settings chosen there; until a choice is made there,
+// the system's default queue as it is at this moment, with its own paper (a print server that
 // was away is found again). The system's default printer settings are never changed.
 // The print service is asked first without holding up the window, at most as long as it is
-// given to answer. Without a printer, `warumKeiner` (if given) gets the failure to show: the
-// chosen queue whose print service does not answer, the chosen queue that the print service
-// no longer knows, or no printer at all.
-std::unique_ptr<QPrinter> Drucker(FEHLER::Fehler* warumKeiner = nullptr);
-// What OK in the printer set-up does: `wahl` is the choice the following prints copy
-// (nullptr: the system's default printer again).
-void EinrichtungUebernehmen(std::unique_ptr<QPrinter> wahl);
-// Tests hand in the choice the prints copy (a PDF printer, or nullptr for "none") in place of
-// the set-up's; an empty function restores the normal source.
-void setzeDruckerQuelle(std::function<QPrinter*()> quelle);
+// given to answer; a PDF file needs no print service. Without a printer, `warumKeiner` (if
+// given) gets the failure to show: the chosen queue whose print service does not answer, the
+// chosen queue that the print service no longer knows, a print service that does not answer,
+// or no printer at all.
+std::optional<Druckwahl> Drucker(FEHLER::Fehler* warumKeiner = nullptr);
+// What OK in the printer set-up does: `wahl` is the printer of the following prints (nullopt:
+// the system's default queue again).
+void EinrichtungUebernehmen(std::optional<Druckwahl> wahl);
+// Tests hand in the printer the prints use (nullopt: none) in place of the set-up's; an empty
+// function restores the normal source.
+void setzeDruckerQuelle(std::function<std::optional<Druckwahl>()> quelle);
 
 // ---- Page metrics and set-up ---------------------------------------------------------------
-// Measures the paper size and the four unprintable margins of Geraet in the unit Einheit
-// (3 device pixels, 6 millimetres, 7 centimetres, 5 inches, 2 points, 1 twips), each
+// Measures the paper size and the four unprintable margins of Geraet's page in the unit
+// Einheit (3 device pixels, 6 millimetres, 7 centimetres, 5 inches, 2 points, 1 twips), each
 // rounded to a whole number, halves to the even neighbour. false when there is no device.
-bool HolDruckerRaender(QPrinter* Geraet, long& Links, long& Oben, long& Breite, long& Hoehe,
+bool HolDruckerRaender(const Druckwahl* Geraet, long& Links, long& Oben, long& Breite, long& Hoehe,
                        long& Rechts, long& Unten, int Einheit);
 
-// The printer set-up dialog on the program's own printer: printer, paper and its settings
-// (or a PDF file) for the following prints. A cancel changes nothing and says nothing. Where
-// the print service does not answer, the set-up says so first and lists no printers; the
-// queue chosen before then stays the choice unless a PDF file of the user's own is chosen.
+// The printer set-up dialog: the printer, its paper and settings (or a PDF file) for the
+// following prints. A cancel changes nothing and says nothing. The print service is asked
+// first what the dialog will ask it; where it does not answer, the set-up says so and lists
+// no printers, and the queue chosen before then stays the choice unless a PDF file of the
+// user's own is chosen. Where no service runs at all and no queue is chosen, the set-up opens
+// at once, without a word. The page of a queue's properties opens likewise only once the
+// service answered the question it will ask.
 void Drucker_Einrichten();
 
 // ---- Prints --------------------------------------------------------------------------------

@@ -10,23 +10,30 @@
 
 namespace DRUCK {
 
-Druckflaeche::Druckflaeche(QPrinter* drucker) : m_drucker(drucker)
+Druckflaeche::Druckflaeche(const Druckwahl& wahl, const QString& titel) : m_wahl(wahl), m_titel(titel)
 {
-    if (!m_drucker) return;
-    m_drucker->setFullPage(false);
-    m_geraet = m_drucker;
-    m_warteschlange = m_drucker->outputFormat() == QPrinter::NativeFormat && DRUCKDIENST::Uebergabe::moeglich();
+    m_warteschlange = !m_wahl.datei() && DRUCKDIENST::Uebergabe::moeglich();
     // Qt's print engine prints in shades of grey where the printer is set up so; so does
     // the page drawn for the print service.
-    m_grau = m_warteschlange && m_drucker->colorMode() == QPrinter::GrayScale;
-    if (m_drucker->outputFormat() == QPrinter::PdfFormat || m_warteschlange) {
+    m_grau = m_warteschlange && m_wahl.farbe == QPrinter::GrayScale;
+    if (m_wahl.datei() || m_warteschlange) {
         m_puffer.open(QIODevice::WriteOnly);
         m_pdf = std::make_unique<QPdfWriter>(&m_puffer);
-        m_pdf->setResolution(m_drucker->resolution());
-        m_pdf->setPageLayout(m_drucker->pageLayout());
-        m_pdf->setTitle(m_drucker->docName());
-        m_pdf->setCreator(m_drucker->creator());
+        m_pdf->setResolution(m_wahl.aufloesung());
+        m_pdf->setPageLayout(m_wahl.seite);
+        m_pdf->setTitle(m_titel);
+        m_pdf->setCreator(QStringLiteral("Pfiffwerk"));
         m_geraet = m_pdf.get();
+    } else {
+        m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_drucker->setPrinterName(m_wahl.warteschlange);
+        m_drucker->setFullPage(false);
+        m_drucker->setPageLayout(m_wahl.seite);
+        m_drucker->setColorMode(m_wahl.farbe);
+        if (m_wahl.beidseitig) m_drucker->setDuplex(*m_wahl.beidseitig);
+        m_drucker->setDocName(m_titel);
+        m_drucker->setCreator(QStringLiteral("Pfiffwerk"));
+        m_geraet = m_drucker.get();
     }
     m_pxProMm = m_geraet->logicalDpiX() / 25.4;
 }
@@ -60,11 +67,11 @@ FEHLER::Fehler Druckflaeche::beenden()
         if (!fertig || m_puffer.data().isEmpty()) return nichtAngenommen();
         // The file is replaced only once the whole page is on disk; the cause of a failure
         // (a full disk above all) is the system's.
-        if (const FEHLER::Fehler f = DATEI::GanzSchreiben(m_drucker->outputFileName(), m_puffer.data()))
-            return {f.nummer, f.text + QStringLiteral(": ") + QDir::toNativeSeparators(m_drucker->outputFileName())};
+        if (const FEHLER::Fehler f = DATEI::GanzSchreiben(m_wahl.pdfDatei, m_puffer.data()))
+            return {f.nummer, f.text + QStringLiteral(": ") + QDir::toNativeSeparators(m_wahl.pdfDatei)};
         return {};
     }
-    if (!fertig || m_drucker->printerState() == QPrinter::Error || m_drucker->printerState() == QPrinter::Aborted)
+    if (!fertig || !m_drucker || m_drucker->printerState() == QPrinter::Error || m_drucker->printerState() == QPrinter::Aborted)
         return nichtAngenommen();
     return antwort(DRUCKDIENST::LetzterAuftrag());
 }
@@ -72,34 +79,32 @@ FEHLER::Fehler Druckflaeche::beenden()
 FEHLER::Fehler Druckflaeche::uebergeben()
 {
     // The options Qt's own print engine sends with a job, in its order and with its values:
-    // the paper, copies, both sides, the orientation (the page is laid out in it already,
-    // and the engine's "landscape" arrives as "nolandscape"), then the set-up's options.
-    const QPageLayout seite = m_drucker->pageLayout();
+    // the paper, both sides, the orientation (the page is laid out in it already, and the
+    // engine's "landscape" arrives as "nolandscape"), then the set-up's options.
+    const QPageLayout& seite = m_wahl.seite;
     DRUCKDIENST::Auftrag a;
-    a.drucker = m_drucker->printerName();
-    a.titel = m_drucker->docName();
+    a.drucker = m_wahl.warteschlange;
+    a.titel = m_titel;
     const auto option = [&a](const QByteArray& name, const QByteArray& wert) { a.optionen.append({name, wert}); };
     option("media", seite.pageSize().key().toLocal8Bit());
-    if (m_drucker->copyCount() > 1) {
-        option("copies", QByteArray::number(m_drucker->copyCount()));
-        if (m_drucker->collateCopies()) option("Collate", "True");
-    }
     const bool hochkant = seite.orientation() == QPageLayout::Portrait;
-    switch (m_drucker->duplex()) {
-    case QPrinter::DuplexNone: option("sides", "one-sided"); break;
-    case QPrinter::DuplexAuto:
-        option("sides", hochkant ? "two-sided-long-edge" : "two-sided-short-edge");
-        break;
-    case QPrinter::DuplexLongSide: option("sides", "two-sided-long-edge"); break;
-    case QPrinter::DuplexShortSide: option("sides", "two-sided-short-edge"); break;
+    if (m_wahl.beidseitig) {
+        switch (*m_wahl.beidseitig) {
+        case QPrinter::DuplexNone: option("sides", "one-sided"); break;
+        case QPrinter::DuplexAuto:
+            option("sides", hochkant ? "two-sided-long-edge" : "two-sided-short-edge");
+            break;
+        case QPrinter::DuplexLongSide: option("sides", "two-sided-long-edge"); break;
+        case QPrinter::DuplexShortSide: option("sides", "two-sided-short-edge"); break;
+        }
     }
     if (!hochkant) option("landscape", "");
-    const QStringList optionen = Auftragsoptionen(*m_drucker);
+    const QStringList& optionen = m_wahl.optionen;
     for (qsizetype i = 0; i + 1 < optionen.size(); i += 2) option(optionen[i].toLocal8Bit(), optionen[i + 1].toLocal8Bit());
     a.dokument = m_puffer.data();
 
     DRUCKDIENST::Uebergabe uebergabe(std::move(a));
-    if (!AufDruckdienstWarten([&uebergabe] { return uebergabe.fertig(); }, m_drucker->printerName())) {
+    if (!AufDruckdienstWarten([&uebergabe] { return uebergabe.fertig(); }, m_wahl.warteschlange)) {
         switch (uebergabe.aufgeben()) {
         case DRUCKDIENST::Verbleib::Beendet: break;   // it ended after all: its answer holds
         case DRUCKDIENST::Verbleib::Nie: return antwort({DRUCKDIENST::Antwort::NichtErreichbar, {}, false});
@@ -111,7 +116,7 @@ FEHLER::Fehler Druckflaeche::uebergeben()
 
 FEHLER::Fehler Druckflaeche::antwort(const DRUCKDIENST::Ergebnis& e) const
 {
-    const QString name = m_drucker->printerName();
+    const QString& name = m_wahl.warteschlange;
     FEHLER::Fehler f;
     switch (e.antwort) {
     case DRUCKDIENST::Antwort::Angenommen: return {};
@@ -137,11 +142,11 @@ FEHLER::Fehler Druckflaeche::antwort(const DRUCKDIENST::Ergebnis& e) const
 
 FEHLER::Fehler Druckflaeche::nichtAngenommen() const
 {
-    if (m_pdf && !m_warteschlange)
+    if (m_wahl.datei())
         return {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA) + QStringLiteral(": ")
-                                      + QDir::toNativeSeparators(m_drucker->outputFileName())};
+                                      + QDir::toNativeSeparators(m_wahl.pdfDatei)};
     return {FEHLER::GeraetEA, QStringLiteral("Der Drucker \"%1\" hat den Druckauftrag nicht angenommen.")
-                                  .arg(m_drucker ? m_drucker->printerName() : QString())};
+                                  .arg(m_wahl.warteschlange)};
 }
 
 void Druckflaeche::schrift(const QString& name, double punkte, bool fett)

@@ -5,6 +5,7 @@
 // print position one line down after it is printed.
 #include "core/fehler.h"
 #include "platform/druckdienst.h"
+#include "printing/drucken.h"
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
@@ -20,12 +21,14 @@ namespace DRUCK {
 
 class Druckflaeche {
 public:
-    // A page for `drucker` as it is set up now (paper, orientation, margins, resolution).
-    // Where the printer writes a PDF file, the page is drawn into memory first: the file is
-    // then written whole or not at all, and a file of that name stays as it was when the
-    // write fails. A page for a printer of the print service is drawn into memory as well
-    // and handed to the service as a PDF document, without holding up the window.
-    explicit Druckflaeche(QPrinter* drucker);
+    // A page for the printer `wahl` (its paper, orientation, margins and resolution), for a
+    // job of the title `titel`. Where the printer writes a PDF file, the page is drawn into
+    // memory first: the file is then written whole or not at all, and a file of that name
+    // stays as it was when the write fails. A page for a queue of the print service is drawn
+    // into memory as well and handed to the service as a PDF document with the printer's
+    // options, without holding up the window. (Where the program cannot hand jobs over itself,
+    // Qt's print engine prints the page.)
+    Druckflaeche(const Druckwahl& wahl, const QString& titel);
     ~Druckflaeche();
     Druckflaeche(const Druckflaeche&) = delete;
     Druckflaeche& operator=(const Druckflaeche&) = delete;
@@ -67,7 +70,9 @@ private:
     QColor farbe(const QColor& c) const;   // as the page shows it
     QFont druckerSchrift() const;
 
-    QPrinter* m_drucker;
+    const Druckwahl m_wahl;
+    const QString m_titel;
+    std::unique_ptr<QPrinter> m_drucker; // Qt's print engine prints the page
     bool m_warteschlange = false;        // the page goes to the print service as a PDF document
     bool m_grau = false;                 // in shades of grey
     QBuffer m_puffer;                    // the PDF file's bytes, until they are written

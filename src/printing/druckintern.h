@@ -9,7 +9,6 @@
 #include <functional>
 
 class QPrintDialog;
-class QPrinter;
 class QWidget;
 
 namespace DRUCK {
@@ -17,11 +16,8 @@ namespace DRUCK {
 // The resolution of the program's own PDF printer, dots per inch: a printer's, so that pens
 // counted in printer dots come out as on paper.
 constexpr int PdfAufloesung = 600;
-
-// The job options of a queue that the printer set-up keeps with the printer, as pairs of a
-// print service option's name and its value.
-QStringList Auftragsoptionen(const QPrinter& p);
-void AuftragsoptionenSetzen(QPrinter& p, const QStringList& optionen);
+// The resolution of a page for a queue of the print service, as Qt's print engine draws it.
+constexpr int WarteschlangenAufloesung = 1200;
 
 // The printer set-up dialog as the program shows it: its title, and nothing of what the
 // prints ignore (selection, page range, copies).
@@ -91,5 +87,7 @@ DRUCKDIENST::Erreichbarkeit DruckdienstFragen();
 
 // The failure of a print on a queue whose print service does not answer.
 FEHLER::Fehler DruckerNichtErreichbar(const QString& name);
+// The failure of a print where the print service does not answer, before it named a queue.
+FEHLER::Fehler DruckdienstNichtErreichbar();
 
 } // namespace DRUCK

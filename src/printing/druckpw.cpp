@@ -242,9 +242,9 @@ void felder(Druckflaeche& f, QWidget* ed, const DruckLayout& l)
     f.stiftfarbe(schwarz);
 }
 
-void ausrichtungSetzen(QPrinter* p, int ausrichtung)
+void ausrichtungSetzen(Druckwahl& p, int ausrichtung)
 {
-    p->setPageOrientation(ausrichtung == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p.seite.setOrientation(ausrichtung == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 } // namespace
@@ -274,22 +274,19 @@ void Drucken_PWFormular(QWidget* ed)
                        QStringLiteral("Hole ich sofort nach !"));
         return;
     }
-    // A fresh printer for every print: nothing of a former, failed print is carried over.
+    // The printer for this print: nothing of a former, failed print is carried over.
     FEHLER::Fehler ohneDrucker;
-    const std::unique_ptr<QPrinter> auftrag = Drucker(&ohneDrucker);
-    QPrinter* drucker = auftrag.get();
+    std::optional<Druckwahl> drucker = Drucker(&ohneDrucker);
     if (!drucker) {
         Druckfehler(ohneDrucker.nummer, ohneDrucker.text);
         return;
     }
-    drucker->setDocName(Auftragstitel(QStringLiteral("Pfiffwerk-Formular")));
     auto& d = PW::druck();
     d.DruckAusrichtung = papier == QLatin1String("A5 quer") ? 1 : 2;
-    ausrichtungSetzen(drucker, d.DruckAusrichtung);
+    ausrichtungSetzen(*drucker, d.DruckAusrichtung);
 
     ablauf.fortschritt(QStringLiteral(" Ich drucke das Fragenformular ..."));
-    drucker->setFullPage(false);
-    HolDruckerRaender(drucker, d.DruckerRandLinks, d.DruckerRandOben, d.PapierBreite, d.PapierHoehe,
+    HolDruckerRaender(&*drucker, d.DruckerRandLinks, d.DruckerRandOben, d.PapierBreite, d.PapierHoehe,
                       d.DruckerRandRechts, d.DruckerRandUnten, 6);
     const long breite = d.PapierBreite - d.DruckerRandLinks - d.DruckerRandRechts;
     Sanduhr(false);
@@ -314,7 +311,7 @@ void Drucken_PWFormular(QWidget* ed)
     d.UmbruchBreite = l.UmbruchBreite;
     SHELL::FortschrittPlus(1);
 
-    Druckflaeche f(drucker);
+    Druckflaeche f(*drucker, Auftragstitel(QStringLiteral("Pfiffwerk-Formular")));
     if (const FEHLER::Fehler fehler = f.beginnen()) {
         ablauf.scheitern(fehler);
         return;
@@ -326,7 +323,7 @@ void Drucken_PWFormular(QWidget* ed)
         return;
     }
 
-    ausrichtungSetzen(drucker, d.DruckAusrichtung);
+    ausrichtungSetzen(*drucker, d.DruckAusrichtung);
     SHELL::FortschrittPlus(1);
     ablauf.fortschrittEnde();
 }

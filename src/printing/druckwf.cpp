@@ -65,16 +65,14 @@ void Drucken_WFFormular(QWidget* ed)
     if (!ablauf.frei() || !ed) return;
     auto& d = PW::druck();
 
-    // A fresh printer for every print: nothing of a former, failed print is carried over.
+    // The printer for this print: nothing of a former, failed print is carried over.
     FEHLER::Fehler ohneDrucker;
-    const std::unique_ptr<QPrinter> auftrag = Drucker(&ohneDrucker);
-    QPrinter* drucker = auftrag.get();
+    std::optional<Druckwahl> drucker = Drucker(&ohneDrucker);
     if (!drucker) {
         Druckfehler(ohneDrucker.nummer, ohneDrucker.text);
         return;
     }
-    drucker->setDocName(Auftragstitel(QStringLiteral("Testformular")));
-    drucker->setPageOrientation(QPageLayout::Portrait);
+    drucker->seite.setOrientation(QPageLayout::Portrait);
     d.DruckAusrichtung = 1;
 
     const Testblatt b = lesen(ed);
@@ -100,8 +98,7 @@ void Drucken_WFFormular(QWidget* ed)
 
     ablauf.fortschritt(QStringLiteral(" Ich drucke das Fragenformular ..."));
     SHELL::FortschrittPlus(1);
-    drucker->setFullPage(false);
-    HolDruckerRaender(drucker, d.DruckerRandLinks, d.DruckerRandOben, d.PapierBreite, d.PapierHoehe,
+    HolDruckerRaender(&*drucker, d.DruckerRandLinks, d.DruckerRandOben, d.PapierBreite, d.PapierHoehe,
                       d.DruckerRandRechts, d.DruckerRandUnten, 6);
 
     // n counts the questions; the rows run through the last filled one, so that a question
@@ -137,7 +134,7 @@ void Drucken_WFFormular(QWidget* ed)
                          + QString::number(d.DruckerRandOben) + mm + QStringLiteral("\r\nUnterer Rand: ")
                          + QString::number(d.DruckerRandUnten) + mm);
 
-    Druckflaeche f(drucker);
+    Druckflaeche f(*drucker, Auftragstitel(QStringLiteral("Testformular")));
     if (const FEHLER::Fehler fehler = f.beginnen()) {
         ablauf.scheitern(fehler);
         return;
@@ -258,7 +255,7 @@ void Drucken_WFFormular(QWidget* ed)
         ablauf.scheitern(fehler);
         return;
     }
-    drucker->setPageOrientation(QPageLayout::Portrait);
+    drucker->seite.setOrientation(QPageLayout::Portrait);
     ablauf.fortschrittEnde();
 }
 

@@ -560,8 +560,8 @@ private slots:
             DIALOG::antworte(Ja);   // Escape asks before the presets are dropped
             editor->findChild<QAction*>(QStringLiteral("mVorgaben"))->trigger();
         } else {
+            // No print service runs here and no queue is chosen: the set-up opens at once.
             DIALOG::echtZeigen(DIALOG::Art::Sonstig);
-            DIALOG::antworteAuf(DIALOG::Art::System, OK);   // no print service here
             QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
         }
         QCOMPARE(modal.klasse, fenster.toLatin1());

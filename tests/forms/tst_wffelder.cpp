@@ -243,7 +243,7 @@ private slots:
         QVERIFY(geschrieben.readAll().startsWith("\"Pfiffwerk\"\r\n\"Test\"\r\n"));
 
         // Without a printer the test print says so (a quiz print would find no quiz editor).
-        DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        DRUCK::setzeDruckerQuelle([] { return std::nullopt; });
         DIALOG::leeren();
         DIALOG::antworte(OK);
         DIALOG::antworte(OK);

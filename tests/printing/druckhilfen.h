@@ -2,11 +2,11 @@
 // Test helpers for the prints: stand-ins for the two editor windows with the controls the
 // prints read, a PDF printer, and the words of a printed PDF with their positions in mm.
 #include "platform/steuerelemente.h"
+#include "printing/drucken.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWidget>
@@ -69,14 +69,12 @@ inline void setze(QWidget* ed, const QString& objekt, const QString& text)
 }
 
 // A printer that writes a PDF file, with the given paper and unprintable margins (mm).
-inline std::unique_ptr<QPrinter> pdfDrucker(const QString& datei, const QPageSize& papier = QPageSize(QPageSize::A4),
-                                            const QMarginsF& raender = QMarginsF(4, 5, 6, 7))
+inline DRUCK::Druckwahl pdfDrucker(const QString& datei, const QPageSize& papier = QPageSize(QPageSize::A4),
+                                   const QMarginsF& raender = QMarginsF(4, 5, 6, 7))
 {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(datei);
-    p->setResolution(600);
-    p->setPageLayout(QPageLayout(papier, QPageLayout::Portrait, raender, QPageLayout::Millimeter));
+    DRUCK::Druckwahl p;
+    p.pdfDatei = datei;
+    p.seite = QPageLayout(papier, QPageLayout::Portrait, raender, QPageLayout::Millimeter);
     return p;
 }
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <optional>
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
@@ -217,14 +218,31 @@ public:
                                                  QStringLiteral("raw")})
             && befehl(QStringLiteral("cupsaccept"), {name});
     }
+    // Where a driver file lets the printer print on a sheet: the margins in points (left,
+    // top, right, bottom), as the driver files of office printers give them.
+    struct Treiberraender {
+        double links, oben, rechts, unten;
+    };
     // A further queue with a driver file of its own, as a desktop's printers have: its paper
     // is A4 unless chosen otherwise, A5 can be chosen, and its colour ("Farbe": "Farbe" by
     // default, or "Graustufen") sits on the driver's own page of options. The driver takes
-    // the PDF as it is, so that its device writes the job's file unchanged.
-    bool treiberWarteschlange(const QString& name)
+    // the PDF as it is, so that its device writes the job's file unchanged. `a4` and `a5` are
+    // the margins on either paper.
+    bool treiberWarteschlange(const QString& name, Treiberraender a4 = {12, 12, 12, 12},
+                              std::optional<Treiberraender> a5 = std::nullopt)
     {
         QFile::remove(ausgabe(name));
         QFile::remove(optionen(name));
+        // The printable area as the driver file gives it: lower left and upper right corner,
+        // from the sheet's lower left corner.
+        const auto bereich = [](double breite, double hoehe, const Treiberraender& r) {
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(r.links, 0, 'g', 8)
+                .arg(r.unten, 0, 'g', 8)
+                .arg(breite - r.rechts, 0, 'g', 8)
+                .arg(hoehe - r.oben, 0, 'g', 8)
+                .toLatin1();
+        };
         const QString treiber = pfad(name + QStringLiteral(".ppd"));
         TESTHILFEN::schreibe(treiber, "*PPD-Adobe: \"4.3\"\n"
                                       "*FormatVersion: \"4.3\"\n"
@@ -260,8 +278,8 @@ public:
                                       "*PageRegion A5/A5: \"<</PageSize[420 595]>>setpagedevice\"\n"
                                       "*CloseUI: *PageRegion\n"
                                       "*DefaultImageableArea: A4\n"
-                                      "*ImageableArea A4/A4: \"12 12 583 830\"\n"
-                                      "*ImageableArea A5/A5: \"12 12 408 583\"\n"
+                                      "*ImageableArea A4/A4: \"" + bereich(595, 842, a4) + "\"\n"
+                                      "*ImageableArea A5/A5: \"" + bereich(420, 595, a5.value_or(a4)) + "\"\n"
                                       "*DefaultPaperDimension: A4\n"
                                       "*PaperDimension A4/A4: \"595 842\"\n"
                                       "*PaperDimension A5/A5: \"420 595\"\n"

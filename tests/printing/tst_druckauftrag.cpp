@@ -8,6 +8,7 @@
 #include "platform/oberflaeche.h"
 #include "printing/drucken.h"
 #include "printing/druckflaeche.h"
+#include "printing/einrichtungsdialog.h"
 #include "shell/dialogschicht.h"
 #include "testhilfen.h"
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QFile>
@@ -75,7 +77,8 @@ void eigenschaften(QPrintDialog* d, const std::function<void(QDialog*)>& bediene
     TESTHILFEN::ModalesFenster fenster([bedienen](QWidget* w) { bedienen(static_cast<QDialog*>(w)); },
                                        [d](QWidget* w) { return w->parent() == d && qobject_cast<QDialog*>(w); });
     QTest::mouseClick(knopf, Qt::LeftButton);
-    QVERIFY2(!fenster.klasse.isEmpty(), "the printer properties did not open");
+    // The page opens once the print service answered what it will ask.
+    QTRY_VERIFY2_WITH_TIMEOUT(!fenster.klasse.isEmpty(), "the printer properties did not open", 60000);
 }
 
 QComboBox* druckerliste(QPrintDialog* d) { return d->findChild<QComboBox*>(QStringLiteral("printers")); }
@@ -151,10 +154,12 @@ class TestDruckauftrag : public QObject {
     }
 
     // What a quiz print on the queue chosen in the set-up, `warteschlange`, brought there: the
-    // paper of the page (short side first) and the job's options; nothing when no job came.
+    // paper of the page (short side first), the job's options and the page as printed;
+    // nothing when no job came.
     struct Ankunft {
         QPair<int, int> papier;
         QStringList optionen;
+        Seite seite;
     };
     Ankunft gedruckt(const QString& warteschlange)
     {
@@ -166,7 +171,8 @@ class TestDruckauftrag : public QObject {
             || !QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(warteschlange)); }, 60000))
             return {};
         return {papier(m_server.ausgabe(warteschlange)),
-                QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(warteschlange))).split(QLatin1Char(' '))};
+                QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(warteschlange))).split(QLatin1Char(' ')),
+                lesePdf(m_server.ausgabe(warteschlange))};
     }
 
 private slots:
@@ -179,6 +185,8 @@ private slots:
     }
     void init()
     {
+        // Every control of Qt's printer set-up the program works with is there.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^") + QLatin1String(DRUCK::kFehltWarnung)));
         PW::resetAll();
         DIALOG::leeren();
         QFile::remove(m_server.ausgabe());
@@ -188,7 +196,7 @@ private slots:
     }
     void cleanup()
     {
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QCOMPARE(DIALOG::offeneAntworten(), 0);
         QCOMPARE(PW::shell().FortschrittAktiv, 0);
         QVERIFY(!QApplication::overrideCursor());
@@ -288,15 +296,52 @@ private slots:
 
     // A queue with a driver file, whose paper is A4 unless chosen otherwise: A5, landscape, a
     // job option and the driver's grey scale chosen on its properties are kept by an OK
-    // without a change, twice, and reach the print; opened again, the properties show all of
-    // it, after a cancel there as well, and their OK without a change keeps it again.
+    // without a change, twice, and reach the print, on the paper and with the margins the
+    // page showed; opened again, the properties show all of it, after a cancel there as well,
+    // and their OK without a change keeps it again. Whatever margins the driver file gives the
+    // printer: office printers' driver files give 5 mm (14.17 pt) or thereabouts, some a
+    // wider edge at one side, some other margins on A5 than on A4.
+    void einrichtungMitTreiberBleibt_data()
+    {
+        using R = Druckserver::Treiberraender;
+        QTest::addColumn<R>("a4");
+        QTest::addColumn<R>("a5");
+        QTest::newRow("0 pt") << R{0, 0, 0, 0} << R{0, 0, 0, 0};
+        QTest::newRow("12 pt") << R{12, 12, 12, 12} << R{12, 12, 12, 12};
+        QTest::newRow("14 pt") << R{14, 14, 14, 14} << R{14, 14, 14, 14};
+        QTest::newRow("14.17 pt") << R{14.17, 14.17, 14.17, 14.17} << R{14.17, 14.17, 14.17, 14.17};
+        QTest::newRow("18/18/18/36 pt") << R{18, 18, 18, 36} << R{18, 18, 18, 36};
+        QTest::newRow("A5 mit eigenen Rändern") << R{14.17, 14.17, 14.17, 14.17} << R{8.5, 11.34, 22.68, 28.35};
+    }
     void einrichtungMitTreiberBleibt()
     {
+        QFETCH(Druckserver::Treiberraender, a4);
+        QFETCH(Druckserver::Treiberraender, a5);
         m_server.bereit();
-        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        QVERIFY(m_server.treiberWarteschlange(kZweite, a4, a5));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
         const QString abrechnung = QStringLiteral("Gruppe7");
-        const QPair<int, int> a5(148, 210);
+
+        // Where the same form lies on an A5 sheet printed without margins, for comparison.
+        QTemporaryDir ordner;
+        const QString vergleich = ordner.filePath(QStringLiteral("vergleich.pdf"));
+        DRUCK::EinrichtungUebernehmen(pdfDrucker(vergleich, QPageSize(QPageSize::A5), QMarginsF()));
+        DIALOG::leeren();
+        druckeQuiz(1);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
+        const Wort titel = lesePdf(vergleich).erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY(titel.x0 > 0);
+
+        // The margins the page shows for A5 across, in mm.
+        const auto raender = [](QDialog* s) {
+            const auto* einheit = s->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+            const auto wert = [s](const char* name) { return s->findChild<QDoubleSpinBox*>(QLatin1String(name))->value(); };
+            return QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                               QMarginsF(wert("leftMargin"), wert("topMargin"), wert("rightMargin"), wert("bottomMargin")),
+                               einheit->currentData().value<QPageLayout::Unit>())
+                .margins(QPageLayout::Millimeter);
+        };
+        QMarginsF gezeigt(-1, -1, -1, -1);
         einrichten([&](QPrintDialog* d) {
             QTest::keyClick(druckerliste(d), Qt::Key_Down);
             QCOMPARE(druckerliste(d)->currentText(), kZweite);
@@ -321,6 +366,7 @@ private slots:
                 QCOMPARE(farbe->currentText(), QStringLiteral("Farbe"));
                 QTest::keyClicks(farbe, QStringLiteral("Graustufen"));
                 QCOMPARE(farbe->currentText(), QStringLiteral("Graustufen"));
+                gezeigt = raender(s);
                 klickeKnopf(s, QDialogButtonBox::Ok);
             });
             klickeKnopf(d, QDialogButtonBox::Ok);
@@ -329,13 +375,28 @@ private slots:
         const auto wieGewaehlt = [&](const Ankunft& a) {
             const auto drucker = DRUCK::Drucker();
             QVERIFY(drucker);
-            QCOMPARE(drucker->colorMode(), QPrinter::GrayScale);
-            QCOMPARE(a.papier, a5);
+            QCOMPARE(drucker->farbe, QPrinter::GrayScale);
             const QString optionen = a.optionen.join(QLatin1Char(' '));
             QVERIFY2(a.optionen.contains(QStringLiteral("job-billing=") + abrechnung), qPrintable(optionen));
             QVERIFY2(a.optionen.contains(QStringLiteral("ColorModel=Gray")), qPrintable(optionen));
             QVERIFY2(a.optionen.contains(QStringLiteral("media=A5")), qPrintable(optionen));
             QVERIFY2(!a.optionen.contains(QStringLiteral("PageSize=A4")), qPrintable(optionen));
+            // An A5 sheet across (the quiz print turns it so), the form where it lies on any
+            // sheet of that size: the page was drawn within the margins it was measured with
+            // (in whole millimetres, so up to half a millimetre off).
+            QVERIFY2(std::abs(a.seite.breite - 210) < 0.5 && std::abs(a.seite.hoehe - 148) < 0.5,
+                     qPrintable(QStringLiteral("%1 x %2").arg(a.seite.breite).arg(a.seite.hoehe)));
+            const Wort w = a.seite.erstes(QStringLiteral("PFIFFWERK!"));
+            QVERIFY2(std::abs(w.x0 - titel.x0) < 0.6 && std::abs(w.y0 - titel.y0) < 0.6,
+                     qPrintable(QStringLiteral("%1 %2, not %3 %4").arg(w.x0).arg(w.y0).arg(titel.x0).arg(titel.y0)));
+            // The margins the print measured are those the page showed, each to the millimetre.
+            const auto& m = PW::druck();
+            const QList<double> gemessen{double(m.DruckerRandLinks), double(m.DruckerRandOben), double(m.DruckerRandRechts),
+                                         double(m.DruckerRandUnten)};
+            const QList<double> soll{gezeigt.left(), gezeigt.top(), gezeigt.right(), gezeigt.bottom()};
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(std::abs(gemessen[i] - soll[i]) < 1,
+                         qPrintable(QStringLiteral("margin %1: %2 mm, the page showed %3 mm").arg(i).arg(gemessen[i]).arg(soll[i])));
         };
         // Opened again and left with OK at once, twice.
         for (int mal = 0; mal < 2; ++mal) {
@@ -359,6 +420,11 @@ private slots:
                     QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
                     auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
                     QVERIFY(quer && quer->isChecked());
+                    const QMarginsF r = raender(s);
+                    QVERIFY2(std::abs(r.left() - gezeigt.left()) < 0.01 && std::abs(r.top() - gezeigt.top()) < 0.01
+                                 && std::abs(r.right() - gezeigt.right()) < 0.01
+                                 && std::abs(r.bottom() - gezeigt.bottom()) < 0.01,
+                             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
                     auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
                     QVERIFY(text);
                     QCOMPARE(text->text(), abrechnung);
@@ -426,7 +492,7 @@ private slots:
         QVERIFY2(!a.optionen.contains(QStringLiteral("ColorModel=Gray")), qPrintable(optionen));
         const auto drucker = DRUCK::Drucker();
         QVERIFY(drucker);
-        QCOMPARE(drucker->colorMode(), QPrinter::Color);
+        QCOMPARE(drucker->farbe, QPrinter::Color);
     }
 
     // An instance of a queue that the user's own printer settings define (lpoptions in the
@@ -455,7 +521,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         const auto drucker = DRUCK::Drucker();
         QVERIFY(drucker);
-        QCOMPARE(drucker->printerName(), instanz);
+        QCOMPARE(drucker->warteschlange, instanz);
 
         const int vorher = m_server.auftraege();
         const Ankunft a = gedruckt(buero);
@@ -495,11 +561,9 @@ private slots:
         QFETCH(QStringList, meldungen);
         m_server.bereit();
         auto wahl = DRUCK::Drucker();
-        QVERIFY(wahl && wahl->outputFormat() == QPrinter::NativeFormat);
-        QCOMPARE(wahl->printerName(), kWarteschlange);
-        // As the set-up keeps a queue's job options, under the key Qt's print dialog uses.
-        wahl->printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
-                                         QStringList{QStringLiteral("pw-runde"), QStringLiteral("Runde7")});
+        QVERIFY(wahl && !wahl->datei());
+        QCOMPARE(wahl->warteschlange, kWarteschlange);
+        wahl->optionen = QStringList{QStringLiteral("pw-runde"), QStringLiteral("Runde7")};
         DRUCK::EinrichtungUebernehmen(std::move(wahl));
         QVERIFY(m_server.befehl(QStringLiteral("cupsdisable"), {kWarteschlange}));
         auto wieder = qScopeGuard([this] { m_server.befehl(QStringLiteral("cupsenable"), {kWarteschlange}); });
@@ -600,7 +664,7 @@ private slots:
         QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Andere")}));
         QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-x"), kWarteschlange}));
         druckeQuiz(2);
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         const bool zurueck = m_server.warteschlange();
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), gibtEsNichtMehr(kWarteschlange)}));
         QCOMPARE(m_server.auftraege(QStringLiteral("Andere")), 0);
@@ -615,12 +679,12 @@ private slots:
     {
         m_server.bereit();
         const auto drucker = DRUCK::Drucker();
-        QVERIFY(drucker && drucker->outputFormat() == QPrinter::NativeFormat);
-        QCOMPARE(drucker->printerName(), kWarteschlange);
+        QVERIFY(drucker && !drucker->datei());
+        QCOMPARE(drucker->warteschlange, kWarteschlange);
         auto wahl = DRUCK::Drucker();
         m_server.anhalten();
 
-        DRUCK::Druckflaeche f(drucker.get());
+        DRUCK::Druckflaeche f(*drucker, QStringLiteral("Runde 7"));
         QVERIFY(!f.beginnen());
         f.drucke(QStringLiteral("PFIFFWERK!"));
         const FEHLER::Fehler fehler = f.beenden();
@@ -629,7 +693,7 @@ private slots:
 
         DRUCK::EinrichtungUebernehmen(std::move(wahl));
         druckeQuiz(2);
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), QStringLiteral("Der Drucker \"PWTest\" ist nicht erreichbar.")}));
         QVERIFY(!QFile::exists(m_server.ausgabe()));
     }
@@ -647,8 +711,8 @@ private slots:
         QFETCH(bool, grau);
         m_server.bereit();
         auto wahl = DRUCK::Drucker();
-        QVERIFY(wahl && wahl->outputFormat() == QPrinter::NativeFormat);
-        wahl->setColorMode(grau ? QPrinter::GrayScale : QPrinter::Color);
+        QVERIFY(wahl && !wahl->datei());
+        wahl->farbe = grau ? QPrinter::GrayScale : QPrinter::Color;
         DRUCK::EinrichtungUebernehmen(std::move(wahl));
         PW::einst().DruckJoker = 1;
         PW::einst().Rahmenfarbe = 1;

@@ -6,6 +6,7 @@
 #include "platform/oberflaeche.h"
 #include "printing/drucken.h"
 #include "printing/druckintern.h"
+#include "printing/einrichtungsdialog.h"
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QApplication>
@@ -96,7 +97,7 @@ bool gleich(const QColor& a, const QColor& b)
 class TestDrucken : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
-    std::unique_ptr<QPrinter> m_drucker;
+    DRUCK::Druckwahl m_drucker;
     QString m_pdf;
 
     void druckerAufPdf(const QPageSize& papier = QPageSize(QPageSize::A4), const QMarginsF& raender = QMarginsF(4, 5, 6, 7))
@@ -109,8 +110,7 @@ class TestDrucken : public QObject {
         m_pdf = ordner.filePath(name + QStringLiteral(".pdf"));
         QFile::remove(m_pdf);
         m_drucker = pdfDrucker(m_pdf, papier, raender);
-        QPrinter* p = m_drucker.get();
-        DRUCK::setzeDruckerQuelle([p] { return p; });
+        DRUCK::setzeDruckerQuelle([this] { return m_drucker; });
     }
 
     // The test print as a user who wants it all answers it: OK to the confirmation and to
@@ -450,7 +450,7 @@ private slots:
         QFETCH(bool, drucker);
         QFETCH(PW::Antwortcode, antwort);
         QFETCH(QStringList, erwartet);
-        if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        if (!drucker) DRUCK::setzeDruckerQuelle([] { return std::nullopt; });
         auto ed = quizEditor();
         fuelleQuiz(ed.get());
         PW::einst().Papierformat = papier;
@@ -689,7 +689,7 @@ private slots:
         QFETCH(bool, drucker);
         QFETCH(Antworten, antworten);
         QFETCH(QStringList, erwartet);
-        if (!drucker) DRUCK::setzeDruckerQuelle([] { return nullptr; });
+        if (!drucker) DRUCK::setzeDruckerQuelle([] { return std::nullopt; });
         auto ed = testEditor();
         fuelleTest(ed.get(), 4);
         setze(ed.get(), QStringLiteral("pnlFach"), fach);
@@ -726,7 +726,7 @@ private slots:
         TESTHILFEN::schreibe(voll, "der Ausdruck von gestern");
         platte.fuellen();
         // The set-up's choice, on which the user then picks another file.
-        m_drucker->setOutputFileName(voll);
+        m_drucker.pdfDatei = voll;
 
         frmMDI mdi;
         mdi.show();
@@ -784,7 +784,7 @@ private slots:
         QCOMPARE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("Formular.pdf"), QStringLiteral("FUELLUNG")}));
 
-        m_drucker->setOutputFileName(m_pdf);
+        m_drucker.pdfDatei = m_pdf;
         DIALOG::leeren();
         drucken(0);
         QCOMPARE(DIALOG::gezeigt().size(), quiz ? 1 : 3);
@@ -811,9 +811,9 @@ private slots:
         QFETCH(bool, quer);
         QFETCH(QList<long>, erwartet);
         druckerAufPdf(QPageSize(QPageSize::A4), raender);
-        if (quer) m_drucker->setPageOrientation(QPageLayout::Landscape);
+        if (quer) m_drucker.seite.setOrientation(QPageLayout::Landscape);
         long l = -1, o = -1, b = -1, h = -1, r = -1, u = -1;
-        QVERIFY(DRUCK::HolDruckerRaender(m_drucker.get(), l, o, b, h, r, u, 6));
+        QVERIFY(DRUCK::HolDruckerRaender(&m_drucker, l, o, b, h, r, u, 6));
         QCOMPARE((QList<long>{b, h, l, o, r, u}), erwartet);
         QVERIFY(!DRUCK::HolDruckerRaender(nullptr, l, o, b, h, r, u, 6));
     }
@@ -863,18 +863,14 @@ private slots:
     // counted in printer dots look as on paper.
     void frischerDruckerMitDerWahl()
     {
-        auto wahl = pdfDrucker(m_dir.filePath(QStringLiteral("wahl.pdf")), QPageSize(QPageSize::A5), QMarginsF(3, 4, 5, 6));
-        wahl->setResolution(72);
+        const auto wahl = pdfDrucker(m_dir.filePath(QStringLiteral("wahl.pdf")), QPageSize(QPageSize::A5), QMarginsF(3, 4, 5, 6));
         DRUCK::setzeDruckerQuelle({});
-        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        DRUCK::EinrichtungUebernehmen(wahl);
         const auto p = DRUCK::Drucker();
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QVERIFY(p);
-        QCOMPARE(p->outputFormat(), QPrinter::PdfFormat);
-        QCOMPARE(p->outputFileName(), m_dir.filePath(QStringLiteral("wahl.pdf")));
-        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
-        QCOMPARE(p->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(3, 4, 5, 6));
-        QCOMPARE(p->resolution(), 600);
+        QCOMPARE(*p, wahl);
+        QCOMPARE(p->aufloesung(), 600);
     }
 
     // The set-up dialog speaks German and offers nothing the prints ignore.
@@ -906,6 +902,28 @@ private slots:
                                      "Print range", "Copies:", "Collate", "Reverse", "Pages from"})
             QVERIFY2(!sichtbar.contains(QLatin1String(englisch)), englisch);
         d.reject();
+    }
+
+    // A control of Qt's set-up dialog that the program works with and does not find (Qt
+    // named it otherwise) is told, naming it, instead of passing unseen.
+    void einrichtungSagtFehlendesSteuerelement_data()
+    {
+        QTest::addColumn<QString>("steuer");
+        QTest::newRow("Ausgabedatei") << QStringLiteral("filename");
+        QTest::newRow("Reiter") << QStringLiteral("tabs");
+        QTest::newRow("Kopien") << QStringLiteral("copies");
+    }
+    void einrichtungSagtFehlendesSteuerelement()
+    {
+        QFETCH(QString, steuer);
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p);
+        QWidget* w = d.findChild<QWidget*>(steuer);
+        QVERIFY(w);
+        w->setObjectName(steuer + QStringLiteral("2"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^") + QLatin1String(DRUCK::kFehltWarnung)
+                                                              + QStringLiteral(".*\"%1\"").arg(steuer)));
+        DRUCK::EinrichtungVorbereiten(d);
     }
 
 #ifdef Q_OS_LINUX
@@ -976,11 +994,11 @@ private slots:
         DIALOG::antworte(Abbrechen);
         DRUCK::Drucker_Einrichten();
         const auto p = DRUCK::Drucker();
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("Drucker einrichten"));
-        QVERIFY(p && p->outputFileName() == m_pdf);
-        QVERIFY(p->pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+        QVERIFY(p && p->pdfDatei == m_pdf);
+        QVERIFY(p->seite.pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
     }
 };
 

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -57,6 +58,15 @@ namespace {
 QString nichtErreichbar(const QString& warteschlange)
 {
     return QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(warteschlange);
+}
+
+// A queue as the printer set-up keeps it, on A4.
+DRUCK::Druckwahl gewaehlt(const QString& warteschlange)
+{
+    DRUCK::Druckwahl w;
+    w.warteschlange = warteschlange;
+    w.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    return w;
 }
 
 const QString kKeinDrucker =
@@ -103,12 +113,14 @@ private:
 
 // Lets a stopped server go on after a while at the latest, from a thread of its own: a
 // window that froze while it was stopped comes back, and the test fails on what it shows.
+// (Or does what else `wecken` says: lets the go-between's held requests go.)
 class Wecker {
 public:
-    Wecker(Druckserver& server, std::chrono::seconds nach)
-        : m_faden([this, &server, nach] {
+    Wecker(Druckserver& server, std::chrono::seconds nach) : Wecker([&server] { server.fortsetzen(); }, nach) {}
+    Wecker(std::function<void()> wecken, std::chrono::seconds nach)
+        : m_faden([this, wecken = std::move(wecken), nach] {
               std::unique_lock<std::mutex> l(m_sperre);
-              if (!m_bedingung.wait_for(l, nach, [this] { return m_aus; })) server.fortsetzen();
+              if (!m_bedingung.wait_for(l, nach, [this] { return m_aus; })) wecken();
           })
     {
     }
@@ -295,7 +307,7 @@ private slots:
         m_server.vermittler().zuruecksetzen();
         DIALOG::beimZeigen({});
         DRUCKDIENST::setzeAntwortfrist(0);
-        DRUCK::EinrichtungUebernehmen(nullptr);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
         QCOMPARE(DIALOG::offeneAntworten(), 0);
         QCOMPARE(PW::shell().FortschrittAktiv, 0);
         QVERIFY(!QApplication::overrideCursor());
@@ -579,7 +591,7 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Quizformular, gewählte Warteschlange") << true << true << nichtErreichbar(kWarteschlange);
         QTest::newRow("Testformular, gewählte Warteschlange") << true << false << nichtErreichbar(kWarteschlange);
-        QTest::newRow("Quizformular, ohne Wahl") << false << true << kKeinDrucker;
+        QTest::newRow("Quizformular, ohne Wahl") << false << true << QStringLiteral("Der Druckdienst ist nicht erreichbar.");
     }
     void stillstandVorDemDruck()
     {
@@ -636,12 +648,7 @@ private slots:
         m_server.bereit();
         QVERIFY(m_server.weitereWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
-        {
-            auto zweite = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            zweite->setPrinterName(kZweite);
-            QCOMPARE(zweite->printerName(), kZweite);
-            DRUCK::EinrichtungUebernehmen(std::move(zweite));
-        }
+        DRUCK::EinrichtungUebernehmen(gewaehlt(kZweite));
         DRUCKDIENST::setzeAntwortfrist(3000);
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("Runde 7.pdf"));
@@ -698,6 +705,155 @@ private slots:
         }
     }
 
+    // The print service answers the program's first question, then holds its lists of
+    // printers and what it says of a printer, as a server does that hangs on them. The print
+    // button brings the print's question or a message within the service's (here shortened)
+    // time, the window answering meanwhile; where the print needs no list, it prints.
+    void listenHaengenBeimDruck_data()
+    {
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<QList<int>>("gehalten");
+        QTest::addColumn<QString>("meldung");   // empty: the print goes through
+        const QList<int> beide{VERMITTLER::OP::CupsGetPrinters, VERMITTLER::OP::GetPrinterAttributes};
+        QTest::newRow("ohne Wahl") << false << beide << QStringLiteral("Der Druckdienst ist nicht erreichbar.");
+        QTest::newRow("gewählte Warteschlange") << true << beide << nichtErreichbar(kWarteschlange);
+        QTest::newRow("nur die Liste hängt") << false << QList<int>{VERMITTLER::OP::CupsGetPrinters} << QString();
+    }
+    void listenHaengenBeimDruck()
+    {
+        QFETCH(bool, gewaehlt);
+        QFETCH(QList<int>, gehalten);
+        QFETCH(QString, meldung);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        if (gewaehlt) DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        Lebenszeichen zeichen;
+        QElapsedTimer uhr;
+        qint64 gezeigt = -1;
+        int runden = -1;
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt&) {
+            if (gezeigt >= 0) return;
+            gezeigt = uhr.elapsed();
+            runden = zeichen.runden;
+        });
+        for (const int operation : gehalten) m_server.vermittler().eingreifen(operation, VERMITTLER::Eingriff::Halten);
+        {
+            const Wecker wecker([this] { m_server.vermittler().freigeben(); }, std::chrono::seconds(40));
+            uhr.start();
+            druckeQuiz(meldung.isEmpty() ? 1 : 2);
+        }
+        m_server.vermittler().zuruecksetzen();
+        QVERIFY2(gezeigt >= 0 && gezeigt < DRUCKDIENST::Antwortfrist() + 10000, qPrintable(QString::number(gezeigt)));
+        if (meldung.isEmpty()) {
+            QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+            QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_server.ausgabe()); }, 60000));
+            return;
+        }
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), meldung}));
+        // A 50 ms timer ran some 60 rounds in the three seconds; a loaded machine runs fewer.
+        QVERIFY2(runden >= 10, qPrintable(QString::number(runden)));
+    }
+
+    // The set-up is open when the print service starts to hold its lists of printers and what
+    // it says of a printer. "Eigenschaften" tells within the service's time that the printer
+    // does not answer, the window answering meanwhile, and opens no page that would wait for
+    // the service; the set-up's OK then ends at once.
+    void listenHaengenBeiEigenschaften()
+    {
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        Lebenszeichen zeichen;
+        QElapsedTimer uhr;
+        qint64 geklickt = -1, gemeldet = -1, geschlossen = -1;
+        int rundenGeklickt = -1, rundenGemeldet = -1;
+        bool seiteOffen = false;
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
+            if (g.art != DIALOG::Art::System || gemeldet >= 0) return;
+            gemeldet = uhr.elapsed();
+            rundenGemeldet = zeichen.runden;
+        });
+        {
+            const Wecker wecker([this] { m_server.vermittler().freigeben(); }, std::chrono::seconds(40));
+            TESTHILFEN::ModalesFenster meldung([](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter")); },
+                                               [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
+            TESTHILFEN::ModalesFenster einrichtung(
+                [&](QWidget* w) {
+                    auto* d = static_cast<QPrintDialog*>(w);
+                    QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("printers"))->currentText(), kWarteschlange);
+                    m_server.vermittler().eingreifen(VERMITTLER::OP::CupsGetPrinters, VERMITTLER::Eingriff::Halten);
+                    m_server.vermittler().eingreifen(VERMITTLER::OP::GetPrinterAttributes, VERMITTLER::Eingriff::Halten);
+                    TESTHILFEN::ModalesFenster seite(
+                        [&](QWidget* s) {
+                            seiteOffen = true;
+                            static_cast<QDialog*>(s)->reject();
+                        },
+                        [](QWidget* s) { return qstrcmp(s->metaObject()->className(), "QPrintPropertiesDialog") == 0; });
+                    geklickt = uhr.elapsed();
+                    rundenGeklickt = zeichen.runden;
+                    QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("properties")), Qt::LeftButton);
+                    QTRY_VERIFY_WITH_TIMEOUT(gemeldet >= 0 || seiteOffen, 60000);
+                    QTest::qWait(200);   // a page that would open after the message
+                    klickeKnopf(d, QDialogButtonBox::Ok);
+                },
+                [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
+            DIALOG::testbetrieb(false);
+            uhr.start();
+            DRUCK::Drucker_Einrichten();
+            geschlossen = uhr.elapsed();
+            DIALOG::testbetrieb(true);
+            QCOMPARE(einrichtung.klasse, QByteArray("QPrintDialog"));
+        }
+        m_server.vermittler().zuruecksetzen();
+        QVERIFY(!seiteOffen);
+        QCOMPARE(texte(), (QStringList{QString(), nichtErreichbar(kWarteschlange)}));
+        const qint64 gewartet = gemeldet - geklickt;
+        QVERIFY2(gewartet < DRUCKDIENST::Antwortfrist() + 10000, qPrintable(QString::number(gewartet)));
+        QVERIFY2(rundenGemeldet - rundenGeklickt >= 10, qPrintable(QString::number(rundenGemeldet - rundenGeklickt)));
+        QVERIFY2(geschlossen - gemeldet < 10000, qPrintable(QString::number(geschlossen - gemeldet)));
+    }
+
+    // No queue chosen: where no print service runs at all, the set-up opens at once, without
+    // a word (a PDF file can be chosen there); a service that takes the connection and does
+    // not answer is told first.
+    void einrichtenOhneWahl_data()
+    {
+        QTest::addColumn<bool>("steht");   // stopped where it is; else not running
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("kein Dienst") << false << QStringList{QString()};
+        QTest::newRow("Dienst steht") << true << QStringList{QString(), QStringLiteral("Der Druckdienst ist nicht erreichbar.")};
+    }
+    void einrichtenOhneWahl()
+    {
+        QFETCH(bool, steht);
+        QFETCH(QStringList, texte);
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        if (steht) QVERIFY(m_server.stoppen());
+        else m_server.anhalten();
+        QElapsedTimer uhr;
+        qint64 offen = -1;
+        {
+            const Wecker wecker(m_server, std::chrono::seconds(60));
+            TESTHILFEN::ModalesFenster meldung([](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter")); },
+                                               [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
+            TESTHILFEN::ModalesFenster einrichtung(
+                [&](QWidget* w) {
+                    offen = uhr.elapsed();
+                    klickeKnopf(static_cast<QDialog*>(w), QDialogButtonBox::Cancel);
+                },
+                [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
+            DIALOG::testbetrieb(false);
+            uhr.start();
+            DRUCK::Drucker_Einrichten();
+            DIALOG::testbetrieb(true);
+            QCOMPARE(einrichtung.klasse, QByteArray("QPrintDialog"));
+        }
+        if (steht) QVERIFY(m_server.fortsetzen());
+        // The set-up (it has no text), then the message.
+        QCOMPARE(DRUCKSERVER::texte(), texte);
+        if (!steht) QVERIFY2(offen >= 0 && offen < DRUCKDIENST::Antwortfrist(), qPrintable(QString::number(offen)));
+    }
+
     // A wait text too long for the help line's part of the status strip (a long queue name) is
     // drawn narrower and, where that is not enough, cut off with "…": nothing of it runs under
     // the store panels beside it. With the test's own short name it is only drawn narrower.
@@ -718,12 +874,7 @@ private slots:
         const auto weg = qScopeGuard([&] {
             if (weitere) m_server.entfernen(warteschlange);
         });
-        {
-            auto wahl = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            wahl->setPrinterName(warteschlange);
-            QCOMPARE(wahl->printerName(), warteschlange);
-            DRUCK::EinrichtungUebernehmen(std::move(wahl));
-        }
+        DRUCK::EinrichtungUebernehmen(gewaehlt(warteschlange));
         frmMDI mdi;
         mdi.resize(1000, 700);
         mdi.show();

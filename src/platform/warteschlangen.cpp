@@ -1,0 +1,260 @@
+#include "platform/warteschlangen.h"
+#include "platform/cupslader.h"
+#include <QScopeGuard>
+#include <atomic>
+#include <mutex>
+#if defined(PW_MIT_CUPS)
+#include <chrono>
+#include <csignal>
+#include <cups/cups.h>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#else
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#endif
+
+namespace DRUCKDIENST {
+
+struct Auskunft::Zustand {
+    Frage frage = Frage::Druck;
+    QString gefragt;
+
+    std::mutex m;
+    bool fertig = false;
+    Erreichbarkeit dienst = Erreichbarkeit::Stumm;
+    std::optional<Warteschlange> ergebnis;
+    std::atomic<bool> vorbei{false};
+
+    void ende(Erreichbarkeit d, std::optional<Warteschlange> w)
+    {
+        std::lock_guard<std::mutex> l(m);
+        dienst = d;
+        ergebnis = std::move(w);
+        fertig = true;
+    }
+};
+
+#if defined(PW_MIT_CUPS)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every wait on the connection is cut into short ones; after each, the connection stops
+// once the program no longer waits for the answer.
+int weiterWarten(http_t*, void* daten)
+{
+    return static_cast<const Auskunft::Zustand*>(daten)->vorbei ? 0 : 1;
+}
+
+const char* keinPasswort(const char*, http_t*, const char*, const char*, void*)
+{
+    // No one can be asked from here.
+    return nullptr;
+}
+
+// A connection to the service; nullptr where none came about, with `aus` where nothing takes
+// one (no service runs) rather than the program having given up.
+http_t* verbinden(const Auskunft::Zustand& z, bool& aus)
+{
+    const char* server = cupsServer();
+    // A name that does not resolve names no service.
+    http_addrlist_t* adressen = httpAddrGetList(server, AF_UNSPEC, std::to_string(ippPort()).c_str());
+    if (!adressen) {
+        aus = true;
+        return nullptr;
+    }
+    httpAddrFreeList(adressen);
+    constexpr auto kVersuch = 500ms;
+    while (!z.vorbei) {
+        const auto anfang = std::chrono::steady_clock::now();
+        if (http_t* h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                     int(kVersuch.count()), nullptr)) {
+            httpSetTimeout(h, 0.25, weiterWarten, const_cast<Auskunft::Zustand*>(&z));
+            return h;
+        }
+        // A connection refused comes back at once: nothing listens there.
+        if (std::chrono::steady_clock::now() - anfang < kVersuch * 4 / 5) {
+            aus = true;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Asks the service for `operation` about the queue `warteschlange` (its attributes, as Qt's
+// printer lookups ask for them) or about none: the status of its answer, or nullopt where no
+// answer came (the connection broke, or the program no longer waits).
+std::optional<ipp_status_t> nachfragen(http_t* h, ipp_op_t operation, const QByteArray& warteschlange = {})
+{
+    ipp_t* r = ippNewRequest(operation);
+    if (!warteschlange.isEmpty()) {
+        char uri[HTTP_MAX_URI];
+        httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                        ("/printers/" + warteschlange).constData());
+        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    }
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* antwort = cupsDoRequest(h, r, "/");
+    if (!antwort) return std::nullopt;
+    const ipp_status_t status = ippGetStatusCode(antwort);
+    ippDelete(antwort);
+    // A service that could not do what it was asked for answered nothing either.
+    if (status >= IPP_STATUS_ERROR_INTERNAL) return std::nullopt;
+    return status;
+}
+
+QString nameVon(const cups_dest_t& d)
+{
+    QString name = QString::fromUtf8(d.name);
+    if (d.instance) name += QLatin1Char('/') + QString::fromUtf8(d.instance);
+    return name;
+}
+
+// The paper of a queue's defaults: its size and margins, as hundredths of millimetres; the
+// size alone where only the paper's name is given.
+void papierLesen(ipp_attribute_t* papier, ipp_attribute_t* name, Warteschlange& w)
+{
+    const auto zahl = [](ipp_t* in, const char* was) {
+        return ippGetInteger(ippFindAttribute(in, was, IPP_TAG_INTEGER), 0) / 100.0;
+    };
+    if (ipp_t* p = ippGetCollection(papier, 0)) {
+        ipp_t* groesse = ippGetCollection(ippFindAttribute(p, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        w.papier = QSizeF(zahl(groesse, "x-dimension"), zahl(groesse, "y-dimension"));
+        w.raender = QMarginsF(zahl(p, "media-left-margin"), zahl(p, "media-top-margin"), zahl(p, "media-right-margin"),
+                              zahl(p, "media-bottom-margin"));
+    }
+    if (!w.papier.isEmpty()) return;
+    w.raender = QMarginsF();
+    if (const pwg_media_t* m = pwgMediaForPWG(ippGetString(name, 0, nullptr)))
+        w.papier = QSizeF(m->width / 100.0, m->length / 100.0);
+}
+
+void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
+{
+    bool aus = false;
+    http_t* h = verbinden(*z, aus);
+    if (!h) {
+        z->ende(aus ? Erreichbarkeit::Aus : Erreichbarkeit::Stumm, std::nullopt);
+        return;
+    }
+    const auto schliessen = qScopeGuard([h] { httpClose(h); });
+    // The service answered with nothing: a connection that broke is a service gone. What it
+    // said before (the queue's name) is kept.
+    const auto keineAntwort = [&z](std::optional<Warteschlange> bisher = std::nullopt) {
+        z->ende(z->vorbei ? Erreichbarkeit::Stumm : Erreichbarkeit::Aus, std::move(bisher));
+    };
+
+    const QByteArray name = z->gefragt.section(QLatin1Char('/'), 0, 0).toUtf8();
+    QString gezeigt = z->gefragt;
+    if (z->frage == Frage::Einrichtung) {
+        // Every queue, as the set-up lists them; then the one it shows.
+        cups_dest_t* alle = nullptr;
+        const int anzahl = cupsGetDests2(h, &alle);
+        if (gezeigt.isEmpty())
+            if (const cups_dest_t* standard = cupsGetDest(nullptr, nullptr, anzahl, alle)) gezeigt = nameVon(*standard);
+        cupsFreeDests(anzahl, alle);
+        if (z->vorbei) return keineAntwort();
+    }
+
+    if (!gezeigt.isEmpty() && (z->frage != Frage::Druck || !name.isEmpty())) {
+        // The queue as Qt's printer lookups ask for it; its instances are the queue's.
+        const std::optional<ipp_status_t> status =
+            nachfragen(h, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
+        if (!status) return keineAntwort();
+        if (*status == IPP_STATUS_ERROR_NOT_FOUND) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+        return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}});
+    }
+    if (z->frage != Frage::Druck) {
+        // No queue to show: whether the service answers.
+        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    }
+
+    // A print without a choice: the user's default queue, and the paper it prints on unless
+    // told otherwise, with its margins.
+    cups_dest_t* ziel = cupsGetNamedDest(h, nullptr, nullptr);
+    const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
+    if (z->vorbei) return keineAntwort();
+    if (!ziel) {
+        // No default queue, or no answer: the service is asked once more, plainly.
+        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+    }
+    Warteschlange w;
+    w.name = nameVon(*ziel);
+    cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
+    const auto infoFreigeben = qScopeGuard([info] {
+        if (info) cupsFreeDestInfo(info);
+    });
+    if (z->vorbei || !info) return keineAntwort(w);
+    papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+    if (z->vorbei) return keineAntwort(w);
+    z->ende(Erreichbarkeit::Antwortet, std::move(w));
+}
+
+} // namespace
+
+Auskunft::Auskunft(Frage frage, const QString& warteschlange) : m_z(std::make_shared<Zustand>())
+{
+    m_z->frage = frage;
+    m_z->gefragt = warteschlange;
+    // Without the service's library, no service can be asked: as where none runs.
+    if (!CUPSLADER::verfuegbar()) {
+        m_z->ende(Erreichbarkeit::Aus, std::nullopt);
+        return;
+    }
+    std::thread([z = m_z] {
+        // A connection the service closed must fail its write, not end the program.
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &s, nullptr);
+        cupsSetPasswordCB2(keinPasswort, nullptr);
+        fragen(z);
+    }).detach();
+}
+
+#else // without the print service's library: Qt's printer lists answer at once
+
+Auskunft::Auskunft(Frage, const QString& warteschlange) : m_z(std::make_shared<Zustand>())
+{
+    const QPrinterInfo info =
+        warteschlange.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(warteschlange);
+    if (info.isNull()) {
+        m_z->ende(Erreichbarkeit::Antwortet, std::nullopt);
+        return;
+    }
+    QPrinter p(info, QPrinter::HighResolution);
+    const QPageLayout seite = p.pageLayout();
+    m_z->ende(Erreichbarkeit::Antwortet,
+              Warteschlange{info.printerName(), seite.fullRect(QPageLayout::Millimeter).size(),
+                            seite.margins(QPageLayout::Millimeter)});
+}
+
+#endif
+
+Auskunft::~Auskunft() { m_z->vorbei = true; }
+
+bool Auskunft::fertig() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig;
+}
+
+Erreichbarkeit Auskunft::dienst() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig ? m_z->dienst : Erreichbarkeit::Stumm;
+}
+
+std::optional<Warteschlange> Auskunft::warteschlange() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig ? m_z->ergebnis : std::nullopt;
+}
+
+} // namespace DRUCKDIENST
