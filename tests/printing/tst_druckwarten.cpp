@@ -434,8 +434,8 @@ private slots:
     }
 
     // The server stops as a request of the job's handover reaches it. The print is told as
-    // failed once the (here shortened) time is up; a job already on the server is cancelled
-    // once it goes on, so that nothing prints. A job let go to print before the stop may
+    // failed once the (here shortened) time is up; a job on the server is cancelled once it
+    // goes on, so that nothing prints, also one whose number the program never learned. A job let go to print before the stop may
     // print all the same, and the message says so.
     void stillstandBeimUebergeben_data()
     {
@@ -445,7 +445,7 @@ private slots:
         const QString vielleicht = QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.");
         QTest::newRow("Create-Job") << 0x0005 << nichtErreichbar(kWarteschlange) << true;
         QTest::newRow("Send-Document") << 0x0006 << nichtErreichbar(kWarteschlange) << true;
-        QTest::newRow("Release-Job") << 0x000D << nichtErreichbar(kWarteschlange) + vielleicht << false;
+        QTest::newRow("Freigabe") << 0x0014 << nichtErreichbar(kWarteschlange) + vielleicht << false;
     }
     void stillstandBeimUebergeben()
     {
@@ -454,7 +454,11 @@ private slots:
         QFETCH(bool, nichtsGedruckt);
         m_server.bereit();
         DRUCKDIENST::setzeAntwortfrist(3000);
-        const int erledigtVorher = m_server.auftraege(kWarteschlange, QStringLiteral("completed"));
+        std::atomic<bool> beendet{false};
+        DRUCKDIENST::setzeHaltepunkte([&beendet](DRUCKDIENST::Haltepunkt p) {
+            if (p == DRUCKDIENST::Haltepunkt::Beendet) beendet = true;
+        });
+        const auto ohneHaken = qScopeGuard([] { DRUCKDIENST::setzeHaltepunkte({}); });
         Lebenszeichen zeichen;
         int rundenBestaetigt = -1, rundenGemeldet = -1;
         DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
@@ -473,16 +477,20 @@ private slots:
         // Some 60 rounds of a 50 ms timer in the three seconds.
         QVERIFY2(rundenGemeldet - rundenBestaetigt >= 10, qPrintable(QString::number(rundenGemeldet - rundenBestaetigt)));
 
-        QVERIFY(alleErledigt(kWarteschlange, erledigtVorher + 1));
+        // Once the handover's thread is done, no job is left to print: where the server made
+        // one (it may not, for a request whose connection ended meanwhile), it was cancelled.
+        QVERIFY(QTest::qWaitFor([&beendet] { return beendet.load(); }, 60000));
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), 0);
         // The queue's device never even started on it (it writes the title first).
         if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
     // The server ends the connection in the middle of the handover: as a request arrives
     // (as a server does that dies having taken it), or halfway through its answer. The print
-    // is told as failed, saying that the job was lost, and the job is cancelled; only a job
-    // let go to print that could not be cancelled since may print all the same. The queue
-    // takes jobs but does not print them, so that a job let go would wait to be seen.
+    // is told as failed, saying that the job was lost, and the job is cancelled, also one
+    // whose number was lost with the answer to its creation; only a job let go to print that
+    // could not be cancelled since may print all the same. The queue takes jobs but does not
+    // print them, so that a job let go would wait to be seen.
     void verbindungBricht_data()
     {
         using VERMITTLER::Eingriff;
@@ -490,20 +498,20 @@ private slots:
         QTest::addColumn<QList<int>>("operationen");   // each meets the rule, every time
         QTest::addColumn<Eingriff>("eingriff");
         QTest::addColumn<QString>("meldung");
-        QTest::addColumn<int>("uebrig");   // jobs left on the server at most (a job whose number was lost)
+        QTest::addColumn<int>("uebrig");   // jobs left on the server at most
         const QString verloren = QStringLiteral("Der Druckauftrag für den Drucker \"PWTest\" ging verloren: "
                                                 "Der Druckdienst hat die Verbindung abgebrochen.\r\n");
         const QString nicht = verloren + QStringLiteral("Das Formular wurde nicht gedruckt.");
         const QString vielleicht = verloren + QStringLiteral("Vielleicht wird das Formular trotzdem noch gedruckt.");
-        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 1;
-        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 1;
+        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 0;
         QTest::newRow("Send-Document, geschlossen") << QList<int>{OP::SendDocument} << Eingriff::Schliessen << nicht << 0;
         QTest::newRow("Send-Document, halbe Antwort")
             << QList<int>{OP::SendDocument} << Eingriff::HalbAntworten << nicht << 0;
-        QTest::newRow("Release-Job, geschlossen") << QList<int>{OP::ReleaseJob} << Eingriff::Schliessen << nicht << 0;
-        QTest::newRow("Release-Job, halbe Antwort") << QList<int>{OP::ReleaseJob} << Eingriff::HalbAntworten << nicht << 0;
-        QTest::newRow("Release-Job und Cancel-Job, geschlossen")
-            << QList<int>{OP::ReleaseJob, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
+        QTest::newRow("Freigabe, geschlossen") << QList<int>{OP::SetJobAttributes} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Freigabe, halbe Antwort") << QList<int>{OP::SetJobAttributes} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Freigabe und Cancel-Job, geschlossen")
+            << QList<int>{OP::SetJobAttributes, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
     }
     void verbindungBricht()
     {
@@ -530,6 +538,46 @@ private slots:
         v.zuruecksetzen();
         QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) <= uebrig; },
                                 60000));
+        QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The answer to the job's creation never comes, the connection staying open, and then the
+    // service stands still for the program's further questions until it answers again: the
+    // print is told as not reachable once its (here shortened) time is up, and the job the
+    // service made, whose number the program never learned, is cancelled once the service
+    // answers again, the program still running. Another held job of the user's with the same
+    // title stays; nothing prints.
+    void erstellungsantwortFehlt()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        const QString titel = QStringLiteral("Neues Pfiffwerk-Formular");
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("anderer.pdf"));
+        TESTHILFEN::schreibe(datei, "%PDF-1.4\n");
+        QVERIFY(m_server.befehl(QStringLiteral("lp"), {QStringLiteral("-d"), kWarteschlange, QStringLiteral("-t"), titel,
+                                                      QStringLiteral("-H"), QStringLiteral("indefinite"), datei}));
+        const auto aufraeumen = qScopeGuard([this, &v] {
+            v.zuruecksetzen();
+            m_server.befehl(QStringLiteral("cancel"), {QStringLiteral("-a"), kWarteschlange});
+        });
+        const int erledigtVorher = m_server.auftraege(kWarteschlange, QStringLiteral("completed"));
+        v.eingreifen(OP::CreateJob, VERMITTLER::Eingriff::Verschlucken, 1, 1);
+        v.eingreifen(OP::GetJobs, VERMITTLER::Eingriff::Halten);
+
+        druckeQuiz(3);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+        QCOMPARE(v.getroffen(OP::CreateJob), 1);
+        // The program looks for the job; the service does not answer yet: the job is there, held.
+        QVERIFY(QTest::qWaitFor([&v] { return v.getroffen(OP::GetJobs) >= 1; }, 60000));
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), 2);
+
+        v.freigeben();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_server.auftraege(kWarteschlange, QStringLiteral("completed")) >= erledigtVorher + 1; }, 60000));
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), 1);   // the other one
         QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
@@ -568,7 +616,7 @@ private slots:
                                                               + QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.")};
         QTest::newRow("vor dem Senden aufgegeben") << Haltepunkt::Senden << false << weg << 0 << VERMITTLER::OP::SendDocument;
         QTest::newRow("vor der Freigabe aufgegeben")
-            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::ReleaseJob;
+            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::SetJobAttributes;
         QTest::newRow("nach der Freigabe aufgegeben") << Haltepunkt::Ende << false << vielleicht << -1 << 0;
         QTest::newRow("beim Aufgeben beendet") << Haltepunkt::Ende << true << QStringList{} << 1 << 0;
     }
