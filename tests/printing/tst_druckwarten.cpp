@@ -581,6 +581,46 @@ private slots:
         QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
+    // A print with nothing chosen whose first question to the print service (which is the
+    // default printer?) gets no answer that can be read: the print says what the service did,
+    // not that there is no printer, which it says only where the service knows no default
+    // printer.
+    void ersteAntwortFalsch_data()
+    {
+        using VERMITTLER::Eingriff;
+        QTest::addColumn<Eingriff>("eingriff");  // what meets the question for the default printer
+        QTest::addColumn<QString>("meldung");
+        const QString falsch = QStringLiteral("Der Druckdienst hat nicht richtig geantwortet.");
+        QTest::newRow("halbe Antwort") << Eingriff::HalbAntworten << falsch;
+        QTest::newRow("Verbindung geschlossen") << Eingriff::Schliessen << falsch;
+        QTest::newRow("kein Standarddrucker") << Eingriff::Durchlassen << kKeinDrucker;
+    }
+    void ersteAntwortFalsch()
+    {
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(QString, meldung);
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        const bool keiner = meldung == kKeinDrucker;
+        if (keiner) {
+            // A queue, but none is the default.
+            QVERIFY(m_server.entfernen(kWarteschlange));
+            QVERIFY(m_server.weitereWarteschlange(kZweite));
+        }
+        const auto zurueck = qScopeGuard([&] {
+            v.zuruecksetzen();
+            if (!keiner) return;
+            m_server.entfernen(kZweite);
+            QVERIFY(m_server.warteschlange());
+        });
+        v.eingreifen(OP::CupsGetDefault, eingriff);
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), meldung}));
+        if (eingriff != VERMITTLER::Eingriff::Durchlassen) QVERIFY(v.getroffen(OP::CupsGetDefault) >= 1);
+        QCOMPARE(m_server.auftraege(keiner ? kZweite : kWarteschlange, QStringLiteral("not-completed")), 0);
+    }
+
     // The server dies after it answered the program's first question, while a queue is
     // chosen in the set-up: the queue's lookup fails, and the print says that the printer is
     // not reachable, not that it is gone.
