@@ -251,6 +251,7 @@ Druckablauf::Druckablauf()
     if (!g_druckLaeuft) {
         g_druckLaeuft = true;
         m_frei = true;
+        DruckfristBeginnen();
     }
 }
 
@@ -259,6 +260,7 @@ Druckablauf::~Druckablauf()
     if (!m_frei) return;
     Sanduhr(false);
     if (m_fortschritt) SHELL::FortschrittEnde();
+    DruckfristEnden();
     g_druckLaeuft = false;
 }
 

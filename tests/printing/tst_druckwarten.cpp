@@ -410,7 +410,8 @@ private slots:
 
         // Told once the service's time was up after the stop, and not much later.
         const qint64 gewartet = gemeldet - gestoppt;
-        QVERIFY2(gewartet >= DRUCKDIENST::kAntwortfristMs - 10, qPrintable(QString::number(gewartet)));
+        // (The print's lookup before took a little of that time.)
+        QVERIFY2(gewartet >= DRUCKDIENST::kAntwortfristMs - 1000, qPrintable(QString::number(gewartet)));
         QVERIFY2(gewartet < DRUCKDIENST::kAntwortfristMs + 30000, qPrintable(QString::number(gewartet)));
         // A 50 ms timer ran some 600 rounds in those 30 seconds; a loaded machine runs fewer.
         QVERIFY2(rundenGemeldet - rundenGestoppt >= 100, qPrintable(QString::number(rundenGemeldet - rundenGestoppt)));
@@ -619,6 +620,63 @@ private slots:
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), meldung}));
         if (eingriff != VERMITTLER::Eingriff::Durchlassen) QVERIFY(v.getroffen(OP::CupsGetDefault) >= 1);
         QCOMPARE(m_server.auftraege(keiner ? kZweite : kWarteschlange, QStringLiteral("not-completed")), 0);
+    }
+
+    // A print waits for the print service at most its time in all, however its waits fall:
+    // the lookup of the chosen queue is held for a while, then the server stops as the job is
+    // created. The help line counts down what is truly left of that one time, across both
+    // waits, and the message comes once it is up.
+    void eineFristFuerDenDruck()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        constexpr int frist = 8000;
+        DRUCKDIENST::setzeAntwortfrist(frist);
+        DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        v.eingreifen(OP::GetPrinterAttributes, VERMITTLER::Eingriff::Halten);
+        std::atomic<bool> gestoppt{false};
+        v.beiAnfrage(OP::CreateJob, [this, &gestoppt] { gestoppt = m_server.stoppen(); });
+
+        QElapsedTimer uhr;
+        QList<QPair<qint64, int>> gezeigt;   // ms since the click, and the seconds the help line showed
+        qint64 gemeldet = -1;
+        QTimer blick;
+        static const QRegularExpression noch(QStringLiteral("noch (\\d+) s$"));
+        QObject::connect(&blick, &QTimer::timeout, &blick, [&] {
+            const auto m = noch.match(steuerText(mdi.control(QStringLiteral("pnlHilfe"))));
+            if (m.hasMatch() && (gezeigt.isEmpty() || gezeigt.last().second != m.captured(1).toInt()))
+                gezeigt.append({uhr.elapsed(), m.captured(1).toInt()});
+        });
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
+            if (g.art == DIALOG::Art::System && gemeldet < 0) gemeldet = uhr.elapsed();
+        });
+        blick.start(20);
+        {
+            const Wecker weiter(m_server, std::chrono::seconds(60));
+            const Wecker antwort([&v] { v.freigeben(); }, std::chrono::seconds(4));
+            uhr.start();
+            druckeQuiz(3);
+        }
+        blick.stop();
+        QVERIFY(m_server.fortsetzen());
+        QVERIFY(gestoppt);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+
+        QString verlauf;
+        for (const auto& [t, n] : std::as_const(gezeigt)) verlauf += QStringLiteral("%1 ms: %2 s, ").arg(t).arg(n);
+        verlauf += QStringLiteral("message at %1 ms").arg(gemeldet);
+        // Told once the one time is up, not a whole time after the second wait began.
+        QVERIFY2(gemeldet >= frist - 100 && gemeldet < frist + 2500, qPrintable(verlauf));
+        // Each count was what was left then, to about a second; both waits counted.
+        for (const auto& [t, n] : std::as_const(gezeigt)) {
+            const double rest = (frist - t) / 1000.0;
+            QVERIFY2(n >= rest - 1.0 && n <= rest + 1.5, qPrintable(verlauf));
+        }
+        QVERIFY2(!gezeigt.isEmpty() && gezeigt.first().first < 4000 && gezeigt.last().first > 5000, qPrintable(verlauf));
     }
 
     // The server dies after it answered the program's first question, while a queue is
