@@ -299,7 +299,7 @@ private slots:
         QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(8, 27));
         QCOMPARE(schritte.size(), 1);
         // However slowly the machine runs, some of the repeats come at their own pace.
-        QTRY_VERIFY_WITH_TIMEOUT(kuerzester() < 3 * takt, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(kuerzester() < 3 * takt, 30000);
         QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 27));
         QVERIFY2(schritte[1] >= 5 * takt * 9 / 10, qPrintable(QStringLiteral("erste Wiederholung nach %1 ms").arg(schritte[1])));
         QVERIFY2(kuerzester() >= takt * 9 / 10, qPrintable(QStringLiteral("Wiederholung nach %1 ms").arg(kuerzester())));
