@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -104,6 +106,79 @@ inline void tasten(QWidget* w, const QString& text)
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
     }
+}
+
+// Real keys, sent through a virtual screen's keyboard with xdotool as a person types them, and
+// what of them reaches the widgets that `beobachtet` names: the keys pressed and released
+// there, by the keyboard's key numbers, and the text that the input method committed to them.
+class EchteTasten : public QObject {
+public:
+    QStringList gedrueckt;         // the text of each key press
+    QList<quint32> gedruecktNr;    // the key number of each press
+    QList<quint32> losgelassenNr;  // and of each release
+    QStringList zusammengesetzt;   // what the input method committed
+
+    explicit EchteTasten(std::function<bool(const QObject*)> beobachtet) : m_beobachtet(std::move(beobachtet))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EchteTasten() override { qApp->removeEventFilter(this); }
+    void leeren()
+    {
+        gedrueckt.clear();
+        gedruecktNr.clear();
+        losgelassenNr.clear();
+        zusammengesetzt.clear();
+    }
+
+    // Types step by step (steps parted by ";", each in xdotool's words with the keyboard's
+    // key numbers): a step goes once the watched widgets have had the last key of the one
+    // before, pressed ("keydown") or released.
+    void tippen(const QString& schritte)
+    {
+        for (const QString& schritt : schritte.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList woerter = schritt.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QProcess p;
+            p.start(QStringLiteral("xdotool"), woerter);
+            QVERIFY2(p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                     "no xdotool: scripts/setup installs it");
+            // The last word is the last key unless the step ends with the mouse.
+            qsizetype befehl = woerter.size() - 1;
+            while (befehl >= 0 && !woerter[befehl].startsWith(QLatin1String("key"))
+                   && !woerter[befehl].startsWith(QLatin1String("mouse")) && woerter[befehl] != QLatin1String("click"))
+                --befehl;
+            if (befehl < 0 || !woerter[befehl].startsWith(QLatin1String("key"))) continue;
+            const quint32 taste = woerter.last().toUInt();
+            const bool unten = woerter[befehl] == QLatin1String("keydown");
+            QTRY_VERIFY2((unten ? gedruecktNr : losgelassenNr).contains(taste), qPrintable(schritt));
+        }
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!m_beobachtet(o)) return false;
+        if (e->type() == QEvent::KeyPress) {
+            gedrueckt << static_cast<QKeyEvent*>(e)->text();
+            gedruecktNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
+        } else if (e->type() == QEvent::KeyRelease) {
+            losgelassenNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
+        } else if (e->type() == QEvent::InputMethod) {
+            zusammengesetzt << static_cast<QInputMethodEvent*>(e)->commitString();
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QObject*)> m_beobachtet;
+};
+
+// The German keyboard on the virtual screen this program runs on (true once it is set).
+inline bool deutscheTastatur()
+{
+    static const bool deutsch = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}) == 0;
+    return deutsch;
 }
 
 // Lets the event loop run until a timer of `intervallMs` has fired `mal` times: time for as
@@ -402,6 +477,18 @@ inline int aufEigenemBildschirm(const QStringList& faelle, QByteArray& ausgabe, 
     ausgabe = p.readAll();
     if (!fertig) return -2;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
+// As aufEigenemBildschirm, with the toolkit's own input method for a desktop without another
+// one: it composes the dead keys from the locale's table.
+inline int mitEingabemethode(const QStringList& faelle, QByteArray& ausgabe, bool fensterverwalter = false)
+{
+    const QByteArray vorher = qgetenv("QT_IM_MODULE");
+    qputenv("QT_IM_MODULE", "compose");
+    const int rc = aufEigenemBildschirm(faelle, ausgabe, fensterverwalter);
+    if (vorher.isNull()) qunsetenv("QT_IM_MODULE");
+    else qputenv("QT_IM_MODULE", vorher);
+    return rc;
 }
 
 } // namespace TESTHILFEN
