@@ -348,13 +348,16 @@ private slots:
         QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestDruckwarten::bibliothekAufDemRechnerEinesNutzers()"),
                  ausgabe.constData());
     }
-    // The case that bibliothekErstBeimDrucken runs where only the runtime library is there.
-    // The main window shown as at start has not loaded the library; the first print loads it;
-    // on a machine without it, the print says so as where no print service runs.
+    // The case that bibliothekErstBeimDrucken runs where only the runtime library is there
+    // (first in its process, before anything asked the print service). The main window shown
+    // as at start has not loaded the library; the first print loads it; on a machine without
+    // it, or with one that lacks a function the program calls, the print says so as where no
+    // print service runs.
     void bibliothekAufDemRechnerEinesNutzers()
     {
         const std::optional<QStringList> verborgen = TESTHILFEN::verborgeneDateien();
         if (!verborgen) QSKIP("run by bibliothekErstBeimDrucken");
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
         // The link is gone here, and nothing finds the library by that name.
         for (const QString& v : *verborgen) QVERIFY2(!QFileInfo::exists(v) && !QFileInfo(v).isSymLink(), qPrintable(v));
         if (void* h = ::dlopen("libcups.so", RTLD_LAZY | RTLD_LOCAL)) {
@@ -377,6 +380,25 @@ private slots:
         druckeQuiz(2);
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
         QVERIFY(!geladen());
+
+        // A library of that name that lacks any one of the functions the program calls, the
+        // first as well as the last, counts as absent, and the warning names the function;
+        // a print then says so as above and stops nowhere half way.
+        const QByteArrayList funktionen = CUPSLADER::funktionen();
+        QVERIFY(funktionen.size() > 1);
+        const auto fehlt = [](const QByteArray& name) {
+            CUPSLADER::setzeBibliothek({}, {name});
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("libcups\\.so\\.2 lacks %1:")
+                                                                      .arg(QString::fromLatin1(name))));
+        };
+        for (const QByteArray& name : funktionen) {
+            fehlt(name);
+            QVERIFY2(!CUPSLADER::verfuegbar(), name.constData());
+        }
+        fehlt(funktionen.last());
+        DIALOG::leeren();
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
 
         CUPSLADER::setzeBibliothek({});
         DIALOG::leeren();
