@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -35,6 +36,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/mount.h>
 #endif
@@ -320,6 +322,71 @@ inline int alsNormalerNutzer(const char* fall, QByteArray& ausgabe, const std::v
 
 // The folder that root made ready for a case that alsNormalerNutzer runs; empty elsewhere.
 inline QString vorbereiteterOrdner() { return qEnvironmentVariable("PW_VORBEREITET"); }
+#endif
+
+#ifdef Q_OS_LINUX
+// A user's machine has the runtime libraries, not what development packages add beside them
+// (the link by the bare name, "libx.so", beside "libx.so.2"). The case `fall` runs again, as
+// the test program's one named slot, in a process that sees the machine without the files
+// `dateien`: each folder holding one is seen through a view of its own in which the file is
+// gone (an overlay in a mount namespace of the process's; the machine keeps its files). The
+// case finds the hidden files in verborgeneDateien(). Gives its exit code and output; -1 when
+// no such process could run here (it needs root), -2 when the case did not end by itself.
+inline int ohneDateien(const char* fall, const QStringList& dateien, QByteArray& ausgabe)
+{
+    QTemporaryDir ablage;
+    if (!ablage.isValid()) return -1;
+    // Each folder once, by its real path, with the names to hide there.
+    QStringList ordnerUndNamen;
+    for (const QString& datei : dateien) {
+        const QFileInfo info(datei);
+        const QString ordner = QDir(info.absolutePath()).canonicalPath();
+        if (ordner.isEmpty()) return -1;
+        ordnerUndNamen << ordner << info.fileName();
+    }
+    // The views' changes lie in a file system of the process's own, gone with it.
+    const QString skript = QStringLiteral(
+        "t=$1; programm=$2; fall=$3; shift 3\n"
+        "mount -t tmpfs pfiffwerk \"$t\" || exit 97\n"
+        "n=0\n"
+        "while [ $# -gt 1 ]; do\n"
+        "  n=$((n + 1)); mkdir \"$t/oben$n\" \"$t/arbeit$n\"\n"
+        "  if ! grep -qx \"$1\" \"$t/gesehen\" 2>/dev/null; then\n"
+        "    mount -t overlay pfiffwerk -o \"lowerdir=$1,upperdir=$t/oben$n,workdir=$t/arbeit$n\" \"$1\" || exit 97\n"
+        "    echo \"$1\" >> \"$t/gesehen\"\n"
+        "  fi\n"
+        "  rm -f \"$1/$2\" || exit 97\n"
+        "  shift 2\n"
+        "done\n"
+        "exec \"$programm\" \"$fall\"\n");
+    QProcess p;
+    p.setProgram(QStringLiteral("unshare"));
+    p.setArguments(QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                               QStringLiteral("sh"), QStringLiteral("-c"), skript, QStringLiteral("sh"), ablage.path(),
+                               QCoreApplication::applicationFilePath(), QString::fromLatin1(fall)}
+                   + ordnerUndNamen);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("PW_VERBORGEN"), dateien.join(QLatin1Char('\n')));
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    if (!p.waitForStarted(60000)) return -1;
+    const bool fertig = p.waitForFinished(240000);
+    if (!fertig) {
+        p.kill();
+        p.waitForFinished();
+    }
+    ausgabe = p.readAll();
+    if (!fertig || p.exitStatus() != QProcess::NormalExit) return -2;
+    return p.exitCode() == 97 ? -1 : p.exitCode();
+}
+
+// The files hidden from a case that ohneDateien runs; nullopt where ohneDateien did not run it.
+inline std::optional<QStringList> verborgeneDateien()
+{
+    if (!qEnvironmentVariableIsSet("PW_VERBORGEN")) return std::nullopt;
+    return qEnvironmentVariable("PW_VERBORGEN").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 #endif
 
 #ifdef Q_OS_UNIX
