@@ -92,6 +92,8 @@ PW_CUPS(ipp_attribute_t*, cupsFindDestDefault, (http_t* h, cups_dest_t* d, cups_
 PW_CUPS(void, cupsFreeDestInfo, (cups_dinfo_t* i), (i))
 PW_CUPS(void, cupsFreeDests, (int n, cups_dest_t* d), (n, d))
 PW_CUPS(cups_dest_t*, cupsGetDest, (const char* n, const char* i, int a, cups_dest_t* d), (n, i, a, d))
+PW_CUPS(int, cupsGetDestMediaByName,
+        (http_t* h, cups_dest_t* d, cups_dinfo_t* i, const char* m, unsigned f, cups_size_t* s), (h, d, i, m, f, s))
 PW_CUPS(int, cupsGetDests2, (http_t* h, cups_dest_t** d), (h, d))
 PW_CUPS(cups_dest_t*, cupsGetNamedDest, (http_t* h, const char* n, const char* i), (h, n, i))
 PW_CUPS(const char*, cupsGetOption, (const char* n, int a, cups_option_t* o), (n, a, o))
@@ -128,6 +130,8 @@ PW_CUPS(ipp_status_t, ippGetStatusCode, (ipp_t* r), (r))
 PW_CUPS(const char*, ippGetString, (ipp_attribute_t* a, int e, const char** l), (a, e, l))
 PW_CUPS(ipp_t*, ippNewRequest, (ipp_op_t o), (o))
 PW_CUPS(int, ippPort, (void), ())
+PW_CUPS(pwg_media_t*, pwgMediaForLegacy, (const char* n), (n))
+PW_CUPS(pwg_media_t*, pwgMediaForPPD, (const char* n), (n))
 PW_CUPS(pwg_media_t*, pwgMediaForPWG, (const char* n), (n))
 
 #else // without the print service's library
