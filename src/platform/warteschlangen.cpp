@@ -4,12 +4,8 @@
 #include <atomic>
 #include <mutex>
 #if defined(PW_MIT_CUPS)
-#include <chrono>
-#include <csignal>
-#include <cups/cups.h>
-#include <pthread.h>
+#include "platform/druckdienstfaden.h"
 #include <string>
-#include <thread>
 #else
 #include <QPageLayout>
 #include <QPrinter>
@@ -41,64 +37,12 @@ struct Auskunft::Zustand {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Every wait on the connection is cut into short ones; after each, the connection stops
-// once the program no longer waits for the answer.
-int weiterWarten(http_t*, void* daten)
-{
-    return static_cast<const Auskunft::Zustand*>(daten)->vorbei ? 0 : 1;
-}
-
-const char* keinPasswort(const char*, http_t*, const char*, const char*, void*)
-{
-    // No one can be asked from here.
-    return nullptr;
-}
-
-// A connection to the service; nullptr where none came about, with `aus` where nothing takes
-// one (no service runs) rather than the program having given up.
-http_t* verbinden(const Auskunft::Zustand& z, bool& aus)
-{
-    const char* server = cupsServer();
-    // A name that does not resolve names no service.
-    http_addrlist_t* adressen = httpAddrGetList(server, AF_UNSPEC, std::to_string(ippPort()).c_str());
-    if (!adressen) {
-        aus = true;
-        return nullptr;
-    }
-    httpAddrFreeList(adressen);
-    constexpr auto kVersuch = 500ms;
-    while (!z.vorbei) {
-        const auto anfang = std::chrono::steady_clock::now();
-        if (http_t* h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                     int(kVersuch.count()), nullptr)) {
-            httpSetTimeout(h, 0.25, weiterWarten, const_cast<Auskunft::Zustand*>(&z));
-            return h;
-        }
-        // A connection refused comes back at once: nothing listens there.
-        if (std::chrono::steady_clock::now() - anfang < kVersuch * 4 / 5) {
-            aus = true;
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
 // Asks the service for `operation` about the queue `warteschlange` (its attributes, as Qt's
 // printer lookups ask for them) or about none: the status of its answer, or nullopt where no
 // answer came (the connection broke, or the program no longer waits).
-std::optional<ipp_status_t> nachfragen(http_t* h, ipp_op_t operation, const QByteArray& warteschlange = {})
+std::optional<ipp_status_t> nachfragen(const Verbindung& v, ipp_op_t operation, const QByteArray& warteschlange = {})
 {
-    ipp_t* r = ippNewRequest(operation);
-    if (!warteschlange.isEmpty()) {
-        char uri[HTTP_MAX_URI];
-        httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
-                        ("/printers/" + warteschlange).constData());
-        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    }
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t* antwort = cupsDoRequest(h, r, "/");
+    ipp_t* antwort = cupsDoRequest(v.h, anfrage(operation, warteschlange.toStdString()), "/");
     if (!antwort) return std::nullopt;
     const ipp_status_t status = ippGetStatusCode(antwort);
     ippDelete(antwort);
@@ -173,13 +117,14 @@ QStringList auftragsoptionen(const cups_dest_t& ziel)
 
 void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
 {
-    bool aus = false;
-    http_t* h = verbinden(*z, aus);
-    if (!h) {
-        z->ende(aus ? Erreichbarkeit::Aus : Erreichbarkeit::Stumm, std::nullopt);
-        return;
+    Verbindung v;
+    v.vorbei = &z->vorbei;
+    switch (verbinden(v)) {
+    case Verbunden::Ja: break;
+    case Verbunden::Aus: return z->ende(Erreichbarkeit::Aus, std::nullopt);
+    case Verbunden::Vorbei: return z->ende(Erreichbarkeit::Stumm, std::nullopt);
     }
-    const auto schliessen = qScopeGuard([h] { httpClose(h); });
+    http_t* const h = v.h;
     // The service answered with nothing: a connection that broke is a service gone. What it
     // said before (the queue's name) is kept.
     const auto keineAntwort = [&z](std::optional<Warteschlange> bisher = std::nullopt) {
@@ -201,25 +146,26 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
     if (!gezeigt.isEmpty() && (z->frage != Frage::Druck || !name.isEmpty())) {
         // The queue as Qt's printer lookups ask for it; its instances are the queue's.
         const std::optional<ipp_status_t> status =
-            nachfragen(h, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
+            nachfragen(v, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
         if (!status) return keineAntwort();
         if (*status == IPP_STATUS_ERROR_NOT_FOUND) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
         return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}, {}});
     }
     if (z->frage != Frage::Druck) {
         // No queue to show: whether the service answers.
-        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        if (!nachfragen(v, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
         return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
     }
 
-    // A print without a choice: the user's default queue, and the paper it prints on unless
-    // told otherwise, with its margins.
+    // A print without a choice: the user's default destination as the service's own tools
+    // take it (the user's printer settings name it, an instance and options included), the
+    // paper it prints on, with its margins, and the options a job for it carries.
     cups_dest_t* ziel = cupsGetNamedDest(h, nullptr, nullptr);
     const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
     if (z->vorbei) return keineAntwort();
     if (!ziel) {
         // No default queue, or no answer: the service is asked once more, plainly.
-        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        if (!nachfragen(v, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
         return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
     }
     Warteschlange w;
@@ -250,15 +196,7 @@ Auskunft::Auskunft(Frage frage, const QString& warteschlange) : m_z(std::make_sh
         m_z->ende(Erreichbarkeit::Aus, std::nullopt);
         return;
     }
-    std::thread([z = m_z] {
-        // A connection the service closed must fail its write, not end the program.
-        sigset_t s;
-        sigemptyset(&s);
-        sigaddset(&s, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &s, nullptr);
-        cupsSetPasswordCB2(keinPasswort, nullptr);
-        fragen(z);
-    }).detach();
+    starten([z = m_z] { fragen(z); });
 }
 
 #else // without the print service's library: Qt's printer lists answer at once

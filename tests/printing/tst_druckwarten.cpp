@@ -317,8 +317,9 @@ private slots:
 
     // The print service's library is no part of the program's start: the program file does
     // not name it, and the main window shown as at start has not loaded it. The first print
-    // loads it; on a machine without it, the print says so as where no print service runs.
-    // (First in this test, before anything asked the print service.)
+    // loads it; on a machine without it, or with one that lacks a function the program calls,
+    // the print says so as where no print service runs. (First in this test, before anything
+    // asked the print service.)
     void bibliothekErstBeimDrucken()
     {
         if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
@@ -343,6 +344,25 @@ private slots:
         druckeQuiz(2);
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
         QVERIFY(!geladen());
+
+        // A library of that name that lacks any one of the functions the program calls, the
+        // first as well as the last, counts as absent, and the warning names the function;
+        // a print then says so as above and stops nowhere half way.
+        const QByteArrayList funktionen = CUPSLADER::funktionen();
+        QVERIFY(funktionen.size() > 1);
+        const auto fehlt = [](const QByteArray& name) {
+            CUPSLADER::setzeBibliothek({}, {name});
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("libcups\\.so\\.2 lacks %1:")
+                                                                      .arg(QString::fromLatin1(name))));
+        };
+        for (const QByteArray& name : funktionen) {
+            fehlt(name);
+            QVERIFY2(!CUPSLADER::verfuegbar(), name.constData());
+        }
+        fehlt(funktionen.last());
+        DIALOG::leeren();
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
 
         CUPSLADER::setzeBibliothek({});
         DIALOG::leeren();
