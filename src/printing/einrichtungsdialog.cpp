@@ -426,6 +426,9 @@ void Einrichtungsdialog::eintragGewaehlt(int i)
     if (!m_liste || !m_auswahl || i < 0 || i == m_eintrag) return;
     // The dialog offers a PDF file, as its last entry, which asks no print service.
     const bool datei = i == m_liste->count() - 1;
+    if (datei && m_liste->itemText(i) != QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"))
+        qWarning("%s the last entry of the list \"printers\" of Qt's dialog is \"%s\", not its PDF file", kFehltWarnung,
+                 qPrintable(m_liste->itemText(i)));
     if (!datei) {
         const QString warteschlange = m_liste->itemText(i);
         bool gefragt = !m_fragt;

@@ -702,6 +702,30 @@ private slots:
         QVERIFY2(a.optionen.contains(QStringLiteral("media=A5")), qPrintable(a.optionen.join(QLatin1Char(' '))));
         QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
         QCOMPARE(m_server.auftraege(), vorher);
+
+        // The same page handed over by `lp`: it arrives with the same options, all but those
+        // that name the job itself and the orientation the program's page is drawn in.
+        const QByteArray unsere = TESTHILFEN::inhalt(m_server.optionen(buero));
+        QTemporaryDir ordner;
+        const QString seite = ordner.filePath(QStringLiteral("seite.pdf"));
+        QVERIFY(QFile::copy(m_server.ausgabe(buero), seite));
+        QFile::remove(m_server.ausgabe(buero));
+        QVERIFY(m_server.befehl(QStringLiteral("lp"), {seite}));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(buero)); }, 60000));
+        // The device is given them in one line, a blank within a value escaped.
+        const auto vergleichbar = [](const QByteArray& zeile) {
+            QStringList optionen = QString::fromUtf8(zeile).split(QRegularExpression(QStringLiteral("(?<!\\\\) ")));
+            optionen.removeIf([](const QString& o) {
+                static const QRegularExpression eigen(
+                    QStringLiteral("^(job-uuid|job-originating-host-name|date-time-at-.*|time-at-.*|document-name-supplied|"
+                                   "landscape|nolandscape)(=|$)"));
+                return eigen.match(o).hasMatch();
+            });
+            optionen.sort();
+            return optionen;
+        };
+        QCOMPARE(vergleichbar(unsere), vergleichbar(TESTHILFEN::inhalt(m_server.optionen(buero))));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
     }
 
     // The printer in force that the set-up's list no longer holds: an instance chosen there
