@@ -392,7 +392,7 @@ Einrichtungsdialog::Einrichtungsdialog(const std::optional<Druckwahl>& inKraft, 
     if (m_eigenschaftenKnopf) m_eigenschaftenKnopf->installEventFilter(this);
     m_dialog->installEventFilter(this);
     auswahlUmleiten();
-    if (inKraft && !inKraft->datei() && m_liste && m_liste->findText(inKraft->warteschlange, Qt::MatchExactly) < 0)
+    if (inKraft && !inKraft->datei() && m_liste && m_liste->findText(inKraft->warteschlange) < 0)
         m_fehlt = inKraft->warteschlange;
 }
 
