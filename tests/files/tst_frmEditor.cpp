@@ -636,7 +636,8 @@ private slots:
         DIALOG::antworte(OK);   // the file-error box
         f->cmdDatei_Click(0);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diesen Pfad kenne ich nicht !"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diesen Pfad kenne ich nicht !\r\n")
+                                             + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(PW::datei().NotizDatei)));
         QVERIFY(rot());
         QVERIFY(!nummern().contains(QStringLiteral("157")));
 
@@ -651,7 +652,7 @@ private slots:
     }
 
     // No room on the disk (here a file-size limit, which counts the same): the file error 61
-    // is shown (naming the backup where that could not be written), nothing is reported as
+    // is shown, naming the file or the backup that could not be written, nothing is reported as
     // saved, the question file and its backup stay byte for byte, and the text stays unsaved.
     void keinPlatz_data()
     {
@@ -680,10 +681,9 @@ private slots:
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
         QCOMPARE(DIALOG::zuletzt().text,
-                 QStringLiteral("Diskette oder\r\nFestplatte voll !")
-                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(sicherung)
-                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
-                               : QString()));
+                 QStringLiteral("Diskette oder\r\nFestplatte voll !\r\n")
+                     + (backup ? FEHLER::BackUpNichtAngelegtText(QDir::toNativeSeparators(sicherung))
+                               : FEHLER::NichtGespeichertText(QDir::toNativeSeparators(datei))));
         QCOMPARE(inhalt(datei), alt);
         QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
         QVERIFY(rot());

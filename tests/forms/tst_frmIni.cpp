@@ -1,6 +1,7 @@
 #include "testhilfen.h"
 #include "core/brett.h"
 #include "core/einstellungsdatei.h"
+#include "core/fehler.h"
 #include "core/formulardatei.h"
 #include "core/grenzen.h"
 #include "core/zustand.h"
@@ -1109,10 +1110,9 @@ private slots:
         }
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::zuletzt().text,
-                 QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll")
-                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(bak)
-                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
-                               : QString()));
+                 QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll\r\n")
+                     + (backup ? FEHLER::BackUpNichtAngelegtText(QDir::toNativeSeparators(bak))
+                               : FEHLER::NichtGespeichertText(QDir::toNativeSeparators(iniPfad()))));
         QFile nachher(iniPfad()), vorher(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"));
         QVERIFY(nachher.open(QIODevice::ReadOnly) && vorher.open(QIODevice::ReadOnly));
         QCOMPARE(nachher.readAll(), vorher.readAll());
