@@ -549,15 +549,26 @@ private slots:
     // The page's lists of job options are read by what their entries stand for, not by where
     // the entries stand: with each list in another order than Qt's, the choice in force is
     // shown on them as it is, and the page's OK keeps it.
+    void eintraegeNachInhalt_data()
+    {
+        QTest::addColumn<QStringList>("optionen");   // name, value, name, value ...
+        QTest::newRow("benannte Werte") << QStringList{QStringLiteral("job-hold-until"), QStringLiteral("night"),
+                                                       QStringLiteral("job-sheets"), QStringLiteral("confidential,secret"),
+                                                       QStringLiteral("number-up"), QStringLiteral("4"),
+                                                       QStringLiteral("number-up-layout"), QStringLiteral("btlr")};
+        // A time of day: the page's entry for it, with the time (in universal time, as the
+        // page writes it).
+        QTest::newRow("Uhrzeit") << QStringList{QStringLiteral("job-hold-until"),
+                                                QDateTime::currentDateTimeUtc().addSecs(7200).toString(QStringLiteral("HH:mm"))};
+    }
     void eintraegeNachInhalt()
     {
+        QFETCH(QStringList, optionen);
         m_server.bereit();
         QVERIFY(m_server.treiberWarteschlange(kZweite));
         const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
-        const QList<QPair<QString, QString>> soll{{QStringLiteral("job-hold-until"), QStringLiteral("night")},
-                                                  {QStringLiteral("job-sheets"), QStringLiteral("confidential,secret")},
-                                                  {QStringLiteral("number-up"), QStringLiteral("4")},
-                                                  {QStringLiteral("number-up-layout"), QStringLiteral("btlr")}};
+        QList<QPair<QString, QString>> soll;
+        for (qsizetype i = 0; i + 1 < optionen.size(); i += 2) soll.append({optionen[i], optionen[i + 1]});
         DRUCK::Druckwahl wahl;
         wahl.warteschlange = kZweite;
         wahl.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
@@ -591,10 +602,10 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         const auto drucker = DRUCK::Drucker();
         QVERIFY(drucker);
-        const QString optionen = drucker->optionen.join(QLatin1Char(' '));
+        const QString alle = drucker->optionen.join(QLatin1Char(' '));
         for (const auto& [name, wert] : soll) {
             const qsizetype i = drucker->optionen.indexOf(name);
-            QVERIFY2(i >= 0 && i % 2 == 0 && drucker->optionen.value(i + 1) == wert, qPrintable(name + QStringLiteral(": ") + optionen));
+            QVERIFY2(i >= 0 && i % 2 == 0 && drucker->optionen.value(i + 1) == wert, qPrintable(name + QStringLiteral(": ") + alle));
         }
     }
 
