@@ -230,9 +230,10 @@ public:
     // is A4 unless chosen otherwise, A5 can be chosen, and its colour ("Farbe": "Farbe" by
     // default, or "Graustufen") sits on the driver's own page of options. The driver takes
     // the PDF as it is, so that its device writes the job's file unchanged. `a4` and `a5` are
-    // the margins on either paper.
+    // the margins on either paper. A printer that prints `beidseitig` (on both sides) does so
+    // along the long edge unless told otherwise, as office printers come set up.
     bool treiberWarteschlange(const QString& name, Treiberraender a4 = {12, 12, 12, 12},
-                              std::optional<Treiberraender> a5 = std::nullopt)
+                              std::optional<Treiberraender> a5 = std::nullopt, bool beidseitig = false)
     {
         QFile::remove(ausgabe(name));
         QFile::remove(optionen(name));
@@ -291,7 +292,15 @@ public:
                                       "*DefaultColorModel: RGB\n"
                                       "*ColorModel RGB/Farbe: \"\"\n"
                                       "*ColorModel Gray/Graustufen: \"\"\n"
-                                      "*CloseUI: *ColorModel\n");
+                                      "*CloseUI: *ColorModel\n"
+                                      + QByteArray(beidseitig ? "*OpenUI *Duplex/Beidseitig: PickOne\n"
+                                                                "*OrderDependency: 30 AnySetup *Duplex\n"
+                                                                "*DefaultDuplex: DuplexNoTumble\n"
+                                                                "*Duplex None/Aus: \"<</Duplex false>>setpagedevice\"\n"
+                                                                "*Duplex DuplexNoTumble/Lange Seite: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
+                                                                "*Duplex DuplexTumble/Kurze Seite: \"<</Duplex true/Tumble true>>setpagedevice\"\n"
+                                                                "*CloseUI: *Duplex\n"
+                                                              : ""));
         return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                                                  QStringLiteral("pwdatei:") + ausgabe(name), QStringLiteral("-P"), treiber})
             && befehl(QStringLiteral("cupsaccept"), {name});

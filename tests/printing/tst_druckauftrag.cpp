@@ -141,6 +141,41 @@ QComboBox* treiberoption(QDialog* s, const QString& beschriftung)
     return nullptr;
 }
 
+// The options a job reached its queue's device with ("name=value", or a switch's name alone,
+// a space within a value escaped), sorted; without those the server gives every job of its
+// own: its number, its times and the host it came from.
+QStringList auftragsoptionen(const QString& datei)
+{
+    static const QRegularExpression trenner(QStringLiteral("(?<!\\\\) "));
+    static const QRegularExpression vomServer(
+        QStringLiteral("^(job-uuid|job-originating-host-name|date-time-at-[a-z]+|time-at-[a-z]+)="));
+    QStringList optionen;
+    for (const QString& o : QString::fromUtf8(TESTHILFEN::inhalt(datei)).split(trenner, Qt::SkipEmptyParts))
+        if (!vomServer.match(o).hasMatch()) optionen << o;
+    optionen.sort();
+    return optionen;
+}
+
+// The options the tests' default queue gives a job unless told otherwise: its own defaults,
+// which a print without a choice sends with the job as `lp` does.
+const QStringList kWarteschlangenStandard{QStringLiteral("finishings=3"), QStringLiteral("number-up=1"),
+                                          QStringLiteral("print-color-mode=monochrome")};
+
+QStringList sortiert(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+// A radio button clicked on its round box, as a person clicks it.
+void klickeRund(QRadioButton* knopf)
+{
+    QStyleOptionButton art;
+    art.initFrom(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {},
+                      knopf->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, knopf).center());
+}
+
 // The paper sizes of a printed page, short side first (mm).
 QPair<int, int> papier(const QString& pdf)
 {
@@ -197,27 +232,35 @@ class TestDruckauftrag : public QObject {
         return TESTHILFEN::inhalt(m_server.ausgabe());
     }
 
-    // What a quiz print on the queue chosen in the set-up, `warteschlange`, brought there: the
-    // paper of the page (short side first), the job's options and the page as printed;
-    // nothing when no job came.
+    // What a print of the quiz form (or of an empty test form) on the queue `warteschlange`
+    // (empty: the tests' default queue) brought there: the paper of the page (short side
+    // first), the job's options (see auftragsoptionen) and the page as printed; nothing when
+    // no job came. The windows the print showed stay in DIALOG::gezeigt().
     struct Ankunft {
         QPair<int, int> papier;
         QStringList optionen;
         Seite seite;
     };
-    Ankunft gedruckt(const QString& warteschlange)
+    Ankunft gedruckt(const QString& warteschlange, bool quiz = true)
     {
-        QFile::remove(m_server.ausgabe(warteschlange));
-        QFile::remove(m_server.optionen(warteschlange));
-        QFile::remove(m_server.kopien(warteschlange));
+        const QString ausgabe = warteschlange.isEmpty() ? m_server.ausgabe() : m_server.ausgabe(warteschlange);
+        const QString optionen = warteschlange.isEmpty() ? m_server.optionen() : m_server.optionen(warteschlange);
+        QFile::remove(ausgabe);
+        QFile::remove(optionen);
+        QFile::remove(ausgabe + QStringLiteral(".kopien"));
         DIALOG::leeren();
-        druckeQuiz(1);
-        if (DIALOG::gezeigt().size() != 1   // the confirmation only
-            || !QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(warteschlange)); }, 60000))
+        if (quiz) {
+            druckeQuiz(1);
+        } else {
+            auto ed = testEditor();
+            DIALOG::antworte(OK);   // the confirmation
+            DIALOG::antworte(OK);   // the page metrics
+            DRUCK::Drucken_WFFormular(ed.get());
+        }
+        if (DIALOG::gezeigt().size() != (quiz ? 1 : 2)   // no failure
+            || !QTest::qWaitFor([&] { return QFile::exists(ausgabe); }, 60000))
             return {};
-        return {papier(m_server.ausgabe(warteschlange)),
-                QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(warteschlange))).split(QLatin1Char(' ')),
-                lesePdf(m_server.ausgabe(warteschlange))};
+        return {papier(ausgabe), auftragsoptionen(optionen), lesePdf(ausgabe)};
     }
 
 private slots:
@@ -399,10 +442,7 @@ private slots:
                 QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
                 auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
                 QVERIFY(quer && !quer->isChecked());
-                QStyleOptionButton art;
-                art.initFrom(quer);
-                QTest::mouseClick(quer, Qt::LeftButton, {},
-                                  quer->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, quer).center());
+                klickeRund(quer);
                 QVERIFY(quer->isChecked());
                 auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
                 QVERIFY(text);
@@ -716,26 +756,20 @@ private slots:
 
         // The same page handed over by `lp`: it arrives with the same options, all but those
         // that name the job itself and the orientation the program's page is drawn in.
-        const QByteArray unsere = TESTHILFEN::inhalt(m_server.optionen(buero));
         QTemporaryDir ordner;
         const QString seite = ordner.filePath(QStringLiteral("seite.pdf"));
         QVERIFY(QFile::copy(m_server.ausgabe(buero), seite));
         QFile::remove(m_server.ausgabe(buero));
         QVERIFY(m_server.befehl(QStringLiteral("lp"), {seite}));
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(buero)); }, 60000));
-        // The device is given them in one line, a blank within a value escaped.
-        const auto vergleichbar = [](const QByteArray& zeile) {
-            QStringList optionen = QString::fromUtf8(zeile).split(QRegularExpression(QStringLiteral("(?<!\\\\) ")));
+        const auto vergleichbar = [](QStringList optionen) {
             optionen.removeIf([](const QString& o) {
-                static const QRegularExpression eigen(
-                    QStringLiteral("^(job-uuid|job-originating-host-name|date-time-at-.*|time-at-.*|document-name-supplied|"
-                                   "landscape|nolandscape)(=|$)"));
+                static const QRegularExpression eigen(QStringLiteral("^(document-name-supplied|landscape|nolandscape)(=|$)"));
                 return eigen.match(o).hasMatch();
             });
-            optionen.sort();
             return optionen;
         };
-        QCOMPARE(vergleichbar(unsere), vergleichbar(TESTHILFEN::inhalt(m_server.optionen(buero))));
+        QCOMPARE(vergleichbar(a.optionen), vergleichbar(auftragsoptionen(m_server.optionen(buero))));
         QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
     }
 
@@ -951,21 +985,28 @@ private slots:
     }
 
     // A queue set up for shades of grey gets its page in grey, as Qt's own print engine
-    // draws it; in colour, the special fields' shading arrives coloured.
+    // draws it; in colour, the special fields' shading and the frames arrive coloured, also
+    // on the default queue where the printer set-up was never opened. The colour lies in the
+    // page: the job asks the printer for nothing else.
     void graustufen_data()
     {
+        QTest::addColumn<bool>("eingerichtet");
         QTest::addColumn<bool>("grau");
-        QTest::newRow("Farbe") << false;
-        QTest::newRow("Graustufen") << true;
+        QTest::newRow("ohne Einrichtung") << false << false;
+        QTest::newRow("Farbe") << true << false;
+        QTest::newRow("Graustufen") << true << true;
     }
     void graustufen()
     {
+        QFETCH(bool, eingerichtet);
         QFETCH(bool, grau);
         m_server.bereit();
-        auto wahl = DRUCK::Drucker();
-        QVERIFY(wahl && !wahl->datei());
-        wahl->farbe = grau ? QPrinter::GrayScale : QPrinter::Color;
-        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        if (eingerichtet) {
+            auto wahl = DRUCK::Drucker();
+            QVERIFY(wahl && !wahl->datei());
+            wahl->farbe = grau ? QPrinter::GrayScale : QPrinter::Color;
+            DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        }
         PW::einst().DruckJoker = 1;
         PW::einst().Rahmenfarbe = 1;
         auto ed = quizEditor();
@@ -993,6 +1034,200 @@ private slots:
         }
         if (grau) QVERIFY2(bunt <= 2, qPrintable(QString::number(bunt)));
         else QVERIFY2(bunt > 40, qPrintable(QString::number(bunt)));
+        QCOMPARE(auftragsoptionen(m_server.optionen()),
+                 sortiert(kWarteschlangenStandard
+                          + QStringList{QStringLiteral("media=A4"), QStringLiteral("nolandscape"),
+                                        QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+    }
+
+    // Each form reaches the default queue, with nothing chosen in the set-up, on the page it
+    // was laid out on and with the orientation option that goes with it: the quiz form across
+    // (the print service writes the option the program sends as "nolandscape": the page is
+    // drawn across already and is not to be turned again), the test form upright, without one.
+    void ausrichtungImAuftrag_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::newRow("Quizformular quer")
+            << true
+            << QStringList{QStringLiteral("media=A4"), QStringLiteral("nolandscape"),
+                           QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")};
+        QTest::newRow("Testformular hochkant")
+            << false << QStringList{QStringLiteral("media=A4"), QStringLiteral("document-name-supplied=Neues\\ Testformular")};
+    }
+    void ausrichtungImAuftrag()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QStringList, optionen);
+        m_server.bereit();
+        const Ankunft a = gedruckt({}, quiz);
+        QCOMPARE(a.papier, (QPair<int, int>(210, 297)));
+        QCOMPARE(a.seite.breite > a.seite.hoehe, quiz);
+        QCOMPARE(a.optionen, sortiert(kWarteschlangenStandard + optionen));
+    }
+
+    // The default queue with a driver file whose margins differ from side to side, and nothing
+    // chosen in the set-up: each print measures each margin on its own side, the test form
+    // shows them so, and both forms lie where they lie on any sheet.
+    void standardMitRaendern_data()
+    {
+        using R = Druckserver::Treiberraender;
+        QTest::addColumn<R>("raender");       // pt, as the driver file gives them
+        QTest::addColumn<QList<long>>("mm");  // left, top, right, bottom, as measured
+        // Each margin is measured by itself: right (210 - 6) - (210 - 2 * 6.35) = 6.7 gives 7.
+        QTest::newRow("18/18/18/36 pt") << R{18, 18, 18, 36} << QList<long>{6, 6, 7, 13};
+        QTest::newRow("14.17 pt") << R{14.17, 14.17, 14.17, 14.17} << QList<long>{5, 5, 5, 5};
+        QTest::newRow("3/4/8/10 mm") << R{8.5, 11.34, 22.68, 28.35} << QList<long>{3, 4, 8, 10};
+    }
+    void standardMitRaendern()
+    {
+        QFETCH(Druckserver::Treiberraender, raender);
+        QFETCH(QList<long>, mm);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite, raender));
+        QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kZweite}));
+        const auto weg = qScopeGuard([this] {
+            m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kWarteschlange});
+            m_server.entfernen(kZweite);
+        });
+        const auto gemessen = [] {
+            const auto& m = PW::druck();
+            return QList<long>{m.DruckerRandLinks, m.DruckerRandOben, m.DruckerRandRechts, m.DruckerRandUnten};
+        };
+
+        const Ankunft test = gedruckt(kZweite, false);
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt()[1].text, QStringLiteral("Papiergröße: 210 x 297mm\r\nLinker Rand: %1mm\r\nRechter Rand: %3mm\r\n"
+                                                           "Oberer Rand: %2mm\r\nUnterer Rand: %4mm")
+                                                .arg(mm[0]).arg(mm[1]).arg(mm[2]).arg(mm[3]));
+        QCOMPARE(gemessen(), mm);
+        // The form 15 mm from the paper's left edge and 10 mm from its top, whatever the
+        // margins (each measured to the millimetre).
+        const Wort titel = test.seite.erstes(QStringLiteral("Wissenstest"));
+        QVERIFY2(std::abs(titel.x0 - 15) < 0.6 && std::abs(titel.y0 - 10) < 0.6,
+                 qPrintable(QStringLiteral("%1 %2").arg(titel.x0).arg(titel.y0)));
+
+        // The quiz form where it lies on an A4 sheet printed without margins.
+        QTemporaryDir ordner;
+        const QString vergleich = ordner.filePath(QStringLiteral("vergleich.pdf"));
+        DRUCK::EinrichtungUebernehmen(pdfDrucker(vergleich, QPageSize(QPageSize::A4), QMarginsF()));
+        DIALOG::leeren();
+        druckeQuiz(1);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
+        const Wort soll = lesePdf(vergleich).erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY(soll.x0 > 0);
+
+        const Ankunft quiz = gedruckt(kZweite);
+        QCOMPARE(quiz.papier, (QPair<int, int>(210, 297)));
+        QCOMPARE(gemessen(), mm);
+        const Wort pfiff = quiz.seite.erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY2(std::abs(pfiff.x0 - soll.x0) < 0.6 && std::abs(pfiff.y0 - soll.y0) < 0.6,
+                 qPrintable(QStringLiteral("%1 %2, not %3 %4").arg(pfiff.x0).arg(pfiff.y0).arg(soll.x0).arg(soll.y0)));
+    }
+
+    // Printing on both sides, chosen in the set-up's options for a queue whose printer prints
+    // both sides along the long edge unless told otherwise: the job asks for the sides chosen.
+    // (The driver's own option for it travels with the job, from the set-up, beside the job
+    // options the set-up writes at its OK.)
+    void beidseitigAusDerEinrichtung_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("seiten");
+        QTest::addColumn<QString>("treiber");
+        QTest::newRow("Aus") << QStringLiteral("noDuplex") << QStringLiteral("one-sided") << QStringLiteral("None");
+        QTest::newRow("Lange Seite") << QStringLiteral("duplexLong") << QStringLiteral("two-sided-long-edge")
+                                     << QStringLiteral("DuplexNoTumble");
+        QTest::newRow("Kurze Seite") << QStringLiteral("duplexShort") << QStringLiteral("two-sided-short-edge")
+                                     << QStringLiteral("DuplexTumble");
+    }
+    void beidseitigAusDerEinrichtung()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, seiten);
+        QFETCH(QString, treiber);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite, {12, 12, 12, 12}, std::nullopt, true));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            // The options are shown first.
+            auto* rund = d->findChild<QRadioButton*>(knopf);
+            QVERIFY(rund);
+            if (!rund->isVisible())
+                for (auto* k : d->findChildren<QPushButton*>())
+                    if (k->isVisible() && k->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(k, Qt::LeftButton);
+            rund = aufSeinemReiter<QRadioButton>(d, rund);
+            QVERIFY(rund && rund->isEnabled());
+            klickeRund(rund);
+            QVERIFY(rund->isChecked());
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const Ankunft a = gedruckt(kZweite);
+        QCOMPARE(a.optionen, sortiert({QStringLiteral("media=A4"), QStringLiteral("sides=") + seiten,
+                                       QStringLiteral("nolandscape"), QStringLiteral("PageSize=A4"),
+                                       QStringLiteral("Duplex=") + treiber, QStringLiteral("job-billing="),
+                                       QStringLiteral("number-up=1"), QStringLiteral("number-up-layout=lrtb"),
+                                       QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+    }
+
+    // A paper size of the user's own, chosen across on the queue's properties with its width
+    // and height as the page shows them then: the quiz form, laid out across, comes out on a
+    // sheet of that width and height, the test form on the same sheet upright.
+    void eigeneGroesseQuer()
+    {
+        const double breite = 260, hoehe = 170;   // mm, no size of a name
+        QCOMPARE(QPageSize(QSizeF(hoehe, breite), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch).id(),
+                 QPageSize::Custom);
+        m_server.bereit();
+        QVERIFY(m_server.weitereWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                auto* papiere = seitenfeld<QComboBox>(s, QStringLiteral("pageSizeCombo"));
+                QVERIFY(papiere);
+                int eigene = -1;
+                for (int i = 0; i < papiere->count() && eigene < 0; ++i)
+                    if (!papiere->itemData(i).isValid()) eigene = i;
+                QVERIFY(eigene >= 0);
+                QTest::keyClicks(papiere, papiere->itemText(eigene));
+                QCOMPARE(papiere->currentIndex(), eigene);
+                auto* einheit = seitenfeld<QComboBox>(s, QStringLiteral("unitCombo"));
+                QVERIFY(einheit);
+                QCOMPARE(einheit->currentData().value<QPageLayout::Unit>(), QPageLayout::Millimeter);
+                auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
+                QVERIFY(quer);
+                klickeRund(quer);
+                QVERIFY(quer->isChecked());
+                for (const auto& [name, wert] : {std::pair{"pageWidth", breite}, std::pair{"pageHeight", hoehe}}) {
+                    auto* feld = seitenfeld<QDoubleSpinBox>(s, QLatin1String(name));
+                    QVERIFY(feld && feld->isEnabled());
+                    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                    TESTHILFEN::tasten(feld, QString::number(wert));
+                    QTest::keyClick(feld, Qt::Key_Tab);
+                    QCOMPARE(feld->value(), wert);
+                }
+                klickeKnopf(s, QDialogButtonBox::Ok);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // The job names the sheet upright, as the print service names every paper.
+        const QStringList optionen{QStringLiteral("media=Custom.170x260mm"), QStringLiteral("sides=one-sided"),
+                                   QStringLiteral("job-billing="), QStringLiteral("number-up=1"),
+                                   QStringLiteral("number-up-layout=lrtb")};
+        const Ankunft quiz = gedruckt(kZweite);
+        QVERIFY2(std::abs(quiz.seite.breite - breite) < 0.5 && std::abs(quiz.seite.hoehe - hoehe) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(quiz.seite.breite).arg(quiz.seite.hoehe)));
+        QCOMPARE(quiz.optionen, sortiert(optionen + QStringList{QStringLiteral("nolandscape"),
+                                                                QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+        const Ankunft test = gedruckt(kZweite, false);
+        QVERIFY2(std::abs(test.seite.breite - hoehe) < 0.5 && std::abs(test.seite.hoehe - breite) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(test.seite.breite).arg(test.seite.hoehe)));
+        QCOMPARE(test.optionen, sortiert(optionen + QStringList{QStringLiteral("document-name-supplied=Neues\\ Testformular")}));
     }
 };
 

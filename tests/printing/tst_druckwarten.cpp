@@ -45,6 +45,8 @@
 #include <thread>
 
 #ifdef Q_OS_LINUX
+#include <dlfcn.h>
+
 using enum PW::Antwortcode;
 using namespace Hilfe;
 using DRUCKSERVER::Druckserver;
@@ -316,19 +318,54 @@ private slots:
     void cleanupTestCase() { m_server.anhalten(); }
 
     // The print service's library is no part of the program's start: the program file does
-    // not name it, and the main window shown as at start has not loaded it. The first print
-    // loads it; on a machine without it, or with one that lacks a function the program calls,
-    // the print says so as where no print service runs. (First in this test, before anything
-    // asked the print service.)
+    // not name it. It is loaded by the name a user's machine has it under, the runtime
+    // library's, not by the bare name that only its development package adds: the case runs
+    // where that link is gone (see bibliothekAufDemRechnerEinesNutzers).
     void bibliothekErstBeimDrucken()
     {
-        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
-        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
         QProcess elf;
         elf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PW_PROGRAM_DIR "/pfiffwerk")});
         QVERIFY(elf.waitForFinished(60000));
         const QByteArray eintraege = elf.readAllStandardOutput();
         QVERIFY2(eintraege.contains("(NEEDED)") && !eintraege.contains("libcups"), eintraege.constData());
+
+        // Wherever the system's loader would find the link.
+        QStringList verweise;
+        QProcess liste;
+        liste.start(QStandardPaths::findExecutable(QStringLiteral("ldconfig"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
+                    {QStringLiteral("-p")});
+        QVERIFY(liste.waitForFinished(60000));
+        static const QRegularExpression eintrag(QStringLiteral("^\\s*libcups\\.so\\s.*=>\\s*(\\S+)\\s*$"),
+                                                QRegularExpression::MultilineOption);
+        for (auto it = eintrag.globalMatch(QString::fromLocal8Bit(liste.readAllStandardOutput())); it.hasNext();)
+            verweise << it.next().captured(1);
+        for (const char* ordner : {"/lib", "/usr/lib", "/lib64", "/usr/lib64"})
+            if (const QString v = QLatin1String(ordner) + QStringLiteral("/libcups.so"); QFileInfo::exists(v)) verweise << v;
+
+        QByteArray ausgabe;
+        const int code = TESTHILFEN::ohneDateien("bibliothekAufDemRechnerEinesNutzers", verweise, ausgabe);
+        QVERIFY2(code != -1, qPrintable(QStringLiteral("no process could run without the development link here (the tests run "
+                                                       "as root): ") + QString::fromLocal8Bit(ausgabe)));
+        QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestDruckwarten::bibliothekAufDemRechnerEinesNutzers()"),
+                 ausgabe.constData());
+    }
+    // The case that bibliothekErstBeimDrucken runs where only the runtime library is there
+    // (first in its process, before anything asked the print service). The main window shown
+    // as at start has not loaded the library; the first print loads it; on a machine without
+    // it, or with one that lacks a function the program calls, the print says so as where no
+    // print service runs.
+    void bibliothekAufDemRechnerEinesNutzers()
+    {
+        const std::optional<QStringList> verborgen = TESTHILFEN::verborgeneDateien();
+        if (!verborgen) QSKIP("run by bibliothekErstBeimDrucken");
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+        // The link is gone here, and nothing finds the library by that name.
+        for (const QString& v : *verborgen) QVERIFY2(!QFileInfo::exists(v) && !QFileInfo(v).isSymLink(), qPrintable(v));
+        if (void* h = ::dlopen("libcups.so", RTLD_LAZY | RTLD_LOCAL)) {
+            ::dlclose(h);
+            QFAIL("the print service's library is still found by its development link's name");
+        }
+        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
 
         m_server.bereit();
         QVERIFY(!geladen());
