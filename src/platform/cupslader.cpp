@@ -37,6 +37,7 @@
     F(void, cupsFreeDests, (int n, cups_dest_t* d), (n, d)) \
     F(void, cupsFreeJobs, (int n, cups_job_t* j), (n, j)) \
     F(cups_dest_t*, cupsGetDest, (const char* n, const char* i, int a, cups_dest_t* d), (n, i, a, d)) \
+    F(int, cupsGetDestMediaByName, (http_t* h, cups_dest_t* d, cups_dinfo_t* i, const char* m, unsigned f, cups_size_t* s), (h, d, i, m, f, s)) \
     F(int, cupsGetDests2, (http_t* h, cups_dest_t** d), (h, d)) \
     F(int, cupsGetJobs2, (http_t* h, cups_job_t** j, const char* n, int m, int w), (h, j, n, m, w)) \
     F(cups_dest_t*, cupsGetNamedDest, (http_t* h, const char* n, const char* i), (h, n, i)) \
@@ -68,6 +69,8 @@
     F(const char*, ippGetString, (ipp_attribute_t* a, int e, const char** l), (a, e, l)) \
     F(ipp_t*, ippNewRequest, (ipp_op_t o), (o)) \
     F(int, ippPort, (void), ()) \
+    F(pwg_media_t*, pwgMediaForLegacy, (const char* n), (n)) \
+    F(pwg_media_t*, pwgMediaForPPD, (const char* n), (n)) \
     F(pwg_media_t*, pwgMediaForPWG, (const char* n), (n))
 
 namespace CUPSLADER {

@@ -106,6 +106,44 @@ void papierLesen(ipp_attribute_t* papier, ipp_attribute_t* name, Warteschlange& 
         w.papier = QSizeF(m->width / 100.0, m->length / 100.0);
 }
 
+// The paper named `medium` (as the user's printer settings name it: "A5", "iso_a5_148x210mm"),
+// with the printer's margins on it where the queue knows that paper; false where no paper
+// goes by that name.
+bool papierNamens(http_t* h, cups_dest_t* ziel, cups_dinfo_t* info, const char* medium, Warteschlange& w)
+{
+    cups_size_t groesse{};
+    if (cupsGetDestMediaByName(h, ziel, info, medium, CUPS_MEDIA_FLAGS_DEFAULT, &groesse)) {
+        w.papier = QSizeF(groesse.width / 100.0, groesse.length / 100.0);
+        w.raender = QMarginsF(groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0, groesse.bottom / 100.0);
+        return !w.papier.isEmpty();
+    }
+    const pwg_media_t* m = pwgMediaForPWG(medium);
+    if (!m) m = pwgMediaForPPD(medium);
+    if (!m) m = pwgMediaForLegacy(medium);
+    if (!m) return false;
+    w.papier = QSizeF(m->width / 100.0, m->length / 100.0);
+    w.raender = QMarginsF();
+    return true;
+}
+
+// The options of the destination that a job carries, as the service's own tools hand them on:
+// the queue's defaults, with the user's own settings for it in their place. Not what only
+// describes the printer (its state, its address, its supplies), nor the paper and the
+// orientation, which the page drawn for it has already.
+QStringList auftragsoptionen(const cups_dest_t& ziel)
+{
+    QStringList optionen;
+    for (int i = 0; i < ziel.num_options; ++i) {
+        const QByteArray name(ziel.options[i].name);
+        if (name.startsWith("printer-") || name.startsWith("marker-") || name == "device-uri"
+            || name == "auth-info-required" || name == "media" || name == "landscape"
+            || name == "orientation-requested")
+            continue;
+        optionen << QString::fromUtf8(name) << QString::fromUtf8(ziel.options[i].value);
+    }
+    return optionen;
+}
+
 void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
 {
     Verbindung v;
@@ -140,7 +178,7 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
             nachfragen(v, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
         if (!status) return keineAntwort();
         if (*status == IPP_STATUS_ERROR_NOT_FOUND) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
-        return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}});
+        return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}, {}});
     }
     if (z->frage != Frage::Druck) {
         // No queue to show: whether the service answers.
@@ -148,8 +186,9 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
         return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
     }
 
-    // A print without a choice: the user's default queue, and the paper it prints on unless
-    // told otherwise, with its margins.
+    // A print without a choice: the user's default destination as the service's own tools
+    // take it (the user's printer settings name it, an instance and options included), the
+    // paper it prints on, with its margins, and the options a job for it carries.
     cups_dest_t* ziel = cupsGetNamedDest(h, nullptr, nullptr);
     const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
     if (z->vorbei) return keineAntwort();
@@ -161,7 +200,12 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
         if (info) cupsFreeDestInfo(info);
     });
     if (z->vorbei || !info) return keineAntwort(w);
-    papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+    // The paper the destination names (the user's own where the user set one), or else the
+    // queue's default one.
+    const char* medium = cupsGetOption("media", ziel->num_options, ziel->options);
+    if (!medium || !papierNamens(h, ziel, info, medium, w))
+        papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+    w.optionen = auftragsoptionen(*ziel);
     if (z->vorbei) return keineAntwort(w);
     z->ende(Erreichbarkeit::Antwortet, std::move(w));
 }
@@ -194,7 +238,7 @@ Auskunft::Auskunft(Frage, const QString& warteschlange) : m_z(std::make_shared<Z
     const QPageLayout seite = p.pageLayout();
     m_z->ende(Erreichbarkeit::Antwortet,
               Warteschlange{info.printerName(), seite.fullRect(QPageLayout::Millimeter).size(),
-                            seite.margins(QPageLayout::Millimeter)});
+                            seite.margins(QPageLayout::Millimeter), {}});
 }
 
 #endif

@@ -31,7 +31,7 @@ inline const QString kWarteschlange = QStringLiteral("PWTest");
 // reached through a socket there, never through the system's. The program reaches it through
 // a go-between (`vermittler()`), which can change the server's answers; the test's own
 // commands reach it directly. Its one device writes each job's file whole into `ausgabe()`,
-// the job's title into `titel()` and its options into `optionen()`.
+// the job's title into `titel()`, its options into `optionen()` and its copies into `kopien()`.
 class Druckserver {
 public:
     Druckserver()
@@ -62,6 +62,7 @@ public:
                                                     "ziel=\"$aus/$name\"\n"
                                                     "printf '%s' \"$3\" > \"$ziel.titel\"\n"
                                                     "printf '%s' \"$5\" > \"$ziel.optionen\"\n"
+                                                    "printf '%s' \"$4\" > \"$ziel.kopien\"\n"
                                                     "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n")
                                          .arg(pfad(QStringLiteral("aus")))
                                          .toUtf8());
@@ -116,6 +117,8 @@ public:
     // The file that a further queue's device writes, and the options of its job.
     QString ausgabe(const QString& warteschlange) const { return pfad(QStringLiteral("aus/%1.pdf").arg(warteschlange)); }
     QString optionen(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".optionen"); }
+    // The number of copies the job asks of the device.
+    QString kopien(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".kopien"); }
     bool laeuft() const { return m_server.state() == QProcess::Running; }
     VERMITTLER::Vermittler& vermittler() { return m_vermittler; }
 

@@ -21,12 +21,14 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -66,6 +68,15 @@ void einrichten(const std::function<void(QPrintDialog*)>& bedienen)
     DRUCK::Drucker_Einrichten();
     DIALOG::testbetrieb(true);
     QVERIFY2(!fenster.klasse.isEmpty(), "the printer set-up did not open");
+}
+
+// "Drucker einrichten" as above, where a message may come before the set-up opens: it is
+// taken with Enter (its text is among those shown).
+void einrichtenNachMeldung(const std::function<void(QPrintDialog*)>& bedienen)
+{
+    TESTHILFEN::ModalesFenster meldung([](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter")); },
+                                       [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
+    einrichten(bedienen);
 }
 
 // The page of printer properties, opened with its button in the set-up; `bedienen` works it
@@ -145,6 +156,11 @@ QStringList auftragsoptionen(const QString& datei)
     return optionen;
 }
 
+// The options the tests' default queue gives a job unless told otherwise: its own defaults,
+// which a print without a choice sends with the job as `lp` does.
+const QStringList kWarteschlangenStandard{QStringLiteral("finishings=3"), QStringLiteral("number-up=1"),
+                                          QStringLiteral("print-color-mode=monochrome")};
+
 QStringList sortiert(QStringList l)
 {
     l.sort();
@@ -165,6 +181,39 @@ QPair<int, int> papier(const QString& pdf)
 {
     const Seite s = lesePdf(pdf);
     return {qRound(std::min(s.breite, s.hoehe)), qRound(std::max(s.breite, s.hoehe))};
+}
+
+// The queue "Buero" beside the default one, with the user's own printer settings (an lpoptions
+// file in the home folder, here the test's); both go with it.
+class Buero {
+public:
+    static inline const QString kName = QStringLiteral("Buero");
+    Buero(Druckserver& server, const QByteArray& einstellungen) : m_server(server)
+    {
+        da = server.weitereWarteschlange(kName) && QDir().mkpath(QDir::homePath() + QStringLiteral("/.cups"));
+        TESTHILFEN::schreibe(datei(), einstellungen);
+    }
+    ~Buero()
+    {
+        QFile::remove(datei());
+        m_server.entfernen(kName);
+    }
+    static QString datei() { return QDir::homePath() + QStringLiteral("/.cups/lpoptions"); }
+    bool da = false;
+
+private:
+    Druckserver& m_server;
+};
+
+// The printer set-up on the entry `eintrag` of its list, typed there, and its OK.
+void waehlen(const QString& eintrag)
+{
+    einrichten([&](QPrintDialog* d) {
+        QVERIFY(druckerliste(d)->findText(eintrag) >= 0);
+        QTest::keyClicks(druckerliste(d), eintrag);
+        QCOMPARE(druckerliste(d)->currentText(), eintrag);
+        klickeKnopf(d, QDialogButtonBox::Ok);
+    });
 }
 
 } // namespace
@@ -198,6 +247,7 @@ class TestDruckauftrag : public QObject {
         const QString optionen = warteschlange.isEmpty() ? m_server.optionen() : m_server.optionen(warteschlange);
         QFile::remove(ausgabe);
         QFile::remove(optionen);
+        QFile::remove(ausgabe + QStringLiteral(".kopien"));
         DIALOG::leeren();
         if (quiz) {
             druckeQuiz(1);
@@ -223,8 +273,9 @@ private slots:
     }
     void init()
     {
-        // Every control of Qt's printer set-up the program works with is there.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^") + QLatin1String(DRUCK::kFehltWarnung)));
+        // Every control of Qt's printer set-up the program works with is there, and nothing
+        // else gives a warning either.
+        jedeWarnungScheitert();
         PW::resetAll();
         DIALOG::leeren();
         QFile::remove(m_server.ausgabe());
@@ -476,6 +527,128 @@ private slots:
         wieGewaehlt(gedruckt(kZweite));
     }
 
+    // What the set-up relies on in Qt's dialog besides its controls' names, found otherwise
+    // (as a later Qt may have it): the set-up worked as a user does, on a queue with a driver
+    // file and job options in force, warns and names what it did not find.
+    void einrichtungSagtWasFehlt_data()
+    {
+        QTest::addColumn<int>("annahme");
+        QTest::addColumn<QString>("warnung");
+        QTest::newRow("Seite der Eigenschaften") << 0 << QStringLiteral("no page of printer properties (Eigenschaften)");
+        QTest::newRow("Treiberoption") << 1 << QStringLiteral("carries nothing as \"_q_ppd_anders\"");
+        QTest::newRow("Schlüssel der Auftragsoptionen") << 2 << QStringLiteral("under the key 0xfe42");
+        QTest::newRow("Einträge einer Liste") << 3 << QStringLiteral("\"jobHoldComboBox\" of Qt's dialog holds QCUPSSupport::JobHoldUntil, not Halten");
+        QTest::newRow("Wahl der Warteschlange") << 4 << QStringLiteral("through _q_anders(int)");
+    }
+    void einrichtungSagtWasFehlt()
+    {
+        QFETCH(int, annahme);
+        QFETCH(QString, warnung);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        DRUCK::Druckwahl wahl;
+        wahl.warteschlange = kZweite;
+        wahl.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        wahl.optionen = QStringList{QStringLiteral("job-hold-until"), QStringLiteral("night"), QStringLiteral("ColorModel"),
+                                    QStringLiteral("Gray")};
+        DRUCK::EinrichtungUebernehmen(wahl);
+
+        DRUCK::QtAnnahmen anders;
+        switch (annahme) {
+        case 0: anders.eigenschaftenKlasse = "Eigenschaften"; break;
+        case 1: anders.treiberoption = "_q_ppd_anders"; break;
+        case 2: anders.auftragsoptionen = 0xfe42; break;
+        case 3: anders.haltenArt = "Halten"; break;
+        case 4: anders.auswahlMethode = "_q_anders"; break;
+        }
+        DRUCK::setzeQtAnnahmen(anders);
+        static QStringList warnungen;
+        warnungen.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+            if (art == QtWarningMsg && !nurOffscreen(text)) warnungen << text;
+        });
+        const auto zurueck = qScopeGuard([vorher] {
+            qInstallMessageHandler(vorher);
+            DRUCK::setzeQtAnnahmen({});
+        });
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [](QDialog* s) { klickeKnopf(s, QDialogButtonBox::Ok); });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const QString alle = warnungen.join(QLatin1Char('\n'));
+        QVERIFY2(warnungen.size() >= 1 && std::all_of(warnungen.begin(), warnungen.end(), [](const QString& w) {
+                     return w.startsWith(QLatin1String(DRUCK::kFehltWarnung));
+                 }),
+                 qPrintable(alle));
+        QVERIFY2(alle.contains(warnung), qPrintable(alle));
+    }
+
+    // The page's lists of job options are read by what their entries stand for, not by where
+    // the entries stand: with each list in another order than Qt's, the choice in force is
+    // shown on them as it is, and the page's OK keeps it.
+    void eintraegeNachInhalt_data()
+    {
+        QTest::addColumn<QStringList>("optionen");   // name, value, name, value ...
+        QTest::newRow("benannte Werte") << QStringList{QStringLiteral("job-hold-until"), QStringLiteral("night"),
+                                                       QStringLiteral("job-sheets"), QStringLiteral("confidential,secret"),
+                                                       QStringLiteral("number-up"), QStringLiteral("4"),
+                                                       QStringLiteral("number-up-layout"), QStringLiteral("btlr")};
+        // A time of day: the page's entry for it, with the time (in universal time, as the
+        // page writes it).
+        QTest::newRow("Uhrzeit") << QStringList{QStringLiteral("job-hold-until"),
+                                                QDateTime::currentDateTimeUtc().addSecs(7200).toString(QStringLiteral("HH:mm"))};
+    }
+    void eintraegeNachInhalt()
+    {
+        QFETCH(QStringList, optionen);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        QList<QPair<QString, QString>> soll;
+        for (qsizetype i = 0; i + 1 < optionen.size(); i += 2) soll.append({optionen[i], optionen[i + 1]});
+        DRUCK::Druckwahl wahl;
+        wahl.warteschlange = kZweite;
+        wahl.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        for (const auto& [name, wert] : soll) wahl.optionen << name << wert;
+        DRUCK::EinrichtungUebernehmen(wahl);
+
+        // Turns the lists round as the page shows, before the set-up shows anything on it.
+        class Umdreher : public QObject {
+        protected:
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() != QEvent::Show || qstrcmp(o->metaObject()->className(), "QPrintPropertiesDialog") != 0)
+                    return false;
+                for (const char* name : {"jobHoldComboBox", "startBannerPageCombo", "endBannerPageCombo",
+                                         "pagesPerSheetCombo", "pagesPerSheetLayoutCombo"}) {
+                    auto* liste = o->findChild<QComboBox*>(QLatin1String(name));
+                    auto* modell = liste ? qobject_cast<QStandardItemModel*>(liste->model()) : nullptr;
+                    if (!modell) continue;
+                    for (int i = 1; i < modell->rowCount(); ++i) modell->insertRow(0, modell->takeRow(i));
+                }
+                return false;
+            }
+        } umdreher;
+        qApp->installEventFilter(&umdreher);
+        const auto ab = qScopeGuard([&] { qApp->removeEventFilter(&umdreher); });
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [](QDialog* s) { klickeKnopf(s, QDialogButtonBox::Ok); });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker);
+        const QString alle = drucker->optionen.join(QLatin1Char(' '));
+        for (const auto& [name, wert] : soll) {
+            const qsizetype i = drucker->optionen.indexOf(name);
+            QVERIFY2(i >= 0 && i % 2 == 0 && drucker->optionen.value(i + 1) == wert, qPrintable(name + QStringLiteral(": ") + alle));
+        }
+    }
+
     // Changes accepted on the properties of the queue already in force are kept at the
     // set-up's OK and reach the job, beside the paper chosen before and left as it is.
     void einrichtungAenderungAufGewaehlterBleibt()
@@ -537,22 +710,11 @@ private slots:
     void instanzEinerWarteschlange()
     {
         m_server.bereit();
-        const QString buero = QStringLiteral("Buero");
+        const QString buero = Buero::kName;
         const QString instanz = buero + QStringLiteral("/kopie");
-        QVERIFY(m_server.weitereWarteschlange(buero));
-        const QString einstellungen = QDir::homePath() + QStringLiteral("/.cups/lpoptions");
-        QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.cups")));
-        TESTHILFEN::schreibe(einstellungen, "Dest Buero/kopie job-billing=Kopie\n");
-        const auto weg = qScopeGuard([&] {
-            QFile::remove(einstellungen);
-            m_server.entfernen(buero);
-        });
-        einrichten([&](QPrintDialog* d) {
-            QVERIFY(druckerliste(d)->findText(instanz) >= 0);
-            QTest::keyClicks(druckerliste(d), instanz);
-            QCOMPARE(druckerliste(d)->currentText(), instanz);
-            klickeKnopf(d, QDialogButtonBox::Ok);
-        });
+        const Buero einstellungen(m_server, "Dest Buero/kopie job-billing=Kopie\n");
+        QVERIFY(einstellungen.da);
+        waehlen(instanz);
         QVERIFY(!QTest::currentTestFailed());
         const auto drucker = DRUCK::Drucker();
         QVERIFY(drucker);
@@ -565,6 +727,95 @@ private slots:
         QVERIFY2(a.optionen.contains(QStringLiteral("job-billing=Kopie")), qPrintable(a.optionen.join(QLatin1Char(' '))));
         QCOMPARE(m_server.auftraege(), vorher);
         QVERIFY(!QFile::exists(m_server.ausgabe()));
+    }
+
+    // The user's default destination is an instance of a queue with a paper and copies of its
+    // own, as `lpoptions -p Buero/kopie -o media=A5 -o copies=2 -d Buero/kopie` sets it: a
+    // print with nothing chosen in the set-up goes there as the service's own tools send it,
+    // on that paper (the page drawn on it) and with those copies; nothing goes to the
+    // server's default queue.
+    void standardMitEigenenEinstellungen()
+    {
+        m_server.bereit();
+        const QString buero = Buero::kName;
+        // As lpoptions writes it.
+        const Buero einstellungen(m_server, "Default Buero/kopie copies=2 media=A5\n");
+        QVERIFY(einstellungen.da);
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker);
+        QCOMPARE(drucker->warteschlange, buero + QStringLiteral("/kopie"));
+
+        const int vorher = m_server.auftraege();
+        const Ankunft a = gedruckt(buero);
+        QCOMPARE(a.papier, (QPair<int, int>(148, 210)));
+        QVERIFY2(std::abs(a.seite.breite - 210) < 0.5 && std::abs(a.seite.hoehe - 148) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(a.seite.breite).arg(a.seite.hoehe)));
+        QVERIFY2(a.optionen.contains(QStringLiteral("media=A5")), qPrintable(a.optionen.join(QLatin1Char(' '))));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
+        QCOMPARE(m_server.auftraege(), vorher);
+
+        // The same page handed over by `lp`: it arrives with the same options, all but those
+        // that name the job itself and the orientation the program's page is drawn in.
+        QTemporaryDir ordner;
+        const QString seite = ordner.filePath(QStringLiteral("seite.pdf"));
+        QVERIFY(QFile::copy(m_server.ausgabe(buero), seite));
+        QFile::remove(m_server.ausgabe(buero));
+        QVERIFY(m_server.befehl(QStringLiteral("lp"), {seite}));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(buero)); }, 60000));
+        const auto vergleichbar = [](QStringList optionen) {
+            optionen.removeIf([](const QString& o) {
+                static const QRegularExpression eigen(QStringLiteral("^(document-name-supplied|landscape|nolandscape)(=|$)"));
+                return eigen.match(o).hasMatch();
+            });
+            return optionen;
+        };
+        QCOMPARE(vergleichbar(a.optionen), vergleichbar(auftragsoptionen(m_server.optionen(buero))));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
+    }
+
+    // The printer in force that the set-up's list no longer holds: an instance chosen there
+    // that the user's printer settings no longer define (a print still goes to its queue), or
+    // a queue the server no longer has. Opened again, the set-up says first that it is gone,
+    // instead of showing another queue as if it were the one in force; cancelled, the choice
+    // stays as it was.
+    void gewaehlterDruckerNichtInDerListe_data()
+    {
+        QTest::addColumn<bool>("instanz");
+        QTest::newRow("Instanz nicht mehr eingestellt") << true;
+        QTest::newRow("Warteschlange entfernt") << false;
+    }
+    void gewaehlterDruckerNichtInDerListe()
+    {
+        QFETCH(bool, instanz);
+        m_server.bereit();
+        const QString buero = Buero::kName;
+        const QString gewaehlt = instanz ? buero + QStringLiteral("/kopie") : buero;
+        const Buero einstellungen(m_server, "Dest Buero/kopie job-billing=Kopie\n");
+        QVERIFY(einstellungen.da);
+        waehlen(gewaehlt);
+        QVERIFY(!QTest::currentTestFailed());
+        if (instanz) {
+            QVERIFY(QFile::remove(Buero::datei()));
+            QVERIFY(!gedruckt(buero).optionen.isEmpty());
+        } else {
+            QVERIFY(m_server.entfernen(buero));
+        }
+
+        DIALOG::leeren();
+        QString gezeigt;
+        einrichtenNachMeldung([&](QPrintDialog* d) {
+            gezeigt = druckerliste(d)->currentText();
+            klickeKnopf(d, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // The set-up (it has no text), then the message.
+        QCOMPARE(texte(), (QStringList{QString(), gibtEsNichtMehr(gewaehlt)}));
+        QVERIFY(gezeigt != gewaehlt);
+        if (instanz) {
+            const auto drucker = DRUCK::Drucker();
+            QVERIFY(drucker);
+            QCOMPARE(drucker->warteschlange, gewaehlt);
+        }
     }
 
     // A job option the queue does not know travels with the job from the printer set-up, and
@@ -837,8 +1088,9 @@ private slots:
         if (grau) QVERIFY2(bunt <= 2, qPrintable(QString::number(bunt)));
         else QVERIFY2(bunt > 40, qPrintable(QString::number(bunt)));
         QCOMPARE(auftragsoptionen(m_server.optionen()),
-                 sortiert({QStringLiteral("media=A4"), QStringLiteral("nolandscape"),
-                           QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+                 sortiert(kWarteschlangenStandard
+                          + QStringList{QStringLiteral("media=A4"), QStringLiteral("nolandscape"),
+                                        QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
     }
 
     // Each form reaches the default queue, with nothing chosen in the set-up, on the page it
@@ -864,7 +1116,7 @@ private slots:
         const Ankunft a = gedruckt({}, quiz);
         QCOMPARE(a.papier, (QPair<int, int>(210, 297)));
         QCOMPARE(a.seite.breite > a.seite.hoehe, quiz);
-        QCOMPARE(a.optionen, sortiert(optionen));
+        QCOMPARE(a.optionen, sortiert(kWarteschlangenStandard + optionen));
     }
 
     // The default queue with a driver file whose margins differ from side to side, and nothing
