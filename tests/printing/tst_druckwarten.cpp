@@ -621,15 +621,18 @@ private slots:
     }
 
     // A print with nothing chosen whose first question to the print service (which is the
-    // default printer?) gets no answer that can be read: the print says what the service did,
-    // not that there is no printer, which it says only where the service knows no default
-    // printer.
+    // default printer?) is refused, or gets no answer that can be read: the print says what
+    // the service did, not that there is no printer, which it says only where the service
+    // knows no default printer.
     void ersteAntwortFalsch_data()
     {
         using VERMITTLER::Eingriff;
         QTest::addColumn<Eingriff>("eingriff");  // what meets the question for the default printer
         QTest::addColumn<QString>("meldung");
         const QString falsch = QStringLiteral("Der Druckdienst hat nicht richtig geantwortet.");
+        // Refused also where the library looks for the default printer among all printers.
+        QTest::newRow("abgelehnt") << Eingriff::Ablehnen
+                                   << QStringLiteral("Der Druckdienst hat die Frage abgelehnt: Zugriff verweigert.");
         QTest::newRow("halbe Antwort") << Eingriff::HalbAntworten << falsch;
         QTest::newRow("Verbindung geschlossen") << Eingriff::Schliessen << falsch;
         QTest::newRow("kein Standarddrucker") << Eingriff::Durchlassen << kKeinDrucker;
@@ -654,6 +657,7 @@ private slots:
             QVERIFY(m_server.warteschlange());
         });
         v.eingreifen(OP::CupsGetDefault, eingriff);
+        if (eingriff == VERMITTLER::Eingriff::Ablehnen) v.eingreifen(OP::CupsGetPrinters, eingriff);
         druckeQuiz(2);
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), meldung}));
         if (eingriff != VERMITTLER::Eingriff::Durchlassen) QVERIFY(v.getroffen(OP::CupsGetDefault) >= 1);

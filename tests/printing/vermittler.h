@@ -130,6 +130,8 @@ enum class Eingriff {
     Halten,           // the request waits in the go-between, its connection open, for `freigeben`
     Verschlucken,     // the request passes; its answer, and whatever the server sends after it on
                       // that connection, never reaches the client, the connection staying open
+    Ablehnen,         // the request never reaches the server; the go-between refuses it itself
+                      // ("client-error-forbidden", "Zugriff verweigert"), then ends the connection
 };
 
 class Vermittler {
@@ -308,6 +310,27 @@ private:
         return r->eingriff;
     }
 
+    // An answer that refuses a request, as a server gives it: its status and its words.
+    static QByteArray ablehnung()
+    {
+        QByteArray ipp("\x02\x00\x04\x01\x00\x00\x00\x01\x01", 9);   // version, forbidden, request 1
+        const auto attribut = [&ipp](char art, const QByteArray& name, const QByteArray& wert) {
+            ipp += art;
+            ipp += char(name.size() >> 8);
+            ipp += char(name.size() & 0xff);
+            ipp += name;
+            ipp += char(wert.size() >> 8);
+            ipp += char(wert.size() & 0xff);
+            ipp += wert;
+        };
+        attribut('\x47', "attributes-charset", "utf-8");
+        attribut('\x48', "attributes-natural-language", "de");
+        attribut('\x41', "status-message", "Zugriff verweigert");
+        ipp += '\x03';
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nConnection: close\r\nContent-Length: "
+             + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+    }
+
     // Passes the request bytes on that may go.
     static void weiterreichen(Weg& weg)
     {
@@ -353,6 +376,7 @@ private:
             weg->hin += weg->kunde->readAll();
             std::function<void()> haken;
             bool schluss = false;
+            qsizetype ablehnenAb = -1;
             weg->anfragen.lesen(
                 weg->hin, ab,
                 [&](qsizetype i) {
@@ -374,11 +398,20 @@ private:
                     case Eingriff::Schliessen: schluss = true; break;
                     case Eingriff::HalbAntworten: weg->halbe.insert(weg->angefragt); break;
                     case Eingriff::Verschlucken: weg->verschluckte.insert(weg->angefragt); break;
+                    case Eingriff::Ablehnen: ablehnenAb = weg->hinHalt; break;
                     case Eingriff::Halten: weg->haelt = true; return;
                     }
                     if (!weg->haelt) weg->hinHalt = -1;
                 });
             if (haken) haken();
+            if (ablehnenAb >= 0) {
+                weg->hin.truncate(ablehnenAb);
+                weg->hinHalt = -1;
+                weiterreichen(*weg);
+                weg->kunde->write(ablehnung());
+                trennen(*weg);
+                return;
+            }
             weiterreichen(*weg);
             if (schluss) trennen(*weg);
         };
