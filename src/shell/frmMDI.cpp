@@ -265,6 +265,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     // Every text box of every window that opens while the program runs keeps to its rules
     // for Alt chords and presses on selected text.
     TEXTFELDER::Einrichten();
+    // Every window that stays on top makes way for the program's modal windows.
+    PFIFFW::ObenWeichtModalen();
     setWindowTitle(QStringLiteral(" Pfiffwerk! 2008"));
     aufbauen();
     menueAufbauen();
