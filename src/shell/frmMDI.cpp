@@ -349,6 +349,9 @@ void frmMDI::aufbauen()
     m_mdi = new QMdiArea(zentrale);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // A child window that closes hands the activation back to the one used before it, not
+    // to the one made after it: the menus, the tool bar and F4 follow the open form.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A child window larger than the area (the test sheet on a small screen) can be scrolled
     // into view, as in any window with child windows.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
