@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -34,6 +37,7 @@
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/mount.h>
 #endif
@@ -118,6 +122,79 @@ inline void tasten(QWidget* w, const QString& text)
         QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, zeichen, Qt::NoModifier);
     }
+}
+
+// Real keys, sent through a virtual screen's keyboard with xdotool as a person types them, and
+// what of them reaches the widgets that `beobachtet` names: the keys pressed and released
+// there, by the keyboard's key numbers, and the text that the input method committed to them.
+class EchteTasten : public QObject {
+public:
+    QStringList gedrueckt;         // the text of each key press
+    QList<quint32> gedruecktNr;    // the key number of each press
+    QList<quint32> losgelassenNr;  // and of each release
+    QStringList zusammengesetzt;   // what the input method committed
+
+    explicit EchteTasten(std::function<bool(const QObject*)> beobachtet) : m_beobachtet(std::move(beobachtet))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EchteTasten() override { qApp->removeEventFilter(this); }
+    void leeren()
+    {
+        gedrueckt.clear();
+        gedruecktNr.clear();
+        losgelassenNr.clear();
+        zusammengesetzt.clear();
+    }
+
+    // Types step by step (steps parted by ";", each in xdotool's words with the keyboard's
+    // key numbers): a step goes once the watched widgets have had the last key of the one
+    // before, pressed ("keydown") or released.
+    void tippen(const QString& schritte)
+    {
+        for (const QString& schritt : schritte.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList woerter = schritt.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QProcess p;
+            p.start(QStringLiteral("xdotool"), woerter);
+            QVERIFY2(p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                     "no xdotool: scripts/setup installs it");
+            // The last word is the last key unless the step ends with the mouse.
+            qsizetype befehl = woerter.size() - 1;
+            while (befehl >= 0 && !woerter[befehl].startsWith(QLatin1String("key"))
+                   && !woerter[befehl].startsWith(QLatin1String("mouse")) && woerter[befehl] != QLatin1String("click"))
+                --befehl;
+            if (befehl < 0 || !woerter[befehl].startsWith(QLatin1String("key"))) continue;
+            const quint32 taste = woerter.last().toUInt();
+            const bool unten = woerter[befehl] == QLatin1String("keydown");
+            QTRY_VERIFY2((unten ? gedruecktNr : losgelassenNr).contains(taste), qPrintable(schritt));
+        }
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!m_beobachtet(o)) return false;
+        if (e->type() == QEvent::KeyPress) {
+            gedrueckt << static_cast<QKeyEvent*>(e)->text();
+            gedruecktNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
+        } else if (e->type() == QEvent::KeyRelease) {
+            losgelassenNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
+        } else if (e->type() == QEvent::InputMethod) {
+            zusammengesetzt << static_cast<QInputMethodEvent*>(e)->commitString();
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QObject*)> m_beobachtet;
+};
+
+// The German keyboard on the virtual screen this program runs on (true once it is set).
+inline bool deutscheTastatur()
+{
+    static const bool deutsch = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}) == 0;
+    return deutsch;
 }
 
 // Lets the event loop run until a timer of `intervallMs` has fired `mal` times: time for as
@@ -259,6 +336,71 @@ inline int alsNormalerNutzer(const char* fall, QByteArray& ausgabe, const std::v
 
 // The folder that root made ready for a case that alsNormalerNutzer runs; empty elsewhere.
 inline QString vorbereiteterOrdner() { return qEnvironmentVariable("PW_VORBEREITET"); }
+#endif
+
+#ifdef Q_OS_LINUX
+// A user's machine has the runtime libraries, not what development packages add beside them
+// (the link by the bare name, "libx.so", beside "libx.so.2"). The case `fall` runs again, as
+// the test program's one named slot, in a process that sees the machine without the files
+// `dateien`: each folder holding one is seen through a view of its own in which the file is
+// gone (an overlay in a mount namespace of the process's; the machine keeps its files). The
+// case finds the hidden files in verborgeneDateien(). Gives its exit code and output; -1 when
+// no such process could run here (it needs root), -2 when the case did not end by itself.
+inline int ohneDateien(const char* fall, const QStringList& dateien, QByteArray& ausgabe)
+{
+    QTemporaryDir ablage;
+    if (!ablage.isValid()) return -1;
+    // Each folder once, by its real path, with the names to hide there.
+    QStringList ordnerUndNamen;
+    for (const QString& datei : dateien) {
+        const QFileInfo info(datei);
+        const QString ordner = QDir(info.absolutePath()).canonicalPath();
+        if (ordner.isEmpty()) return -1;
+        ordnerUndNamen << ordner << info.fileName();
+    }
+    // The views' changes lie in a file system of the process's own, gone with it.
+    const QString skript = QStringLiteral(
+        "t=$1; programm=$2; fall=$3; shift 3\n"
+        "mount -t tmpfs pfiffwerk \"$t\" || exit 97\n"
+        "n=0\n"
+        "while [ $# -gt 1 ]; do\n"
+        "  n=$((n + 1)); mkdir \"$t/oben$n\" \"$t/arbeit$n\"\n"
+        "  if ! grep -qx \"$1\" \"$t/gesehen\" 2>/dev/null; then\n"
+        "    mount -t overlay pfiffwerk -o \"lowerdir=$1,upperdir=$t/oben$n,workdir=$t/arbeit$n\" \"$1\" || exit 97\n"
+        "    echo \"$1\" >> \"$t/gesehen\"\n"
+        "  fi\n"
+        "  rm -f \"$1/$2\" || exit 97\n"
+        "  shift 2\n"
+        "done\n"
+        "exec \"$programm\" \"$fall\"\n");
+    QProcess p;
+    p.setProgram(QStringLiteral("unshare"));
+    p.setArguments(QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                               QStringLiteral("sh"), QStringLiteral("-c"), skript, QStringLiteral("sh"), ablage.path(),
+                               QCoreApplication::applicationFilePath(), QString::fromLatin1(fall)}
+                   + ordnerUndNamen);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("PW_VERBORGEN"), dateien.join(QLatin1Char('\n')));
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    if (!p.waitForStarted(60000)) return -1;
+    const bool fertig = p.waitForFinished(240000);
+    if (!fertig) {
+        p.kill();
+        p.waitForFinished();
+    }
+    ausgabe = p.readAll();
+    if (!fertig || p.exitStatus() != QProcess::NormalExit) return -2;
+    return p.exitCode() == 97 ? -1 : p.exitCode();
+}
+
+// The files hidden from a case that ohneDateien runs; nullopt where ohneDateien did not run it.
+inline std::optional<QStringList> verborgeneDateien()
+{
+    if (!qEnvironmentVariableIsSet("PW_VERBORGEN")) return std::nullopt;
+    return qEnvironmentVariable("PW_VERBORGEN").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 #endif
 
 #ifdef Q_OS_UNIX
@@ -476,6 +618,18 @@ inline int aufEigenemBildschirm(const QStringList& faelle, QByteArray& ausgabe, 
     ausgabe = p.readAll();
     if (!fertig) return -2;
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
+// As aufEigenemBildschirm, with the toolkit's own input method for a desktop without another
+// one: it composes the dead keys from the locale's table.
+inline int mitEingabemethode(const QStringList& faelle, QByteArray& ausgabe, bool fensterverwalter = false)
+{
+    const QByteArray vorher = qgetenv("QT_IM_MODULE");
+    qputenv("QT_IM_MODULE", "compose");
+    const int rc = aufEigenemBildschirm(faelle, ausgabe, fensterverwalter);
+    if (vorher.isNull()) qunsetenv("QT_IM_MODULE");
+    else qputenv("QT_IM_MODULE", vorher);
+    return rc;
 }
 
 } // namespace TESTHILFEN

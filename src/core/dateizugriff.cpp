@@ -45,6 +45,23 @@ std::function<int(const QString&)> g_schreibUrsache;
 
 bool g_unbenannt = true;
 
+// A failure of writing the file at pfad names it in its messages; the refusal of something
+// that is no file names it in its own text already.
+FEHLER::Fehler benannt(FEHLER::Fehler f, const QString& pfad)
+{
+    if (f && f.nummer != FEHLER::KeineTextdatei) f.datei = QDir::toNativeSeparators(pfad);
+    return f;
+}
+
+#ifdef Q_OS_UNIX
+// A file whose owner took the owner's own write right away is kept, whoever writes: root too,
+// whom the system lets write any file, and a user whom the group's or others' rights would let
+// write it. Files copied from a CD come so, and so does a file its owner protected on purpose.
+bool schreibgeschuetzt(const struct stat& st) { return !(st.st_mode & S_IWUSR); }
+#else
+bool schreibgeschuetzt(const QFileInfo& fi) { return !fi.permissions().testFlag(QFileDevice::WriteOwner); }
+#endif
+
 // What stands at a path once links are followed.
 enum class Art { Nichts, Datei, Ordner, Anderes };
 
@@ -109,10 +126,11 @@ bool besitzUndRechteUebernehmen(int fd, const struct stat& vorbild)
 // unnamed where the file system offers that (a program that is killed leaves nothing), else
 // under a short name of its own; every piece is checked, and only a file that is complete on
 // disk takes the target's place, with the old file's owner, group and access rights (those of
-// its model instead, where one is given: a backup's are its file's). A write-protected target
-// is not replaced (but for a backup), nor anything that is no regular file (a device, a FIFO,
-// a socket, a folder, a link that leads round in a circle): a save through a link writes the
-// linked file and keeps the link.
+// its model instead, where one is given: a backup's are its file's). A target whose owner
+// write-protected it is not replaced, whoever writes, nor one the writer may not write (but for
+// an older backup, which goes with its folder), nor anything that is no regular file (a device,
+// a FIFO, a socket, a folder, a link that leads round in a circle): a save through a link
+// writes the linked file and keeps the link.
 class Schreibvorgang {
 public:
     explicit Schreibvorgang(const QString& pfad, const QFile* vorbild = nullptr) : m_pfad(pfad), m_vorbild(vorbild) {}
@@ -242,16 +260,15 @@ private:
             if (!S_ISLNK(alt.st_mode) || schritt >= 40) return keineDateiHier(S_ISDIR(alt.st_mode));
             if (!verweisFolgen()) return false;
         }
+        if (vorhanden && schreibgeschuetzt(alt)) return scheitern(EACCES);
         if (m_vorbild) {
             // A backup is its file's copy, whatever an older backup in its place was: it takes
             // the file's owner, group and rights, and replaces the older one whole, as any file
             // in a folder the user may write may be replaced, also one the user may not write
-            // because another wrote it (root, in a save as root). A backup its owner
-            // write-protected is kept, as any write-protected file is: its rights decide, not
-            // whether the writer could override them, so root's own protected backup is kept
-            // too. Where the folder keeps another's file (a folder where each may remove only
-            // their own) or the file is immutable, the replacing step fails and says so.
-            if (vorhanden && alt.st_uid == ::geteuid() && !(alt.st_mode & S_IWUSR)) return scheitern(EACCES);
+            // because another wrote it (root, in a save as root), unless its owner
+            // write-protected it. Where the folder keeps another's file (a folder where each may
+            // remove only their own) or the file is immutable, the replacing step fails and
+            // says so.
             if (::fstat(m_vorbild->handle(), &alt) != 0) return scheitern(errno);
         } else if (vorhanden) {
             // A file the user may not write is not replaced, though its folder would allow it.
@@ -403,10 +420,10 @@ private:
         const QString pfad = QDir(m_ordner).filePath(m_name);
         if (!QFileInfo(m_ordner).isDir()) return scheitern(ENOENT);
         const QFileInfo alt(pfad);
+        if (alt.exists() && schreibgeschuetzt(alt)) return scheitern(EACCES);
         if (m_vorbild) {
             // A backup takes its file's rights, whatever an older backup in its place had. A
-            // write-protected one is kept: here a file's protection is its own flag.
-            if (alt.exists() && !alt.isWritable()) return scheitern(EACCES);
+            // write-protected one is kept (above): here a file's protection is its own flag.
             m_rechte = m_vorbild->permissions();
         } else if (alt.exists()) {
             // A file the user may not write is not replaced, though its folder would allow it.
@@ -520,15 +537,27 @@ FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f)
     return {};
 }
 
-FEHLER::Fehler DateiartPruefen(const QString& Pfad)
+FEHLER::Fehler ErsetzbarPruefen(const QString& Pfad)
 {
     switch (artVon(Pfad)) {
-    case Art::Ordner: return fehler(FEHLER::AusSystemfehler(EISDIR));
+    case Art::Ordner: return benannt(fehler(FEHLER::AusSystemfehler(EISDIR)), Pfad);
     case Art::Anderes: return keineDatei(Pfad);
-    case Art::Nichts:
+    case Art::Nichts: return {};
     case Art::Datei: break;
     }
-    return {};
+    // The same looks as the write routine's, at the file behind the links.
+#ifdef Q_OS_UNIX
+    const QByteArray p = QFile::encodeName(Pfad);
+    struct stat st {};
+    int ursache = 0;
+    if (::stat(p.constData(), &st) != 0) ursache = errno == ENOENT ? 0 : errno;
+    else if (schreibgeschuetzt(st)) ursache = EACCES;
+    else if (::faccessat(AT_FDCWD, p.constData(), W_OK, AT_EACCESS) != 0) ursache = errno;
+#else
+    const QFileInfo fi(Pfad);
+    const int ursache = fi.exists() && (schreibgeschuetzt(fi) || !fi.isWritable()) ? EACCES : 0;
+#endif
+    return ursache ? benannt(fehler(FEHLER::AusSystemfehler(ursache)), Pfad) : FEHLER::Fehler{};
 }
 
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse)
@@ -571,9 +600,19 @@ FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes)
 {
     Schreibvorgang s(Pfad);
-    if (auto f = s.oeffnen()) return f;
+    if (auto f = s.oeffnen()) return benannt(f, Pfad);
     s.schreiben(bytes);
-    return s.abschliessen();
+    return benannt(s.abschliessen(), Pfad);
+}
+
+FEHLER::Fehler SchreibenUndPruefen(const QString& Pfad, QByteArrayView bytes)
+{
+    if (auto f = GanzSchreiben(Pfad, bytes)) return f;
+    QByteArray zurueck;
+    FEHLER::Fehler f = GanzLesen(Pfad, zurueck, bytes.size());
+    // More than was written is as wrong as other bytes.
+    if (f.nummer == FEHLER::KeinSpeicher || (!f && zurueck != bytes)) f = fehler(FEHLER::GeraetEA);
+    return benannt(f, Pfad);
 }
 
 namespace {
@@ -582,14 +621,14 @@ FEHLER::Fehler kopieren(const QString& Quelle, const QString& Ziel, bool wieQuel
     QFile q;
     if (auto f = LesendOeffnen(Quelle, q)) return f;
     Schreibvorgang s(Ziel, wieQuelle ? &q : nullptr);
-    if (auto f = s.oeffnen()) return f;
+    if (auto f = s.oeffnen()) return benannt(f, Ziel);
     for (;;) {
         const QByteArray teil = q.read(1 << 16);
         if (teil.isEmpty() || !s.schreiben(teil)) break;
     }
     // A source that could not be read whole leaves the target as it was.
     if (q.error() != QFileDevice::NoError) return fehler(FEHLER::AusDateifehler(q.error(), Quelle));
-    return s.abschliessen();
+    return benannt(s.abschliessen(), Ziel);
 }
 } // namespace
 
@@ -602,7 +641,10 @@ FEHLER::Fehler BackUpKopieren(const QString& Quelle, const QString& Ziel)
 {
     FEHLER::Fehler f = kopieren(Quelle, Ziel, true);
     // The messages name the backup; the refusal of something that is no file names its file.
-    if (f && f.nummer != FEHLER::KeineTextdatei) f.backUp = QDir::toNativeSeparators(Ziel);
+    if (f && f.nummer != FEHLER::KeineTextdatei) {
+        f.backUp = QDir::toNativeSeparators(Ziel);
+        f.datei.clear();
+    }
     return f;
 }
 

@@ -17,12 +17,15 @@ namespace DATEI {
 // FIFO, socket or folder is refused with KeineTextdatei and a text that names the file,
 // without waiting on it: the file is opened without blocking and looked at again once open.
 FEHLER::Fehler LesendOeffnen(const QString& Pfad, QFile& f);
-// Refuses what no writer replaces, before a save begins: something that is there and, once
-// links are followed, is no regular file. A folder is told by the system's cause for writing
-// there (75, a folder where the file should be); a device, FIFO or socket, or a link that
-// leads round in a circle, with the text that names the file (KeineTextdatei). A regular
-// file, nothing at all, or a link to nothing passes. Looks without opening.
-FEHLER::Fehler DateiartPruefen(const QString& Pfad);
+// Refuses what the write routine would not replace, before a save begins (and before its
+// backup is made): something that is there and, once links are followed, is no regular file,
+// or a file that is kept. A folder is told by the system's cause for writing there (75, a
+// folder where the file should be); a device, FIFO or socket, or a link that leads round in a
+// circle, with the text that names the file (KeineTextdatei); a file whose owner
+// write-protected it (whoever writes, root too), or one the writer may not write, as access
+// refused (70). A file the writer may replace, nothing at all, or a link to nothing passes.
+// Looks without opening. Every refusal names the file (Fehler::datei, or in its text).
+FEHLER::Fehler ErsetzbarPruefen(const QString& Pfad);
 // Reads the whole file, never more than maxGroesse + 1 bytes; a larger file gives
 // KeinSpeicher (7). The bytes are the file's own, unconverted.
 FEHLER::Fehler GanzLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroesse);
@@ -33,20 +36,26 @@ FEHLER::Fehler TextLesen(const QString& Pfad, QByteArray& bytes, qint64 maxGroes
 // Writes the whole file (created, or replaced when it exists). The new file keeps the old
 // one's access rights, and its owner and group where the system allows it (the owner as root,
 // the group as a member of it); where it does not, it is the writer's, as a new file is.
-// What DateiartPruefen refuses is not replaced, and is refused as it says; a link to a file
-// writes that file and stays a link. A successful write also removes the temporary files that
-// earlier writes into the same folder left there over an hour ago (a program killed during a
-// save where the file system has no unnamed files).
+// What ErsetzbarPruefen refuses is not replaced, and is refused as it says; a link to a file
+// writes that file and stays a link. A failure names the file (Fehler::datei, or in its text).
+// A successful write also removes the temporary files that earlier writes into the same
+// folder left there over an hour ago (a program killed during a save where the file system
+// has no unnamed files).
 FEHLER::Fehler GanzSchreiben(const QString& Pfad, QByteArrayView bytes);
-// Copies Quelle to Ziel piece by piece; an existing Ziel is replaced, and kept as it was
-// when the copy fails. Only a regular file is copied (see LesendOeffnen).
+// Writes as GanzSchreiben does, then reads the file back: a file that does not read back as it
+// was written is a device's failure (GeraetEA). Every failure names the file.
+FEHLER::Fehler SchreibenUndPruefen(const QString& Pfad, QByteArrayView bytes);
+// Copies Quelle to Ziel piece by piece; an existing Ziel is replaced as GanzSchreiben replaces
+// a file, and kept as it was when the copy fails. Only a regular file is copied (see
+// LesendOeffnen). A failure to write Ziel names it.
 FEHLER::Fehler Kopieren(const QString& Quelle, const QString& Ziel);
 // Copies as Kopieren does, for a backup, which every backup the program writes goes through:
 // Ziel, made new or replacing an older backup, takes Quelle's owner, group and access rights as
 // far as GanzSchreiben keeps them, so that whoever may write the file may replace its backup at
 // the next save, and nobody reads the backup who may not read the file. An older backup that
-// the user may not write (root's) is replaced all the same where its folder allows that.
-// A failure carries the backup's name (Fehler::backUp) for the messages.
+// the user may not write (root's) is replaced all the same where its folder allows that, but
+// not one whose owner write-protected it. A failure carries the backup's name (Fehler::backUp)
+// for the messages.
 FEHLER::Fehler BackUpKopieren(const QString& Quelle, const QString& Ziel);
 
 // The backup name of a file: the path less its extension (the text from the last dot of the

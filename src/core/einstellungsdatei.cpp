@@ -293,8 +293,11 @@ FEHLER::Fehler Speichern_Ini(const QString& Pfad)
     const bool aufheben = !D.IniUnvollstaendig.isEmpty() && SelbeDatei(D.IniUnvollstaendig, Pfad);
     // A file that could not be read whole may hold what the program could not take in: it
     // stays beside the new one as its backup copy.
-    if (aufheben && QFileInfo(Pfad).isFile())
+    if (aufheben && QFileInfo(Pfad).isFile()) {
+        // A file that is not to be replaced gets no backup either.
+        if (auto f = ErsetzbarPruefen(Pfad)) return f;
         if (auto f = BackUpKopieren(Pfad, BackUpName(Pfad))) return f;
+    }
     if (auto f = GanzSchreiben(Pfad, INI::Schreiben(INI::AusZustand()))) return f;
     if (aufheben) D.IniUnvollstaendig.clear();
     return {};

@@ -46,6 +46,18 @@ QString BackUpNichtAngelegtText(const QString& anzeigePfad)
     return QStringLiteral("Das BackUp\r\n[ ") + anzeigePfad + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !");
 }
 
+QString NichtGespeichertText(const QString& anzeigePfad)
+{
+    return QStringLiteral("Die Datei\r\n[ ") + anzeigePfad + QStringLiteral(" ]\r\nkonnte ich nicht speichern !");
+}
+
+QString Nachsatz(const Fehler& fehler)
+{
+    if (!fehler.backUp.isEmpty()) return BackUpNichtAngelegtText(fehler.backUp);
+    if (!fehler.datei.isEmpty()) return NichtGespeichertText(fehler.datei);
+    return {};
+}
+
 bool Inhaltsfehler(int nummer)
 {
     return nummer == DateiendeUeberschritten || nummer == Ueberlauf || nummer == Typfehler;

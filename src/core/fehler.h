@@ -46,6 +46,10 @@ struct Fehler {
     // failure is one of a backup: the messages name it, so that the user knows which file
     // stood in the way of the save. Empty for every other failure.
     QString backUp{};
+    // The file that could not be written, as its path is shown to the user, where the failure
+    // is one of writing it (or of reading it back): the messages name it, as they name a
+    // backup. Empty for every other failure, and where the text names the file already.
+    QString datei{};
     explicit operator bool() const { return nummer != Kein; }
 };
 
@@ -58,6 +62,14 @@ QString KeineTextdateiText(const QString& anzeigePfad);
 // The lines under a failure that name the backup copy that could not be made ("Das BackUp",
 // the path as shown to the user, "konnte ich nicht anlegen !").
 QString BackUpNichtAngelegtText(const QString& anzeigePfad);
+
+// The lines under a failure that name the file that could not be written ("Die Datei", the
+// path as shown to the user, "konnte ich nicht speichern !").
+QString NichtGespeichertText(const QString& anzeigePfad);
+
+// The lines under a failure's message that name the backup or the file it concerns, empty
+// where it names none.
+QString Nachsatz(const Fehler& fehler);
 
 // A file that was read but ended too soon or held a value that is not allowed: 62 short,
 // 6 out of range, 13 no number.

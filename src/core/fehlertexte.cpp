@@ -52,7 +52,7 @@ Fehlertext Fehlermeldungstext(const QString& Ort, int nummer, const QString& bes
 Fehlertext Fehlermeldungstext(const QString& Ort, const Fehler& fehler)
 {
     Fehlertext t = Fehlermeldungstext(Ort, fehler.nummer, fehler.text);
-    if (!fehler.backUp.isEmpty()) t.text += QStringLiteral("\r\n") + BackUpNichtAngelegtText(fehler.backUp);
+    if (const QString nachsatz = Nachsatz(fehler); !nachsatz.isEmpty()) t.text += QStringLiteral("\r\n") + nachsatz;
     return t;
 }
 

@@ -15,8 +15,8 @@ struct Fehlertext {
 // The message for one error. `beschreibung` is the system's description of the error, used
 // for the numbers without a text of their own (empty: the program's own description).
 Fehlertext Fehlermeldungstext(const QString& Ort, int nummer, const QString& beschreibung = {});
-// The same for a failure as it was met: under its message, a backup copy that could not be
-// made is named.
+// The same for a failure as it was met: under its message, the backup copy that could not be
+// made, or the file that could not be written, is named.
 Fehlertext Fehlermeldungstext(const QString& Ort, const Fehler& fehler);
 
 // A number as the program writes it in messages: one leading blank when it is 0 or more,

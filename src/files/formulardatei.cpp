@@ -178,12 +178,8 @@ bool Speichern_Formular(const QString& Formularart, const QString& Pfad)
             if (f) return f;
             gesichert = true;
         }
-        if (auto f = GanzSchreiben(Pfad, bytes)) return f;
         // The file must read back as it was written.
-        QByteArray zurueck;
-        if (auto f = GanzLesen(Pfad, zurueck, kMaxDateigroesse)) return f;
-        if (zurueck != bytes) return {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA)};
-        return {};
+        return SchreibenUndPruefen(Pfad, bytes);
     });
     if (!geschrieben) return false;
     ZEIGER::Normal();

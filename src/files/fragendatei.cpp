@@ -61,11 +61,7 @@ FEHLER::Fehler schreiben(const QString& pfad, const QByteArray& bytes, bool& ges
         ZEIGER::Sanduhr();
         gesichert = true;
     }
-    if (auto f = GanzSchreiben(pfad, bytes)) return f;
-    QByteArray zurueck;
-    if (auto f = GanzLesen(pfad, zurueck, FRAGENDATEI::kMaxGroesse + bytes.size())) return f;
-    if (zurueck != bytes) return {FEHLER::GeraetEA, FEHLER::Beschreibung(FEHLER::GeraetEA)};
-    return {};
+    return SchreibenUndPruefen(pfad, bytes);
 }
 } // namespace
 

@@ -17,8 +17,9 @@ QString nurName(const QString& p) { return QFileInfo(p).fileName(); }
 FEHLER::Fehler BackUp_Formular(const QString& Pfad)
 {
     if (PW::einst().SpeichernMitBackUp != 1) return {};
-    // Something that is no file is no file that did not exist yet: the save stops here.
-    if (auto f = DateiartPruefen(Pfad)) return f;
+    // Something that is no file is no file that did not exist yet, and a file that is not to
+    // be replaced gets no backup: the save stops here, before anything is written.
+    if (auto f = ErsetzbarPruefen(Pfad)) return f;
     if (!QFileInfo(Pfad).isFile()) {
         SHELL::Meldung(0, 7,
                        QStringLiteral("Ich konnte kein BackUp anlegen von : ") + kCRLF + QStringLiteral("[ ")
@@ -39,7 +40,7 @@ FEHLER::Fehler BackUp_Formular(const QString& Pfad)
 FEHLER::Fehler BackUp_Fragen(const QString& Pfad)
 {
     if (PW::einst().SpeichernMitBackUp != 1) return {};
-    if (auto f = DateiartPruefen(Pfad)) return f;
+    if (auto f = ErsetzbarPruefen(Pfad)) return f;
     if (!QFileInfo(Pfad).isFile()) {
         SHELL::Meldung(0, 7,
                        QStringLiteral("Ich konnte kein BackUp anlegen von : ") + kCRLF + QStringLiteral("[ ")
@@ -99,7 +100,7 @@ bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& s
         const bool sanduhr = ZEIGER::istSanduhr();
         ZEIGER::Normal();
         const Dateifehlerwahl wahl =
-            Dateifehler(f.nummer, f.backUp.isEmpty() ? QString() : FEHLER::BackUpNichtAngelegtText(f.backUp));
+            Dateifehler(f.nummer, FEHLER::Nachsatz(f));
         if (wahl == Dateifehlerwahl::Nochmal) {
             if (sanduhr) ZEIGER::Sanduhr();
             continue;

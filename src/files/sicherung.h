@@ -35,7 +35,7 @@ QString DateifehlerText(int Fehlernummer);
 // Runs a write step until it succeeds or the user gives up. A failure with a text of its own
 // comes in the file-error box (68 offers another try, which runs the step again); any other
 // goes to the run-time error report under Ort. Either names the backup copy that could not be
-// made, where that was the failure. True when the step succeeded. An hourglass makes way for
+// made, or the file that could not be written, where the failure says which. True when the step succeeded. An hourglass makes way for
 // the box and comes back for another try.
 bool Schreibversuch(const QString& Ort, const std::function<FEHLER::Fehler()>& schritt);
 

@@ -1,19 +1,15 @@
 #include "platform/druckdienst.h"
-#include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 #if defined(PW_MIT_CUPS)
 #include "platform/cupslader.h"
-#include <csignal>
-#include <cups/cups.h>
-#include <pthread.h>
+#include "platform/druckdienstfaden.h"
 #endif
 
 namespace DRUCKDIENST {
@@ -69,128 +65,6 @@ Ergebnis Deuten(int status, const QString& text)
 
 namespace {
 
-// ---- The threads that talk to the service ------------------------------------------------
-// Each runs detached and owns what it works on, so that the program may stop waiting for it
-// at any time. The program's end asks them to stop and waits a moment for them; one still
-// busy then (a host name that does not resolve) ends with the process and touches nothing
-// of the program's.
-struct Betrieb {
-    std::mutex m;
-    std::condition_variable cv;
-    int laufend = 0;
-    std::atomic<bool> ende{false};
-};
-
-Betrieb& betrieb()
-{
-    // Never destroyed: a thread may still look at it while the program's statics go.
-    static Betrieb* b = new Betrieb;
-    return *b;
-}
-
-void beimEnde()
-{
-    Betrieb& b = betrieb();
-    std::unique_lock<std::mutex> l(b.m);
-    b.ende = true;
-    b.cv.notify_all();
-    b.cv.wait_for(l, std::chrono::seconds(3), [&b] { return b.laufend == 0; });
-}
-
-const char* keinPasswort(const char*, http_t*, const char*, const char*, void*)
-{
-    // No one can be asked from here: a service that wants a password refuses the job.
-    return nullptr;
-}
-
-void starten(std::function<void()> arbeit)
-{
-    static const bool angemeldet = (qAddPostRoutine(beimEnde), true);
-    Q_UNUSED(angemeldet);
-    Betrieb& b = betrieb();
-    {
-        std::lock_guard<std::mutex> l(b.m);
-        ++b.laufend;
-    }
-    std::thread([arbeit = std::move(arbeit)] {
-        // A connection the service closed must fail its write, not end the program.
-        sigset_t s;
-        sigemptyset(&s);
-        sigaddset(&s, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &s, nullptr);
-        cupsSetPasswordCB2(keinPasswort, nullptr);
-        if (!betrieb().ende) arbeit();
-        Betrieb& b = betrieb();
-        std::lock_guard<std::mutex> l(b.m);
-        --b.laufend;
-        b.cv.notify_all();
-    }).detach();
-}
-
-// Sleeps a while, or less when the program ends; false once it ends.
-bool ruhen(std::chrono::milliseconds dauer)
-{
-    Betrieb& b = betrieb();
-    std::unique_lock<std::mutex> l(b.m);
-    return !b.cv.wait_for(l, dauer, [&b] { return b.ende.load(); });
-}
-
-// ---- One connection to the service -------------------------------------------------------
-// Every wait on it is cut into short ones; after each the connection asks `weiter` (and the
-// program's end) whether to go on waiting.
-struct Verbindung {
-    http_t* h = nullptr;
-    const std::atomic<bool>* vorbei = nullptr;   // set: stop waiting
-    ~Verbindung() { schliessen(); }
-    void schliessen()
-    {
-        if (h) httpClose(h);
-        h = nullptr;
-    }
-    bool weiter() const { return !betrieb().ende && !(vorbei && *vorbei); }
-};
-
-int nochWarten(http_t*, void* daten) { return static_cast<const Verbindung*>(daten)->weiter() ? 1 : 0; }
-
-enum class Verbunden { Ja, Aus, Vorbei };
-
-// Connects to the service, trying again while a connection takes its time and `v.weiter()`.
-Verbunden verbinden(Verbindung& v)
-{
-    v.schliessen();
-    const char* server = cupsServer();
-    // A name that does not resolve names no service.
-    if (http_addrlist_t* adressen = httpAddrGetList(server, AF_UNSPEC, std::to_string(ippPort()).c_str()))
-        httpAddrFreeList(adressen);
-    else
-        return Verbunden::Aus;
-    constexpr auto kVersuch = std::chrono::milliseconds(500);
-    for (;;) {
-        const auto anfang = std::chrono::steady_clock::now();
-        v.h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(kVersuch.count()), nullptr);
-        if (v.h) {
-            httpSetTimeout(v.h, 0.25, nochWarten, &v);
-            return Verbunden::Ja;
-        }
-        // A connection refused comes back at once (the library does not keep the cause):
-        // nothing listens there, no service runs. One that took its time may pass yet.
-        if (std::chrono::steady_clock::now() - anfang < kVersuch * 4 / 5) return Verbunden::Aus;
-        if (!v.weiter()) return Verbunden::Vorbei;
-    }
-}
-
-// A request to the service about one of its printers, as the service's own library makes it.
-ipp_t* anfrage(ipp_op_t op, const std::string& drucker)
-{
-    ipp_t* r = ippNewRequest(op);
-    char uri[HTTP_MAX_URI];
-    const std::string ort = "/printers/" + drucker;
-    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(), ort.c_str());
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    return r;
-}
-
 std::string letzterText()
 {
     const char* t = cupsLastErrorString();
@@ -215,64 +89,9 @@ Ergebnis ohneAntwort()
     return Deuten(s, QString::fromStdString(letzterText()));
 }
 
-} // namespace
+// The service's answer to a request, or what became of it where none came.
+Ergebnis deuten(ipp_t* antwort) { return antwort ? ausAntwort(antwort) : ohneAntwort(); }
 
-// ---- Whether the service answers ---------------------------------------------------------
-
-struct Nachfrage::Zustand {
-    std::mutex m;
-    bool fertig = false;
-    Erreichbarkeit ergebnis = Erreichbarkeit::Stumm;
-    std::atomic<bool> vorbei{false};
-};
-
-Nachfrage::Nachfrage() : m_z(std::make_shared<Zustand>())
-{
-    // Without the service's library, no service can be asked: as where none runs.
-    if (!CUPSLADER::verfuegbar()) {
-        m_z->ergebnis = Erreichbarkeit::Aus;
-        m_z->fertig = true;
-        return;
-    }
-    starten([z = m_z] {
-        Verbindung v;
-        v.vorbei = &z->vorbei;
-        Erreichbarkeit e = Erreichbarkeit::Stumm;
-        switch (verbinden(v)) {
-        case Verbunden::Aus: e = Erreichbarkeit::Aus; break;
-        case Verbunden::Vorbei: break;
-        case Verbunden::Ja: {
-            // The least the service answers: its default printer, if it has one.
-            ipp_t* antwort = cupsDoRequest(v.h, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-            if (antwort) e = Erreichbarkeit::Antwortet;
-            else if (v.weiter()) e = Erreichbarkeit::Aus;   // the connection broke
-            ippDelete(antwort);
-            break;
-        }
-        }
-        std::lock_guard<std::mutex> l(z->m);
-        z->ergebnis = e;
-        z->fertig = true;
-    });
-}
-
-Nachfrage::~Nachfrage() { m_z->vorbei = true; }
-
-bool Nachfrage::fertig() const
-{
-    std::lock_guard<std::mutex> l(m_z->m);
-    return m_z->fertig;
-}
-
-Erreichbarkeit Nachfrage::ergebnis() const
-{
-    std::lock_guard<std::mutex> l(m_z->m);
-    return m_z->fertig ? m_z->ergebnis : Erreichbarkeit::Stumm;
-}
-
-// ---- Handing over a job ------------------------------------------------------------------
-
-namespace {
 enum class Schritt {
     Verbinden,   // nothing is on the service yet
     Anlegen,     // the job is asked for; once there, it is held
@@ -280,6 +99,7 @@ enum class Schritt {
     Freigeben,   // the job is let go to print
     Fertig,
 };
+
 } // namespace
 
 struct Uebergabe::Zustand {
@@ -336,156 +156,190 @@ struct Uebergabe::Zustand {
 
 namespace {
 
-// Cancels the job on the connection given; once more on a new one where that one broke.
-// The service's answer: below IPP_STATUS_ERROR_INTERNAL the job is done with (cancelled now,
-// or finished before); IPP_STATUS_ERROR_SERVICE_UNAVAILABLE where the service could not be
-// asked.
-ipp_status_t abbrechenVersuchen(Verbindung& v, const std::string& drucker, int job)
-{
-    ipp_status_t s = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    for (int versuch = 0; versuch < 2; ++versuch) {
-        if (!v.h && verbinden(v) != Verbunden::Ja) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-        s = cupsCancelJob2(v.h, drucker.c_str(), job, 0);
-        // Done, gone, or finished already; or refused for good.
-        if (s < IPP_STATUS_ERROR_INTERNAL) return s;
-        v.schliessen();
-    }
-    return s;
-}
+// The handing over of one job, step by step, on its thread: a connection, the job held in
+// the queue, its document, the job let go to print. Every step counts by the answer it got:
+// one that got none failed, whatever the library still holds of an earlier request. A step
+// is not taken once the program gave up; a job on the service is then cancelled.
+class Ablauf {
+public:
+    explicit Ablauf(std::shared_ptr<Uebergabe::Zustand> z) : m_z(std::move(z)) { optionenLesen(); }
 
-// Cancels the job as soon as the service answers again, until it is done or the program ends.
-void abbrechen(Verbindung& v, const std::string& drucker, int job)
-{
-    for (auto pause = std::chrono::seconds(1); abbrechenVersuchen(v, drucker, job) >= IPP_STATUS_ERROR_INTERNAL;
-         pause = std::min(pause * 2, std::chrono::seconds(60))) {
-        if (!ruhen(pause)) return;
-    }
-}
-
-// The job is not to print: cancelled at once where the service answers, and the failure
-// told (unless no one waits for it any more); where the service does not answer, the job is
-// cancelled as soon as it does again. A job already let go to print that could not be
-// cancelled may print all the same.
-void scheitern(const std::shared_ptr<Uebergabe::Zustand>& z, Verbindung& v, int job, Ergebnis e)
-{
-    const bool freigegeben = z->freigegeben();
-    const ipp_status_t abgebrochen = abbrechenVersuchen(v, z->drucker, job);
-    e.vielleicht = freigegeben && abgebrochen >= IPP_STATUS_REDIRECTION_OTHER_SITE;
-    if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;
-    z->ende(std::move(e));
-    if (abgebrochen >= IPP_STATUS_ERROR_INTERNAL) abbrechen(v, z->drucker, job);
-}
-
-void uebergeben(const std::shared_ptr<Uebergabe::Zustand>& z)
-{
-    Verbindung v;
-    v.vorbei = &z->nichtsDa;
-    const Verbunden verbunden = verbinden(v);
-    v.vorbei = nullptr;
-    if (verbunden != Verbunden::Ja) {
-        z->ende({Antwort::NichtErreichbar, QString::fromStdString(letzterText()), false});
-        return;
-    }
-
-    // The options as the job carries them; until the job is whole, it is held.
-    std::string haltenBis;
-    std::vector<cups_option_t> optionen;
-    for (auto& [name, wert] : z->optionen) {
-        if (name == "job-hold-until") {
-            if (wert != "no-hold") haltenBis = wert;
-            continue;
-        }
-        optionen.push_back({name.data(), wert.data()});
-    }
-    char halten[] = "job-hold-until";
-    char unbefristet[] = "indefinite";
-    optionen.push_back({halten, unbefristet});
-    const int anzahl = int(optionen.size());
-
-    // Every step counts by the answer it got: one that got none failed, whatever the library
-    // still holds of an earlier request. A step is not taken once the program gave up.
-    halt(Haltepunkt::Anlegen);
-    if (!z->weiter(Schritt::Anlegen)) return;
-    ipp_t* r = anfrage(IPP_OP_CREATE_JOB, z->drucker);
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, z->titel.c_str());
-    cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_OPERATION);
-    cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_JOB);
-    cupsEncodeOptions2(r, anzahl, optionen.data(), IPP_TAG_SUBSCRIPTION);
-    const std::string ort = "/printers/" + z->drucker;
-    ipp_t* antwort = cupsDoRequest(v.h, r, ort.c_str());
-    const Ergebnis angelegt = antwort ? ausAntwort(antwort) : ohneAntwort();
-    const ipp_status_t status = antwort ? ippGetStatusCode(antwort) : IPP_STATUS_ERROR_INTERNAL;
-    const int job = ippGetInteger(ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER), 0);
-    // Held for the hold asked for (the service holds every job created so until its document
-    // is there; that hold ends with the document).
-    bool gehalten = ippGetInteger(ippFindAttribute(antwort, "job-state", IPP_TAG_ENUM), 0) == IPP_JSTATE_HELD;
-    ipp_attribute_t* gruende = ippFindAttribute(antwort, "job-state-reasons", IPP_TAG_KEYWORD);
-    bool angegeben = false;
-    for (int i = 0; i < ippGetCount(gruende); ++i)
-        angegeben = angegeben || qstrcmp(ippGetString(gruende, i, nullptr), "job-hold-until-specified") == 0;
-    gehalten = gehalten && angegeben;
-    ippDelete(antwort);
+    void laufen()
     {
-        std::lock_guard<std::mutex> l(z->m);
-        z->gehalten = gehalten;
+        if (!verbinden() || !anlegen() || !senden()) return;
+        if (m_gehalten && !freigeben()) return;
+        // Given up meanwhile, the program told that the job may print: it is cancelled.
+        halt(Haltepunkt::Ende);
+        if (!m_z->ende({})) abbrechen();
     }
-    if (status >= IPP_STATUS_REDIRECTION_OTHER_SITE || job <= 0) {
+
+private:
+    // The options as the job carries them; until the job is whole, it is held. A time the user
+    // chose to print at is kept for the job's release.
+    void optionenLesen()
+    {
+        for (auto& [name, wert] : m_z->optionen) {
+            if (name == m_halten) {
+                if (wert != "no-hold") m_haltenBis = wert;
+                continue;
+            }
+            m_optionen.push_back({name.data(), wert.data()});
+        }
+        m_optionen.push_back({m_halten.data(), m_unbefristet.data()});
+    }
+    int anzahl() const { return int(m_optionen.size()); }
+    std::string ort() const { return "/printers/" + m_z->drucker; }
+
+    // Whether the thread goes on to step `s`, the program not having given up: the test's
+    // stop before it, then the one decision with the program's giving up. Where the program
+    // gave up, a job on the service is cancelled.
+    bool weiter(Haltepunkt p, Schritt s)
+    {
+        halt(p);
+        if (m_z->weiter(s)) return true;
+        abbrechen();
+        return false;
+    }
+
+    bool verbinden()
+    {
+        m_v.vorbei = &m_z->nichtsDa;
+        const Verbunden verbunden = DRUCKDIENST::verbinden(m_v);
+        m_v.vorbei = nullptr;
+        if (verbunden == Verbunden::Ja) return true;
+        m_z->ende({Antwort::NichtErreichbar, QString::fromStdString(letzterText()), false});
+        return false;
+    }
+
+    // The job, held in the queue; false where it did not come about.
+    bool anlegen()
+    {
+        if (!weiter(Haltepunkt::Anlegen, Schritt::Anlegen)) return false;
+        ipp_t* r = anfrage(IPP_OP_CREATE_JOB, m_z->drucker);
+        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, m_z->titel.c_str());
+        cupsEncodeOptions2(r, anzahl(), m_optionen.data(), IPP_TAG_OPERATION);
+        cupsEncodeOptions2(r, anzahl(), m_optionen.data(), IPP_TAG_JOB);
+        cupsEncodeOptions2(r, anzahl(), m_optionen.data(), IPP_TAG_SUBSCRIPTION);
+        ipp_t* antwort = cupsDoRequest(m_v.h, r, ort().c_str());
+        const Ergebnis angelegt = deuten(antwort);
+        const ipp_status_t status = antwort ? ippGetStatusCode(antwort) : IPP_STATUS_ERROR_INTERNAL;
+        m_job = ippGetInteger(ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER), 0);
+        // Held for the hold asked for (the service holds every job created so until its
+        // document is there; that hold ends with the document).
+        m_gehalten = ippGetInteger(ippFindAttribute(antwort, "job-state", IPP_TAG_ENUM), 0) == IPP_JSTATE_HELD
+                  && haeltAufWunsch(ippFindAttribute(antwort, "job-state-reasons", IPP_TAG_KEYWORD));
+        ippDelete(antwort);
+        {
+            const std::lock_guard<std::mutex> l(m_z->m);
+            m_z->gehalten = m_gehalten;
+        }
+        if (status < IPP_STATUS_REDIRECTION_OTHER_SITE && m_job > 0) return true;
         Ergebnis e = angelegt;
         if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;   // a job without a number
-        z->ende(std::move(e));
-        return;
+        m_job = 0;
+        m_z->ende(std::move(e));
+        return false;
+    }
+    static bool haeltAufWunsch(ipp_attribute_t* gruende)
+    {
+        for (int i = 0; i < ippGetCount(gruende); ++i)
+            if (qstrcmp(ippGetString(gruende, i, nullptr), "job-hold-until-specified") == 0) return true;
+        return false;
     }
 
     // The document, as the service's own library sends a file; its answer ends the request.
-    halt(Haltepunkt::Senden);
-    if (!z->weiter(Schritt::Senden)) {
-        abbrechen(v, z->drucker, job);
-        return;
-    }
-    const char* format = CUPS_FORMAT_AUTO;
-    if (cupsGetOption("raw", anzahl, optionen.data())) format = CUPS_FORMAT_RAW;
-    else if (const char* f = cupsGetOption("document-format", anzahl, optionen.data())) format = f;
-    http_status_t http = cupsStartDocument(v.h, z->drucker.c_str(), job, z->titel.c_str(), format, 1);
-    const QByteArray& d = z->dokument;
-    for (qsizetype ab = 0; http == HTTP_STATUS_CONTINUE && ab < d.size(); ab += 65536)
-        http = cupsWriteRequestData(v.h, d.constData() + ab, size_t(std::min<qsizetype>(65536, d.size() - ab)));
-    // The service may answer before it has the whole document (a refusal): that answer counts.
-    antwort = http == HTTP_STATUS_CONTINUE || http == HTTP_STATUS_OK ? cupsGetResponse(v.h, ort.c_str()) : nullptr;
-    const Ergebnis gesendet = antwort ? ausAntwort(antwort) : ohneAntwort();
-    const bool ganz = antwort && http == HTTP_STATUS_CONTINUE && gesendet.antwort == Antwort::Angenommen;
-    ippDelete(antwort);
-    if (!ganz) {
+    bool senden()
+    {
+        if (!weiter(Haltepunkt::Senden, Schritt::Senden)) return false;
+        const char* format = CUPS_FORMAT_AUTO;
+        if (cupsGetOption("raw", anzahl(), m_optionen.data())) format = CUPS_FORMAT_RAW;
+        else if (const char* f = cupsGetOption("document-format", anzahl(), m_optionen.data())) format = f;
+        http_status_t http = cupsStartDocument(m_v.h, m_z->drucker.c_str(), m_job, m_z->titel.c_str(), format, 1);
+        const QByteArray& d = m_z->dokument;
+        for (qsizetype ab = 0; http == HTTP_STATUS_CONTINUE && ab < d.size(); ab += 65536)
+            http = cupsWriteRequestData(m_v.h, d.constData() + ab, size_t(std::min<qsizetype>(65536, d.size() - ab)));
+        // The service may answer before it has the whole document (a refusal): that answer counts.
+        ipp_t* antwort = http == HTTP_STATUS_CONTINUE || http == HTTP_STATUS_OK ? cupsGetResponse(m_v.h, ort().c_str())
+                                                                                : nullptr;
+        const Ergebnis gesendet = deuten(antwort);
+        const bool ganz = antwort && http == HTTP_STATUS_CONTINUE && gesendet.antwort == Antwort::Angenommen;
+        ippDelete(antwort);
+        if (ganz) return true;
         // The service's library cancels a job whose document it did not take plainly.
-        scheitern(z, v, job, gesendet);
-        return;
+        scheitern(gesendet);
+        return false;
     }
 
     // Let go to print: at once, or at the time the user chose.
-    if (gehalten) {
-        halt(Haltepunkt::Freigeben);
-        if (!z->weiter(Schritt::Freigeben)) {
-            abbrechen(v, z->drucker, job);
-            return;
+    bool freigeben()
+    {
+        if (!weiter(Haltepunkt::Freigeben, Schritt::Freigeben)) return false;
+        ipp_t* r = anfrage(m_haltenBis.empty() ? IPP_OP_RELEASE_JOB : IPP_OP_SET_JOB_ATTRIBUTES, m_z->drucker);
+        ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_job);
+        if (!m_haltenBis.empty()) {
+            cups_option_t bis{m_halten.data(), m_haltenBis.data()};
+            cupsEncodeOptions2(r, 1, &bis, IPP_TAG_JOB);
         }
-        ipp_t* freigabe = anfrage(haltenBis.empty() ? IPP_OP_RELEASE_JOB : IPP_OP_SET_JOB_ATTRIBUTES, z->drucker);
-        ippAddInteger(freigabe, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        if (!haltenBis.empty()) {
-            cups_option_t bis{halten, haltenBis.data()};
-            cupsEncodeOptions2(freigabe, 1, &bis, IPP_TAG_JOB);
-        }
-        antwort = cupsDoRequest(v.h, freigabe, "/jobs/");
-        const Ergebnis freigegeben = antwort ? ausAntwort(antwort) : ohneAntwort();
+        ipp_t* antwort = cupsDoRequest(m_v.h, r, "/jobs/");
+        const Ergebnis freigegeben = deuten(antwort);
         const bool los = antwort && ippGetStatusCode(antwort) < IPP_STATUS_REDIRECTION_OTHER_SITE;
         ippDelete(antwort);
-        if (!los) {
-            scheitern(z, v, job, freigegeben);
-            return;
+        if (los) return true;
+        scheitern(freigegeben);
+        return false;
+    }
+
+    // Cancels the job on the connection; once more on a new one where that one broke. The
+    // service's answer: below IPP_STATUS_ERROR_INTERNAL the job is done with (cancelled now,
+    // or finished before); IPP_STATUS_ERROR_SERVICE_UNAVAILABLE where the service could not
+    // be asked.
+    ipp_status_t abbrechenVersuchen()
+    {
+        ipp_status_t s = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            if (!m_v.h && DRUCKDIENST::verbinden(m_v) != Verbunden::Ja) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+            s = cupsCancelJob2(m_v.h, m_z->drucker.c_str(), m_job, 0);
+            // Done, gone, or finished already; or refused for good.
+            if (s < IPP_STATUS_ERROR_INTERNAL) return s;
+            m_v.schliessen();
+        }
+        return s;
+    }
+
+    // Cancels the job (where there is one) as soon as the service answers again, until it is
+    // done or the program ends.
+    void abbrechen()
+    {
+        if (m_job <= 0) return;
+        for (auto pause = std::chrono::seconds(1); abbrechenVersuchen() >= IPP_STATUS_ERROR_INTERNAL;
+             pause = std::min(pause * 2, std::chrono::seconds(60))) {
+            if (!ruhen(pause)) return;
         }
     }
-    // Given up meanwhile, the program told that the job may print: it is cancelled.
-    halt(Haltepunkt::Ende);
-    if (!z->ende({})) abbrechen(v, z->drucker, job);
-}
+
+    // The job is not to print: cancelled at once where the service answers, and the failure
+    // told (unless no one waits for it any more); where the service does not answer, the job
+    // is cancelled as soon as it does again. A job already let go to print that could not be
+    // cancelled may print all the same.
+    void scheitern(Ergebnis e)
+    {
+        const bool freigegeben = m_z->freigegeben();
+        const ipp_status_t abgebrochen = abbrechenVersuchen();
+        e.vielleicht = freigegeben && abgebrochen >= IPP_STATUS_REDIRECTION_OTHER_SITE;
+        if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;
+        m_z->ende(std::move(e));
+        if (abgebrochen >= IPP_STATUS_ERROR_INTERNAL) abbrechen();
+    }
+
+    const std::shared_ptr<Uebergabe::Zustand> m_z;
+    Verbindung m_v;
+    std::string m_halten = "job-hold-until";
+    std::string m_unbefristet = "indefinite";
+    std::string m_haltenBis;   // the time the user chose to print at; empty: at once
+    std::vector<cups_option_t> m_optionen;
+    int m_job = 0;
+    bool m_gehalten = false;   // the job waits for its release
+};
 
 } // namespace
 
@@ -502,7 +356,7 @@ Uebergabe::Uebergabe(Auftrag auftrag) : m_z(std::make_shared<Zustand>())
         return;
     }
     starten([z = m_z] {
-        uebergeben(z);
+        Ablauf(z).laufen();
         halt(Haltepunkt::Beendet);
     });
 }
@@ -572,39 +426,7 @@ using Status = int (*)();
 Status letzterStatus() { return reinterpret_cast<Status>(bibliothek().resolve("cupsLastError")); }
 #endif
 
-// Whether the print service answers now (with a list of its printers, which may be empty).
-bool erreichbar()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // The list of printers, asked for as Qt's print support asks for it; a service that
-    // could not be reached leaves an error of the 0x05nn kind behind.
-    using Liste = int (*)(void* verbindung, void** ziele);
-    using Freigeben = void (*)(int anzahl, void* ziele);
-    static const auto letzter = letzterStatus();
-    static const auto liste = reinterpret_cast<Liste>(bibliothek().resolve("cupsGetDests2"));
-    static const auto freigeben = reinterpret_cast<Freigeben>(bibliothek().resolve("cupsFreeDests"));
-    if (!letzter || !liste || !freigeben) return true;
-    void* ziele = nullptr;
-    const int anzahl = liste(nullptr, &ziele);   // the default server
-    freigeben(anzahl, ziele);
-    return anzahl > 0 || letzter() < 0x0500;
-#else
-    return true;
-#endif
-}
 } // namespace
-
-struct Nachfrage::Zustand {
-    Erreichbarkeit ergebnis = Erreichbarkeit::Antwortet;
-};
-
-Nachfrage::Nachfrage() : m_z(std::make_shared<Zustand>())
-{
-    m_z->ergebnis = erreichbar() ? Erreichbarkeit::Antwortet : Erreichbarkeit::Aus;
-}
-Nachfrage::~Nachfrage() = default;
-bool Nachfrage::fertig() const { return true; }
-Erreichbarkeit Nachfrage::ergebnis() const { return m_z->ergebnis; }
 
 struct Uebergabe::Zustand {};
 Uebergabe::Uebergabe(Auftrag) : m_z(std::make_shared<Zustand>()) {}

@@ -51,21 +51,6 @@ enum class Erreichbarkeit {
     Stumm,       // it took the connection and has not answered (yet)
 };
 
-// Asks the service on a thread of its own, from its construction on.
-class Nachfrage {
-public:
-    Nachfrage();
-    ~Nachfrage();
-    Nachfrage(const Nachfrage&) = delete;
-    Nachfrage& operator=(const Nachfrage&) = delete;
-    bool fertig() const;
-    // Stumm while no answer came.
-    Erreichbarkeit ergebnis() const;
-    struct Zustand;
-private:
-    std::shared_ptr<Zustand> m_z;
-};
-
 // ---- Handing over a job ------------------------------------------------------------------
 struct Auftrag {
     QString drucker;        // the queue, without an instance

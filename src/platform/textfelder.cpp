@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,51 @@ bool istTextfeld(const QObject* o)
     return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o)
         || qobject_cast<const QTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o)
         || qobject_cast<const QComboBox*>(o);
+}
+
+// A list that finds an entry by the letters typed on it: a list box, or a list that opens
+// (its own list is a list box too).
+bool istListe(const QObject* o)
+{
+    if (qobject_cast<const QAbstractItemView*>(o)) return true;
+    const auto* c = qobject_cast<const QComboBox*>(o);
+    return c && !c->isEditable();
+}
+
+// The list that the letters the input method sends to `o` are typed on: a list that is open
+// has them, as it has the keys, while the window's own focus stays where it was (a text box
+// keeps what is typed on it, with the list of its suggestions open); otherwise `o` itself
+// when it is a list.
+QWidget* tippListe(QObject* o)
+{
+    if (QWidget* auf = QApplication::activePopupWidget()) {
+        QWidget* liste = auf->focusWidget();
+        if (liste && istListe(liste) && (o == liste || !istTextfeld(o) || istListe(o))) return liste;
+    }
+    return istListe(o) ? static_cast<QWidget*>(o) : nullptr;
+}
+
+// Tells the input method that a list takes its letters. The item views answer every question
+// of the input method with the current item's place, the question whether they take input at
+// all included, so a dead key never composes there; the other answers stay the list's own.
+void nimmtEingabe(QWidget* liste, QInputMethodQueryEvent* frage)
+{
+    for (unsigned bit = 1; bit != 0; bit <<= 1) {
+        const auto was = Qt::InputMethodQuery(unsigned(frage->queries()) & bit);
+        if (was == 0) continue;
+        frage->setValue(was, was == Qt::ImEnabled ? QVariant(liste->isEnabled()) : liste->inputMethodQuery(was));
+    }
+    frage->accept();
+}
+
+// A letter that the input method made (a dead key, then a letter) reaches a list as the key
+// of that letter does, so that the list's own handling of typed keys sees it too.
+void alsTaste(QObject* liste, const QString& text)
+{
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(liste, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(liste, &los);
 }
 
 // Whether `taste` is the key of an item among `punkte` or in their menus.
@@ -95,6 +142,23 @@ protected:
             break;
         case QEvent::MouseButtonPress:
             keinTextzug(o, static_cast<QMouseEvent*>(e));
+            break;
+        case QEvent::InputMethodQuery:
+            if (static_cast<QInputMethodQueryEvent*>(e)->queries() & Qt::ImEnabled) {
+                if (QWidget* liste = tippListe(o)) {
+                    nimmtEingabe(liste, static_cast<QInputMethodQueryEvent*>(e));
+                    return true;
+                }
+            }
+            break;
+        case QEvent::InputMethod:
+            if (!static_cast<QInputMethodEvent*>(e)->commitString().isEmpty()) {
+                if (QWidget* liste = tippListe(o)) {
+                    alsTaste(liste, static_cast<QInputMethodEvent*>(e)->commitString());
+                    e->accept();
+                    return true;
+                }
+            }
             break;
         default:
             break;

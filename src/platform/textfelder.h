@@ -1,6 +1,6 @@
 #pragma once
-// Three habits of the toolkit's text boxes that the program's home platform does not have,
-// taken away for every text box of the program, in every window:
+// Habits of the toolkit's text boxes and lists that the program's home platform does not
+// have, taken away for every text box and list of the program, in every window:
 //
 // - A key that a menu of the box's window shows runs that menu's command, whatever the box
 //   would do with it. On Linux a one-line box, a spin box or an editable list box keeps
@@ -16,6 +16,11 @@
 //   new selection. The toolkit would instead begin dragging the selected text, a drag that
 //   its own timer starts again and again once it was cancelled, so that keys and clicks go
 //   nowhere.
+// - A list (a list box, a list that opens, and such a list while it is open) finds its entry
+//   by a letter typed with a dead key as by a letter of its own key. The toolkit's lists
+//   refuse the input method, so that ´ then E searched for a plain "E"; they take it now, and
+//   the letter the input method makes reaches the list as the key of that letter, so that a
+//   list's own handling of typed keys (the picker choosing the file) sees it too.
 class QKeyEvent;
 class QWidget;
 

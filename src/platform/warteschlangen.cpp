@@ -4,12 +4,8 @@
 #include <atomic>
 #include <mutex>
 #if defined(PW_MIT_CUPS)
-#include <chrono>
-#include <csignal>
-#include <cups/cups.h>
-#include <pthread.h>
+#include "platform/druckdienstfaden.h"
 #include <string>
-#include <thread>
 #else
 #include <QPageLayout>
 #include <QPrinter>
@@ -41,64 +37,12 @@ struct Auskunft::Zustand {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Every wait on the connection is cut into short ones; after each, the connection stops
-// once the program no longer waits for the answer.
-int weiterWarten(http_t*, void* daten)
-{
-    return static_cast<const Auskunft::Zustand*>(daten)->vorbei ? 0 : 1;
-}
-
-const char* keinPasswort(const char*, http_t*, const char*, const char*, void*)
-{
-    // No one can be asked from here.
-    return nullptr;
-}
-
-// A connection to the service; nullptr where none came about, with `aus` where nothing takes
-// one (no service runs) rather than the program having given up.
-http_t* verbinden(const Auskunft::Zustand& z, bool& aus)
-{
-    const char* server = cupsServer();
-    // A name that does not resolve names no service.
-    http_addrlist_t* adressen = httpAddrGetList(server, AF_UNSPEC, std::to_string(ippPort()).c_str());
-    if (!adressen) {
-        aus = true;
-        return nullptr;
-    }
-    httpAddrFreeList(adressen);
-    constexpr auto kVersuch = 500ms;
-    while (!z.vorbei) {
-        const auto anfang = std::chrono::steady_clock::now();
-        if (http_t* h = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                     int(kVersuch.count()), nullptr)) {
-            httpSetTimeout(h, 0.25, weiterWarten, const_cast<Auskunft::Zustand*>(&z));
-            return h;
-        }
-        // A connection refused comes back at once: nothing listens there.
-        if (std::chrono::steady_clock::now() - anfang < kVersuch * 4 / 5) {
-            aus = true;
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
 // Asks the service for `operation` about the queue `warteschlange` (its attributes, as Qt's
 // printer lookups ask for them) or about none: the status of its answer, or nullopt where no
 // answer came (the connection broke, or the program no longer waits).
-std::optional<ipp_status_t> nachfragen(http_t* h, ipp_op_t operation, const QByteArray& warteschlange = {})
+std::optional<ipp_status_t> nachfragen(const Verbindung& v, ipp_op_t operation, const QByteArray& warteschlange = {})
 {
-    ipp_t* r = ippNewRequest(operation);
-    if (!warteschlange.isEmpty()) {
-        char uri[HTTP_MAX_URI];
-        httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
-                        ("/printers/" + warteschlange).constData());
-        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    }
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t* antwort = cupsDoRequest(h, r, "/");
+    ipp_t* antwort = cupsDoRequest(v.h, anfrage(operation, warteschlange.toStdString()), "/");
     if (!antwort) return std::nullopt;
     const ipp_status_t status = ippGetStatusCode(antwort);
     ippDelete(antwort);
@@ -133,15 +77,54 @@ void papierLesen(ipp_attribute_t* papier, ipp_attribute_t* name, Warteschlange& 
         w.papier = QSizeF(m->width / 100.0, m->length / 100.0);
 }
 
+// The paper named `medium` (as the user's printer settings name it: "A5", "iso_a5_148x210mm"),
+// with the printer's margins on it where the queue knows that paper; false where no paper
+// goes by that name.
+bool papierNamens(http_t* h, cups_dest_t* ziel, cups_dinfo_t* info, const char* medium, Warteschlange& w)
+{
+    cups_size_t groesse{};
+    if (cupsGetDestMediaByName(h, ziel, info, medium, CUPS_MEDIA_FLAGS_DEFAULT, &groesse)) {
+        w.papier = QSizeF(groesse.width / 100.0, groesse.length / 100.0);
+        w.raender = QMarginsF(groesse.left / 100.0, groesse.top / 100.0, groesse.right / 100.0, groesse.bottom / 100.0);
+        return !w.papier.isEmpty();
+    }
+    const pwg_media_t* m = pwgMediaForPWG(medium);
+    if (!m) m = pwgMediaForPPD(medium);
+    if (!m) m = pwgMediaForLegacy(medium);
+    if (!m) return false;
+    w.papier = QSizeF(m->width / 100.0, m->length / 100.0);
+    w.raender = QMarginsF();
+    return true;
+}
+
+// The options of the destination that a job carries, as the service's own tools hand them on:
+// the queue's defaults, with the user's own settings for it in their place. Not what only
+// describes the printer (its state, its address, its supplies), nor the paper and the
+// orientation, which the page drawn for it has already.
+QStringList auftragsoptionen(const cups_dest_t& ziel)
+{
+    QStringList optionen;
+    for (int i = 0; i < ziel.num_options; ++i) {
+        const QByteArray name(ziel.options[i].name);
+        if (name.startsWith("printer-") || name.startsWith("marker-") || name == "device-uri"
+            || name == "auth-info-required" || name == "media" || name == "landscape"
+            || name == "orientation-requested")
+            continue;
+        optionen << QString::fromUtf8(name) << QString::fromUtf8(ziel.options[i].value);
+    }
+    return optionen;
+}
+
 void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
 {
-    bool aus = false;
-    http_t* h = verbinden(*z, aus);
-    if (!h) {
-        z->ende(aus ? Erreichbarkeit::Aus : Erreichbarkeit::Stumm, std::nullopt);
-        return;
+    Verbindung v;
+    v.vorbei = &z->vorbei;
+    switch (verbinden(v)) {
+    case Verbunden::Ja: break;
+    case Verbunden::Aus: return z->ende(Erreichbarkeit::Aus, std::nullopt);
+    case Verbunden::Vorbei: return z->ende(Erreichbarkeit::Stumm, std::nullopt);
     }
-    const auto schliessen = qScopeGuard([h] { httpClose(h); });
+    http_t* const h = v.h;
     // The service answered with nothing: a connection that broke is a service gone. What it
     // said before (the queue's name) is kept.
     const auto keineAntwort = [&z](std::optional<Warteschlange> bisher = std::nullopt) {
@@ -163,25 +146,26 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
     if (!gezeigt.isEmpty() && (z->frage != Frage::Druck || !name.isEmpty())) {
         // The queue as Qt's printer lookups ask for it; its instances are the queue's.
         const std::optional<ipp_status_t> status =
-            nachfragen(h, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
+            nachfragen(v, IPP_OP_GET_PRINTER_ATTRIBUTES, gezeigt.section(QLatin1Char('/'), 0, 0).toUtf8());
         if (!status) return keineAntwort();
         if (*status == IPP_STATUS_ERROR_NOT_FOUND) return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
-        return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}});
+        return z->ende(Erreichbarkeit::Antwortet, Warteschlange{gezeigt, {}, {}, {}});
     }
     if (z->frage != Frage::Druck) {
         // No queue to show: whether the service answers.
-        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        if (!nachfragen(v, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
         return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
     }
 
-    // A print without a choice: the user's default queue, and the paper it prints on unless
-    // told otherwise, with its margins.
+    // A print without a choice: the user's default destination as the service's own tools
+    // take it (the user's printer settings name it, an instance and options included), the
+    // paper it prints on, with its margins, and the options a job for it carries.
     cups_dest_t* ziel = cupsGetNamedDest(h, nullptr, nullptr);
     const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
     if (z->vorbei) return keineAntwort();
     if (!ziel) {
         // No default queue, or no answer: the service is asked once more, plainly.
-        if (!nachfragen(h, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
+        if (!nachfragen(v, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
         return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
     }
     Warteschlange w;
@@ -191,7 +175,12 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
         if (info) cupsFreeDestInfo(info);
     });
     if (z->vorbei || !info) return keineAntwort(w);
-    papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+    // The paper the destination names (the user's own where the user set one), or else the
+    // queue's default one.
+    const char* medium = cupsGetOption("media", ziel->num_options, ziel->options);
+    if (!medium || !papierNamens(h, ziel, info, medium, w))
+        papierLesen(cupsFindDestDefault(h, ziel, info, "media-col"), cupsFindDestDefault(h, ziel, info, "media"), w);
+    w.optionen = auftragsoptionen(*ziel);
     if (z->vorbei) return keineAntwort(w);
     z->ende(Erreichbarkeit::Antwortet, std::move(w));
 }
@@ -207,15 +196,7 @@ Auskunft::Auskunft(Frage frage, const QString& warteschlange) : m_z(std::make_sh
         m_z->ende(Erreichbarkeit::Aus, std::nullopt);
         return;
     }
-    std::thread([z = m_z] {
-        // A connection the service closed must fail its write, not end the program.
-        sigset_t s;
-        sigemptyset(&s);
-        sigaddset(&s, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &s, nullptr);
-        cupsSetPasswordCB2(keinPasswort, nullptr);
-        fragen(z);
-    }).detach();
+    starten([z = m_z] { fragen(z); });
 }
 
 #else // without the print service's library: Qt's printer lists answer at once
@@ -232,7 +213,7 @@ Auskunft::Auskunft(Frage, const QString& warteschlange) : m_z(std::make_shared<Z
     const QPageLayout seite = p.pageLayout();
     m_z->ende(Erreichbarkeit::Antwortet,
               Warteschlange{info.printerName(), seite.fullRect(QPageLayout::Millimeter).size(),
-                            seite.margins(QPageLayout::Millimeter)});
+                            seite.margins(QPageLayout::Millimeter), {}});
 }
 
 #endif

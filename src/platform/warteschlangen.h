@@ -7,6 +7,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,10 @@ struct Warteschlange {
     // the printer's unprintable margins on it, in millimetres.
     QSizeF papier;
     QMarginsF raender;
+    // The options a job for it carries unless told otherwise (the queue's defaults and the
+    // user's own printer settings for it, as the service's tools take them), as pairs of a
+    // name and its value; the paper is told above. Only of the default queue a print asks for.
+    QStringList optionen;
 };
 
 // What is asked.

@@ -38,8 +38,10 @@ struct Druckwahl {
 
 // The printer for one print, or nullopt when there is none: the queue or PDF file chosen in
 // the printer set-up, with the paper and settings chosen there; until a choice is made there,
-// the system's default queue as it is at this moment, with its own paper (a print server that
-// was away is found again). The system's default printer settings are never changed.
+// the default destination as the print service's own tools take it at this moment (the user's
+// printer settings included: an instance, its paper and options), with that paper and those
+// options (a print server that was away is found again). The system's default printer
+// settings are never changed.
 // The print service is asked first without holding up the window, at most as long as it is
 // given to answer; a PDF file needs no print service. Without a printer, `warumKeiner` (if
 // given) gets the failure to show: the chosen queue whose print service does not answer, the
@@ -66,7 +68,10 @@ bool HolDruckerRaender(const Druckwahl* Geraet, long& Links, long& Oben, long& B
 // no printers, and the queue chosen before then stays the choice unless a PDF file of the
 // user's own is chosen. Where no service runs at all and no queue is chosen, the set-up opens
 // at once, without a word. The page of a queue's properties opens likewise only once the
-// service answered the question it will ask.
+// service answered the question it will ask, and another queue chosen in the list is taken
+// only then (meanwhile input is dropped; where the service does not answer, the user is told
+// and the list stays on the queue it showed). The set-up shows the printer in force, or says
+// first that it is gone.
 void Drucker_Einrichten();
 
 // ---- Prints --------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ std::optional<Druckwahl> Drucker(FEHLER::Fehler* warumKeiner)
         Druckwahl standard;
         standard.warteschlange = w->name;
         standard.seite = papierDerWarteschlange(*w);
+        standard.optionen = w->optionen;
         return standard;
     }
     // The queue chosen in the set-up stays the choice: its service is away, or it is gone.
@@ -156,6 +157,8 @@ void Drucker_Einrichten()
 
     // The dialog works on a copy of the choice so far (or of the default queue): OK makes it
     // the choice for the following prints, a cancel leaves everything as it was.
+    // The page of a queue's properties, and another queue chosen in the list, wait until the
+    // service answered what Qt's dialog will ask it of that queue.
     Einrichtungsdialog d(wahl, QApplication::activeWindow(), [&ohneDienst](const QString& warteschlange) {
         // A service that was away when the dialog opened is asked no more.
         if (ohneDienst) return true;
@@ -167,6 +170,10 @@ void Drucker_Einrichten()
         SHELL::Systemmeldung(DruckerNichtErreichbar(warteschlange).text);
         return false;
     });
+    // The printer in force that the dialog cannot show, while the service answers, is gone:
+    // said before the dialog shows another one, whose OK would take that one.
+    if (!ohneDienst && !d.fehlendeWarteschlange().isEmpty())
+        SHELL::Systemmeldung(DruckerGibtEsNichtMehr(d.fehlendeWarteschlange()).text);
     if (!d.zeigen()) return;
     const Druckwahl neu = d.wahl();
     if (neu.datei() && neu.pdfDatei.isEmpty()) return;

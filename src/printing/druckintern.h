@@ -82,9 +82,6 @@ void EreignisseDurchlassen();
 // still waits. false when the time ran out.
 bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker);
 
-// Whether the print service answers, asked without holding up the window.
-DRUCKDIENST::Erreichbarkeit DruckdienstFragen();
-
 // The failure of a print on a queue whose print service does not answer.
 FEHLER::Fehler DruckerNichtErreichbar(const QString& name);
 // The failure of a print where the print service does not answer, before it named a queue.

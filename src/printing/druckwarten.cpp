@@ -152,13 +152,6 @@ bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& dr
     return fertig();
 }
 
-DRUCKDIENST::Erreichbarkeit DruckdienstFragen()
-{
-    const DRUCKDIENST::Nachfrage nachfrage;
-    AufDruckdienstWarten([&nachfrage] { return nachfrage.fertig(); }, {});
-    return nachfrage.ergebnis();
-}
-
 FEHLER::Fehler DruckerNichtErreichbar(const QString& name)
 {
     return {FEHLER::GeraetNichtBereit, QStringLiteral("Der Drucker \"%1\" ist nicht erreichbar.").arg(name)};

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <cmath>
+#include <cstring>
 #if __has_include(<cups/ppd.h>)
 #include <cups/ppd.h>
 #endif
@@ -31,6 +32,12 @@
 namespace DRUCK {
 
 namespace {
+
+QtAnnahmen& annahmen()
+{
+    static QtAnnahmen a;
+    return a;
+}
 
 // A control of Qt's dialog by its name and its exact kind; a warning where there is none.
 template <class T>
@@ -70,10 +77,26 @@ public:
 // The job options of a queue, as pairs of a print service option's name and its value, under
 // the print engine key that Qt's print dialog keeps them under; its public header does not
 // name the key.
-constexpr auto kAuftragsoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+QPrintEngine::PrintEnginePropertyKey auftragsoptionen()
+{
+    return QPrintEngine::PrintEnginePropertyKey(annahmen().auftragsoptionen);
+}
 
-// The job options on the page of printer properties, with its controls: a list holds the
-// values the page writes for its entries, in their order; the others hold a number or a text.
+// The job options Qt's printer `p` holds; a warning where the key holds none (where Qt prints
+// through the print service's library, whose print engine keeps them).
+QStringList auftragsoptionenLesen(QPrinter& p)
+{
+    const QVariant v = p.printEngine()->property(auftragsoptionen());
+    if (v.metaType() == QMetaType::fromType<QStringList>()) return v.toStringList();
+#if defined(PW_MIT_CUPS)
+    qWarning("%s Qt's print engine keeps no job options under the key 0x%x", kFehltWarnung, annahmen().auftragsoptionen);
+#endif
+    return {};
+}
+
+// The job options on the page of printer properties, with its controls: a list's entries
+// carry the number of the value they stand for in `werte`, a number of the kind `art` (see
+// QtAnnahmen); the others hold a number or a text.
 struct Optionsfeld {
     enum Art { Liste, Zahl, Text };
     QString option;
@@ -81,7 +104,34 @@ struct Optionsfeld {
     Art art;
     int teil;   // the part of a value "start,end" the control shows; -1 the whole value
     QStringList werte;
+    const char* QtAnnahmen::*eintragsart = nullptr;
 };
+
+// The number of a list's entry `i`, where it is of the kind `art`; a warning where not.
+std::optional<int> eintragsnummer(const QComboBox& liste, int i, const char* art)
+{
+    const QVariant v = liste.itemData(i);
+    const QMetaType typ = v.metaType();
+    if (qstrcmp(typ.name(), art) == 0 && (typ.flags() & QMetaType::IsEnumeration) && typ.sizeOf() == sizeof(int)) {
+        int n = 0;
+        std::memcpy(&n, v.constData(), sizeof n);
+        return n;
+    }
+    qWarning("%s the list \"%s\" of Qt's dialog holds %s, not %s", kFehltWarnung, qPrintable(liste.objectName()),
+             typ.isValid() ? typ.name() : "nothing", art);
+    return std::nullopt;
+}
+
+// The entry of the list that stands for the value number `nummer`; -1 where none does.
+int eintragMitNummer(const QComboBox& liste, int nummer, const char* art)
+{
+    for (int i = 0; i < liste.count(); ++i) {
+        const std::optional<int> n = eintragsnummer(liste, i, art);
+        if (!n) return -1;
+        if (*n == nummer) return i;
+    }
+    return -1;
+}
 
 const QList<Optionsfeld>& optionsfelder()
 {
@@ -91,15 +141,18 @@ const QList<Optionsfeld>& optionsfelder()
     static const QList<Optionsfeld> felder{
         {QStringLiteral("job-hold-until"), "jobHoldComboBox", Optionsfeld::Liste, -1,
          {QString(), QStringLiteral("indefinite"), QStringLiteral("day-time"), QStringLiteral("night"),
-          QStringLiteral("second-shift"), QStringLiteral("third-shift"), QStringLiteral("weekend")}},
-        {QStringLiteral("job-sheets"), "startBannerPageCombo", Optionsfeld::Liste, 0, banner},
-        {QStringLiteral("job-sheets"), "endBannerPageCombo", Optionsfeld::Liste, 1, banner},
+          QStringLiteral("second-shift"), QStringLiteral("third-shift"), QStringLiteral("weekend")},
+         &QtAnnahmen::haltenArt},
+        {QStringLiteral("job-sheets"), "startBannerPageCombo", Optionsfeld::Liste, 0, banner, &QtAnnahmen::bannerArt},
+        {QStringLiteral("job-sheets"), "endBannerPageCombo", Optionsfeld::Liste, 1, banner, &QtAnnahmen::bannerArt},
         {QStringLiteral("number-up"), "pagesPerSheetCombo", Optionsfeld::Liste, -1,
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("9"),
-          QStringLiteral("16")}},
+          QStringLiteral("16")},
+         &QtAnnahmen::seitenProBlattArt},
         {QStringLiteral("number-up-layout"), "pagesPerSheetLayoutCombo", Optionsfeld::Liste, -1,
          {QStringLiteral("lrtb"), QStringLiteral("lrbt"), QStringLiteral("rltb"), QStringLiteral("rlbt"),
-          QStringLiteral("btlr"), QStringLiteral("btrl"), QStringLiteral("tblr"), QStringLiteral("tbrl")}},
+          QStringLiteral("btlr"), QStringLiteral("btrl"), QStringLiteral("tblr"), QStringLiteral("tbrl")},
+         &QtAnnahmen::anordnungArt},
         {QStringLiteral("job-priority"), "jobPrioritySpinBox", Optionsfeld::Zahl, -1, {}},
         {QStringLiteral("job-billing"), "jobBillingLineEdit", Optionsfeld::Text, -1, {}},
     };
@@ -131,15 +184,18 @@ void optionenZeigen(QWidget& seite, const QStringList& optionen)
         }
         auto* auswahl = steuerelement<QComboBox>(seite, f.steuer);
         if (!auswahl) continue;
-        if (const qsizetype i = f.werte.indexOf(teil); i >= 0 && i < auswahl->count()) {
-            auswahl->setCurrentIndex(int(i));
+        const char* art = annahmen().*f.eintragsart;
+        if (const qsizetype n = f.werte.indexOf(teil); n >= 0) {
+            if (const int i = eintragMitNummer(*auswahl, int(n), art); i >= 0) auswahl->setCurrentIndex(i);
         } else if (f.option == QLatin1String("job-hold-until")) {
-            // A time of day: the page's last entry, with the time, which the page writes in
-            // universal time and shows in local time.
+            // A time of day: the entry after the named times, with the time, which the page
+            // writes in universal time and shows in local time.
             const QTime utc = QTime::fromString(teil, QStringLiteral("HH:mm"));
+            if (!utc.isValid()) continue;
             auto* zeit = steuerelement<QTimeEdit>(seite, "jobHoldTimeEdit");
-            if (!utc.isValid() || !zeit) continue;
-            auswahl->setCurrentIndex(auswahl->count() - 1);
+            const int i = eintragMitNummer(*auswahl, int(f.werte.size()), art);
+            if (!zeit || i < 0) continue;
+            auswahl->setCurrentIndex(i);
             zeit->setTime(QDateTime(QDate::currentDate(), utc, Qt::UTC).toLocalTime().time());
         }
     }
@@ -256,14 +312,16 @@ std::optional<QPageLayout> papierLesen(const QWidget& seite)
 void treiberoptionenZeigen(QWidget& seite, const QStringList& optionen)
 {
 #if __has_include(<cups/ppd.h>)
-    for (QComboBox* auswahl : seite.findChildren<QComboBox*>()) {
-        // Each of the tab's lists carries the driver's option it stands for; its entries
-        // carry the number of their choice there.
-        const QVariant v = auswahl->property("_q_ppd_option");
-        if (!v.isValid()) continue;
+    const char* eigenschaft = annahmen().treiberoption;
+    QWidget* reiter = steuerelement<QWidget>(seite, "cupsPropertiesPage");
+    if (!reiter) return;
+    // Every list on the tab stands for one of the driver's options and carries it; its
+    // entries carry the number of their choice there.
+    for (QComboBox* auswahl : reiter->findChildren<QComboBox*>()) {
+        const QVariant v = auswahl->property(eigenschaft);
         if (v.metaType() != QMetaType::fromType<const ppd_option_t*>()) {
-            qWarning("%s a list of driver options of Qt's dialog stands for %s, not a driver's option", kFehltWarnung,
-                     v.metaType().name());
+            qWarning("%s a list of driver options of Qt's dialog carries %s as \"%s\", not a driver's option",
+                     kFehltWarnung, v.isValid() ? v.metaType().name() : "nothing", eigenschaft);
             continue;
         }
         const ppd_option_t* option = v.value<const ppd_option_t*>();
@@ -272,8 +330,8 @@ void treiberoptionenZeigen(QWidget& seite, const QStringList& optionen)
             optionswert(optionen, QString::fromLatin1(option->keyword)).value_or(QString::fromLatin1(option->defchoice));
         for (int i = 0; i < auswahl->count(); ++i) {
             const std::optional<int> wahl = eintrag<int>(*auswahl, i);
-            if (wahl && *wahl >= 0 && *wahl < option->num_choices
-                && QString::fromLatin1(option->choices[*wahl].choice) == wert) {
+            if (!wahl) break;
+            if (*wahl >= 0 && *wahl < option->num_choices && QString::fromLatin1(option->choices[*wahl].choice) == wert) {
                 auswahl->setCurrentIndex(i);
                 break;
             }
@@ -295,7 +353,12 @@ bool schreiben(QPrinter& p, const Druckwahl& wahl)
     } else {
         p.setPrinterName(wahl.warteschlange);
         if (p.outputFormat() != QPrinter::NativeFormat || p.printerName() != wahl.warteschlange) return false;
-        p.printEngine()->setProperty(kAuftragsoptionen, wahl.optionen);
+        p.printEngine()->setProperty(auftragsoptionen(), wahl.optionen);
+#if defined(PW_MIT_CUPS)
+        if (auftragsoptionenLesen(p) != wahl.optionen)
+            qWarning("%s Qt's print engine does not take job options under the key 0x%x", kFehltWarnung,
+                     annahmen().auftragsoptionen);
+#endif
     }
     // Qt's printer may refuse a paper its driver file does not allow with these margins;
     // the page of properties is shown the paper itself.
@@ -311,8 +374,8 @@ constexpr const char* kBeobachtet = "pfiffwerkBeobachtet";
 } // namespace
 
 Einrichtungsdialog::Einrichtungsdialog(const std::optional<Druckwahl>& inKraft, QWidget* eltern,
-                                       std::function<bool(const QString&)> vorEigenschaften)
-    : m_drucker(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_vorEigenschaften(std::move(vorEigenschaften))
+                                       std::function<bool(const QString&)> vorFrage)
+    : m_drucker(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_vorFrage(std::move(vorFrage))
 {
     const bool da = inKraft && schreiben(*m_drucker, *inKraft);
     m_dialog = std::make_unique<QPrintDialog>(m_drucker.get(), eltern);
@@ -328,6 +391,69 @@ Einrichtungsdialog::Einrichtungsdialog(const std::optional<Druckwahl>& inKraft, 
     m_eigenschaftenKnopf = steuerelement<QPushButton>(*m_dialog, "properties");
     if (m_eigenschaftenKnopf) m_eigenschaftenKnopf->installEventFilter(this);
     m_dialog->installEventFilter(this);
+    auswahlUmleiten();
+    if (inKraft && !inKraft->datei() && m_liste && m_liste->findText(inKraft->warteschlange) < 0)
+        m_fehlt = inKraft->warteschlange;
+}
+
+void Einrichtungsdialog::auswahlUmleiten()
+{
+    // Qt's dialog asks the print service for the queue chosen in its list, on the window's
+    // thread and without a bound: each choice comes here first.
+    m_liste = steuerelement<QComboBox>(*m_dialog, "printers");
+    const QtAnnahmen& a = annahmen();
+    for (QWidget* w : m_dialog->findChildren<QWidget*>())
+        if (qstrcmp(w->metaObject()->className(), a.auswahlKlasse) == 0) m_auswahl = w;
+    if (!m_liste) return;
+    if (!m_auswahl) {
+        qWarning("%s Qt's dialog has no %s", kFehltWarnung, a.auswahlKlasse);
+        return;
+    }
+    const QByteArray methode = a.auswahlMethode + QByteArrayLiteral("(int)");
+    if (m_auswahl->metaObject()->indexOfMethod(methode.constData()) < 0
+        || !QObject::disconnect(m_liste, SIGNAL(currentIndexChanged(int)), m_auswahl,
+                                (QByteArray::number(QSLOT_CODE) + methode).constData())) {
+        qWarning("%s Qt's dialog does not take the choice of its list \"printers\" through %s", kFehltWarnung,
+                 methode.constData());
+        return;
+    }
+    m_eintrag = m_liste->currentIndex();
+    connect(m_liste, &QComboBox::currentIndexChanged, this, &Einrichtungsdialog::eintragGewaehlt);
+}
+
+void Einrichtungsdialog::eintragGewaehlt(int i)
+{
+    if (!m_liste || !m_auswahl || i < 0 || i == m_eintrag) return;
+    // The dialog offers a PDF file, as its last entry, which asks no print service.
+    const bool datei = i == m_liste->count() - 1;
+    if (datei && m_liste->itemText(i) != QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"))
+        qWarning("%s the last entry of the list \"printers\" of Qt's dialog is \"%s\", not its PDF file", kFehltWarnung,
+                 qPrintable(m_liste->itemText(i)));
+    if (!datei) {
+        const QString warteschlange = m_liste->itemText(i);
+        bool gefragt = !m_fragt;
+        if (gefragt) {
+            m_fragt = true;
+            gefragt = !m_vorFrage || m_vorFrage(warteschlange);
+            m_fragt = false;
+        }
+        if (!gefragt || !m_liste) {
+            // It stays on the queue it showed before, which Qt's dialog still holds.
+            if (m_liste) {
+                const QSignalBlocker still(m_liste);
+                m_liste->setCurrentIndex(m_eintrag);
+            }
+            return;
+        }
+    }
+    if (!m_auswahl) return;
+    m_eintrag = i;
+    if (m_liste->currentIndex() != i) {
+        const QSignalBlocker still(m_liste);
+        m_liste->setCurrentIndex(i);
+    }
+    if (!QMetaObject::invokeMethod(m_auswahl, annahmen().auswahlMethode, Qt::DirectConnection, Q_ARG(int, i)))
+        qWarning("%s Qt's dialog did not take the entry %d of its list \"printers\"", kFehltWarnung, i);
 }
 
 Einrichtungsdialog::~Einrichtungsdialog()
@@ -346,7 +472,7 @@ Druckwahl Einrichtungsdialog::wahl() const
         w.pdfDatei = m_drucker->outputFileName();
     } else {
         w.warteschlange = m_drucker->printerName();
-        w.optionen = m_drucker->printEngine()->property(kAuftragsoptionen).toStringList();
+        w.optionen = auftragsoptionenLesen(*m_drucker);
     }
     w.farbe = m_drucker->colorMode();
     w.beidseitig = m_drucker->duplex();
@@ -354,6 +480,9 @@ Druckwahl Einrichtungsdialog::wahl() const
     // was never opened: the queue's own paper and options. For the queue in force, what the
     // user did not accept there stays.
     const QDialog* seite = eigenschaften();
+    // Qt's dialog makes the page at its OK where it was not opened.
+    if (!seite)
+        qWarning("%s Qt's dialog has no page of printer properties (%s)", kFehltWarnung, annahmen().eigenschaftenKlasse);
     const bool angenommen = seite && seite->property(kAngenommen).toBool();
     const std::optional<QPageLayout> papier = angenommen ? papierLesen(*seite) : std::nullopt;
     if (papier) {
@@ -387,7 +516,7 @@ QDialog* Einrichtungsdialog::eigenschaften() const
 {
     // The page is made when it is first opened (or at OK), and anew for another printer.
     for (QDialog* seite : m_dialog->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
-        if (qstrcmp(seite->metaObject()->className(), "QPrintPropertiesDialog") == 0) return seite;
+        if (qstrcmp(seite->metaObject()->className(), annahmen().eigenschaftenKlasse) == 0) return seite;
     return nullptr;
 }
 
@@ -432,7 +561,7 @@ void Einrichtungsdialog::eigenschaftenOeffnen()
     // A PDF file asks no print service.
     const QString warteschlange = gezeigteWarteschlange();
     m_fragt = true;
-    const bool offen = warteschlange.isEmpty() || !m_vorEigenschaften || m_vorEigenschaften(warteschlange);
+    const bool offen = warteschlange.isEmpty() || !m_vorFrage || m_vorFrage(warteschlange);
     m_fragt = false;
     if (offen && knopf()) knopf()->click();
 }
@@ -455,6 +584,10 @@ void Einrichtungsdialog::seiteGezeigt(QDialog& seite)
     }
 }
 
+const QtAnnahmen& qtAnnahmen() { return annahmen(); }
+
+void setzeQtAnnahmen(const QtAnnahmen& a) { annahmen() = a; }
+
 void EinrichtungVorbereiten(QPrintDialog& d)
 {
     d.setWindowTitle(QStringLiteral("Drucker einrichten"));
@@ -465,6 +598,7 @@ void EinrichtungVorbereiten(QPrintDialog& d)
     d.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (auto* box = steuerelement<QDialogButtonBox>(d, "")) {
         if (auto* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        else qWarning("%s Qt's dialog has no OK button", kFehltWarnung);
     }
     // Every print is one page, once: the dialog's copies and page range would be ignored, so
     // they are not offered. They share one page of the dialog's options.
@@ -473,6 +607,7 @@ void EinrichtungVorbereiten(QPrintDialog& d)
     if (reiter && seite) {
         const int i = reiter->indexOf(seite);
         if (i >= 0) reiter->removeTab(i);
+        else qWarning("%s the page \"copiesTab\" of Qt's dialog is no tab of \"tabs\"", kFehltWarnung);
     }
     for (const char* name : {"copiesTab", "gbPrintRange", "copies", "collate", "reverse"}) {
         if (QWidget* w = steuerelement<QWidget>(d, name)) w->hide();

@@ -295,24 +295,67 @@ private slots:
         QCOMPARE(eintraege(d.pfad()), QStringList{QStringLiteral("QUIZ.PWK")});
     }
 
-    // A write-protected file in a folder the user may write is not replaced: access refused.
+    // A file whose owner write-protected it, in a folder the writer may write, is not replaced,
+    // neither by a whole-file write nor by a backup's copy: root's own and another user's, which
+    // root could write all the same, and a user's own. Access refused, naming the file; the
+    // file and the folder stay as they were.
+    void schreibgeschuetzteDatei_data()
+    {
+        QTest::addColumn<bool>("sicherung");   // a backup's copy, else a whole-file write
+        QTest::addColumn<QString>("wessen");   // root's own, another user's (root writes), the writer's own
+        for (const bool sicherung : {false, true})
+            for (const char* wessen : {"root", "fremd", "eigen"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sicherung ? "backup" : "file"), QLatin1String(wessen))))
+                    << sicherung << QString::fromLatin1(wessen);
+    }
     void schreibgeschuetzteDatei()
     {
-        if (::geteuid() == 0) {
-            QByteArray ausgabe;
-            const int code = TESTHILFEN::alsNormalerNutzer("schreibgeschuetzteDatei", ausgabe);
-            if (code < 0) QSKIP("no ordinary user to run the case as");
-            QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestSchreibvorgang::schreibgeschuetzteDatei()"),
-                     ausgabe.constData());
+        QFETCH(bool, sicherung);
+        QFETCH(QString, wessen);
+        const auto schreiben = [sicherung](const QString& ordner) {
+            const QString ziel = ordner + QStringLiteral("/ZIEL.PWK");
+            const FEHLER::Fehler f = sicherung ? DATEI::BackUpKopieren(ordner + QStringLiteral("/QUELLE.PWK"), ziel)
+                                               : DATEI::GanzSchreiben(ziel, "neu");
+            QCOMPARE(f.nummer, int(FEHLER::Zugriff));
+            QCOMPARE(sicherung ? f.backUp : f.datei, QDir::toNativeSeparators(ziel));
+        };
+        if (!TESTHILFEN::vorbereiteterOrdner().isEmpty()) {
+            schreiben(TESTHILFEN::vorbereiteterOrdner());
             return;
         }
-        QTemporaryDir ordner;
-        const QString datei = ordner.filePath(QStringLiteral("QUIZ.PWK"));
-        schreibe(datei, "alt");
-        QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QCOMPARE(DATEI::GanzSchreiben(datei, "neu").nummer, int(FEHLER::Zugriff));
-        QCOMPARE(inhalt(datei), QByteArray("alt"));
-        QCOMPARE(eintraege(ordner.path()), QStringList{QStringLiteral("QUIZ.PWK")});
+        const bool eigen = wessen == QLatin1String("eigen");
+        if (::geteuid() != 0 && !eigen) QSKIP("only root may write what is write-protected");
+        // Root's case of a writer's own file runs as nobody.
+        const bool alsNiemand = eigen && ::geteuid() == 0;
+        constexpr uid_t niemand = 65534;
+        const uid_t besitzer = wessen == QLatin1String("root") ? 0 : eigen && !alsNiemand ? ::geteuid() : niemand;
+        QTemporaryDir ordner(QStringLiteral("/tmp/pfiffwerk-XXXXXX"));
+        QVERIFY(ordner.isValid());
+        if (alsNiemand) QVERIFY(::chown(QFile::encodeName(ordner.path()).constData(), niemand, niemand) == 0);
+        QVERIFY(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+        const QString ziel = ordner.filePath(QStringLiteral("ZIEL.PWK"));
+        schreibe(ordner.filePath(QStringLiteral("QUELLE.PWK")), "neu");
+        schreibe(ziel, "alt");
+        const QByteArray z = QFile::encodeName(ziel);
+        QVERIFY(::chown(z.constData(), besitzer, gid_t(-1)) == 0 && ::chmod(z.constData(), 0444) == 0);
+
+        if (alsNiemand) {
+            QByteArray ausgabe;
+            const QByteArray fall = "schreibgeschuetzteDatei:" + QByteArray(QTest::currentDataTag());
+            const int code = TESTHILFEN::alsNormalerNutzer(fall.constData(), ausgabe, {}, ordner.path());
+            if (code < 0) QSKIP("no ordinary user to run the case as");
+            QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestSchreibvorgang::schreibgeschuetzteDatei("),
+                     ausgabe.constData());
+        } else {
+            schreiben(ordner.path());
+        }
+        QCOMPARE(inhalt(ziel), QByteArray("alt"));
+        QCOMPARE(eintraege(ordner.path()), (QStringList{QStringLiteral("QUELLE.PWK"), QStringLiteral("ZIEL.PWK")}));
+        struct stat st {};
+        QVERIFY(::stat(z.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, besitzer);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
     }
 
     // A save keeps the file's owner and group as far as the system lets the writer: root keeps

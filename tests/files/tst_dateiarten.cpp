@@ -221,9 +221,8 @@ private slots:
         const auto gemeldet = [&](const char* ort, const QString& p, bool backUp = false) {
             QString text = QLatin1String(ort) + QStringLiteral(" :\r\n");
             if (!ordner) return text + FEHLER::KeineTextdateiText(nativ(p));
-            text += imOrdner;
-            if (backUp) text += QStringLiteral("\r\n") + FEHLER::BackUpNichtAngelegtText(nativ(p));
-            return text;
+            return text + imOrdner + QStringLiteral("\r\n")
+                 + (backUp ? FEHLER::BackUpNichtAngelegtText(nativ(p)) : FEHLER::NichtGespeichertText(nativ(p)));
         };
 
         PW::form().FormularTyp = QStringLiteral("PW");

@@ -19,6 +19,8 @@
 #include "shell/dialogschicht.h"
 #include "shell/frmMDI.h"
 #include <QAction>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -1051,6 +1054,88 @@ private slots:
         DIALOG::beiUnerwartet(nullptr);
         DIALOG::leeren();
         QFile::remove(rohr);
+    }
+
+    // Typing on a list finds an entry by a letter typed with a dead key (´, then E: the input
+    // method makes the É, with no key press of it) as by a letter of its own key (Ä): on the
+    // picker's file list, whose choice follows the keys, and on a list that opens (the quiz
+    // editor's area chooser), closed and open. Real keys on a German keyboard.
+    void tippsucheDeutscheTasten_data()
+    {
+        QTest::addColumn<QString>("liste");        // "Formulare", "Gebiete" or "Gebiete offen"
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("komponiert");   // what the input method makes, if anything
+        const QString grossE = QStringLiteral("key 21; keydown 50 key 26 keyup 50");
+        QTest::newRow("Formulare: Ä") << "Formulare" << "key 48" << "Ärger.PWK" << "";
+        QTest::newRow("Formulare: ´ Umschalt+E") << "Formulare" << grossE << "Ébène.PWK" << "É";
+        QTest::newRow("Formulare: ´ e") << "Formulare" << "key 21; key 26" << "Ébène.PWK" << "é";
+        QTest::newRow("Gebiete: ´ Umschalt+E") << "Gebiete" << grossE << "Éclairs und Torten" << "É";
+        QTest::newRow("Gebiete offen: ´ e, Eingabe") << "Gebiete offen" << "key 21; key 26; key 36"
+                                                     << "Éclairs und Torten" << "é";
+    }
+    void tippsucheDeutscheTasten()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Runs on a display of its own, started by tippsucheAufEigenemBildschirm.");
+        QFETCH(QString, liste);
+        QFETCH(QString, tasten);
+        QFETCH(QString, eintrag);
+        QFETCH(QString, komponiert);
+        QVERIFY2(TESTHILFEN::deutscheTastatur(), "no setxkbmap: scripts/setup installs it");
+        // No Shift stays down for the next case, whatever this one did.
+        const auto loslassen = qScopeGuard([] { QProcess::execute(QStringLiteral("xdotool"), {"keyup", "50"}); });
+        TESTHILFEN::EchteTasten ereignisse([](const QObject* o) { return o->isWidgetType(); });
+        m_mdi->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_mdi));
+
+        if (liste == QLatin1String("Formulare")) {
+            for (const char* name : {"Ärger.PWK", "Ebene.PWK", "Ébène.PWK", "Zebra.PWK"})
+                schreibe(pfiff(QString::fromUtf8(name)), fixture("RUNDE07.PWK"));
+            auto* p = frmPWformulare::holen();
+            QTest::mouseClick(p->cmdNeuPW, Qt::LeftButton);
+            QCOMPARE(p->filDateiliste->count(), 4);
+            p->filDateiliste->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), p->filDateiliste);
+            ereignisse.tippen(tasten);
+            QTRY_COMPARE(p->filDateiliste->dateiname(), eintrag);
+            QCOMPARE(p->auswahl(), pfiff(eintrag));   // chosen as by a click
+        } else {
+            // The areas as the question bank names them, in the file's own characters.
+            const QString wissen = m_ordner.path() + QStringLiteral("/WISSEN/WISSEN.TXT");
+            const QByteArray vorher = inhalt(wissen);
+            const auto zurueck = qScopeGuard([&] { schreibe(wissen, vorher); });
+            QByteArray gebiete = "Gebiete\r\n\xc4gypten\r\nEbbe und Flut\r\n\xc9" "clairs und Torten\r\nZoologie\r\n";
+            for (int n = 5; n <= 20; ++n) gebiete += "Gebiet " + QByteArray::number(n) + "\r\n";
+            schreibe(wissen, gebiete);
+            auto* f = neuesQuiz();
+            QVERIFY(f);
+            QTest::mouseClick(f->pnlWissen(1), Qt::LeftButton);
+            QComboBox* auswahl = f->cmbWissen;
+            QTRY_VERIFY(auswahl->isVisible());
+            QCOMPARE(auswahl->itemText(3), QStringLiteral("Éclairs und Torten"));
+            if (liste == QLatin1String("Gebiete offen")) {
+                QTest::mouseClick(auswahl, Qt::LeftButton);
+                QTRY_VERIFY(auswahl->view()->isVisible() && QApplication::focusWidget() == auswahl->view());
+            } else {
+                auswahl->setFocus(Qt::TabFocusReason);
+                QTRY_COMPARE(QApplication::focusWidget(), auswahl);
+            }
+            ereignisse.tippen(tasten);
+            QTRY_COMPARE(f->pnlWissen(1)->caption(), eintrag);
+        }
+        QCOMPARE(ereignisse.zusammengesetzt, komponiert.isEmpty() ? QStringList() : QStringList{komponiert});
+    }
+
+    void tippsucheAufEigenemBildschirm()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("Started from the offscreen run only.");
+        QByteArray ausgabe;
+        const int rc = TESTHILFEN::mitEingabemethode({QStringLiteral("tippsucheDeutscheTasten")}, ausgabe);
+        if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
     }
 
     // ---- Pure rules -----------------------------------------------------------------------------

@@ -319,7 +319,8 @@ private slots:
         QCOMPARE(PW::shell().FormularGeaendert, 1);
     }
 
-    // Writes that fail: reported, the result is false, the unsaved flag and the old file stay.
+    // Writes that fail: reported naming the file, the result is false, the unsaved flag and
+    // the old file stay.
     void schreibenScheitert_data()
     {
         QTest::addColumn<QString>("ziel");
@@ -337,7 +338,7 @@ private slots:
         DIALOG::antworte(OK);
         QVERIFY(!DATEI::Speichern_Formular(FORMULARDATEI::ArtPW, pfad(ziel)));
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, text);
+        QCOMPARE(DIALOG::zuletzt().text, text + QStringLiteral("\r\n") + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(pfad(ziel))));
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QCOMPARE(PW::datei().FormularDatei, QStringLiteral("/alt.PWK"));
@@ -387,8 +388,8 @@ private slots:
     }
 
     // No room for the new file (a full disk; here a file-size limit, which the program takes
-    // for the same): the file error 61 is shown (naming the backup where that could not be
-    // written), nothing is reported as saved, the old file and its backup stay byte for byte,
+    // for the same): the file error 61 is shown, naming the file or the backup that could not
+    // be written, nothing is reported as saved, the old file and its backup stay byte for byte,
     // and the form still counts as changed.
     void keinPlatz_data()
     {
@@ -418,9 +419,9 @@ private slots:
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
         QCOMPARE(DIALOG::zuletzt().text,
                  QStringLiteral("Diskette oder\r\nFestplatte voll !")
-                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(sicherung)
-                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
-                               : QString()));
+                     + QStringLiteral("\r\n")
+                     + (backup ? FEHLER::BackUpNichtAngelegtText(QDir::toNativeSeparators(sicherung))
+                               : FEHLER::NichtGespeichertText(QDir::toNativeSeparators(datei))));
         QCOMPARE(inhalt(datei), fixture("RUNDE07.PWK"));
         QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
@@ -430,8 +431,9 @@ private slots:
 
     // A device that fails: a write that the system refuses with its input/output error, or a
     // file that does not read back as it was written, is no saved file. It is the file error
-    // 57, told as an error of the storage device (never as a full disk); nothing is reported
-    // as saved, the work stays unsaved, and a refused write leaves the old file as it was.
+    // 57, told as an error of the storage device (never as a full disk) and naming the file;
+    // nothing is reported as saved, the work stays unsaved, and a refused write leaves the old
+    // file as it was.
     void geraetefehler_data()
     {
         QTest::addColumn<bool>("formular");   // else a question file
@@ -468,7 +470,8 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Fehler beim Lesen oder Schreiben auf dem Datenträger !"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Fehler beim Lesen oder Schreiben auf dem Datenträger !\r\n")
+                                             + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(datei)));
         QVERIFY(!texte().join(u'|').contains(QStringLiteral("gespeichert")));
         QCOMPARE(PW::shell().FormularGeaendert, 1);
         QCOMPARE(PW::shell().NotizGeaendert, 1);
@@ -493,7 +496,8 @@ private slots:
         const QStringList rest = QDir(mp.path()).entryList(QDir::Files);
         QProcess::execute(QStringLiteral("umount"), {mp.path()});
         QVERIFY(!ok);
-        QCOMPARE(letzte.text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+        QCOMPARE(letzte.text, QStringLiteral("Diskette oder\r\nFestplatte voll !\r\n")
+                                  + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(datei)));
         QCOMPARE(danach, QByteArray("alt"));
         QCOMPARE(rest, QStringList{QStringLiteral("VOLL.PWK")});
     }

@@ -1,6 +1,7 @@
 #include "testhilfen.h"
-#include "core/zustand.h"
 #include "core/dateiauswahl.h"
+#include "core/fehler.h"
+#include "core/zustand.h"
 #include "files/dateilisten.h"
 #include "files/frmDatei.h"
 #include "platform/bildschirm.h"
@@ -976,7 +977,8 @@ private slots:
                 QTest::mouseClick(c<SSCommand>(f, "cmdDatei(0)"), Qt::LeftButton);
             }
             QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !"));
+            QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diskette oder\r\nFestplatte voll !\r\n")
+                                                 + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(d + "/" + name + ".PWK")));
         }
         QCOMPARE(lesen(d + "/QUIZ3.PWK"), QByteArray("drei"));
         QVERIFY(!QFileInfo::exists(d + "/QUIZ4.PWK"));

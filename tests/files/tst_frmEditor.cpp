@@ -75,65 +75,17 @@ QList<bool> aktiv(frmEditor* f)
 // line break.
 const QByteArray kDatei("Runde 3, \"Wald\" \x80\r\nWer singt? \xc4rger\xa0mit \xdf\r\nAntwort: Amsel\r\n\r\n");
 
-// What reaches the text editor's box: the keys pressed and released there, by the
-// keyboard's key numbers, and the text that the input method put into it.
-class BoxEreignisse : public QObject {
+// What reaches the text editor's box.
+class BoxEreignisse : public TESTHILFEN::EchteTasten {
 public:
-    QStringList gedrueckt;         // the text of each key press
-    QList<quint32> gedruecktNr;    // the key number of each press
-    QList<quint32> losgelassenNr;  // and of each release
-    QStringList zusammengesetzt;   // what the input method committed
-
-    BoxEreignisse() { qApp->installEventFilter(this); }
-    ~BoxEreignisse() override { qApp->removeEventFilter(this); }
-    void leeren()
+    BoxEreignisse()
+        : EchteTasten([](const QObject* o) {
+              const frmEditor* f = frmEditor::instanz();
+              return f && o == f->txtNotiz;
+          })
     {
-        gedrueckt.clear();
-        gedruecktNr.clear();
-        losgelassenNr.clear();
-        zusammengesetzt.clear();
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        frmEditor* f = frmEditor::instanz();
-        if (!f || o != f->txtNotiz) return false;
-        if (e->type() == QEvent::KeyPress) {
-            gedrueckt << static_cast<QKeyEvent*>(e)->text();
-            gedruecktNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
-        } else if (e->type() == QEvent::KeyRelease) {
-            losgelassenNr << static_cast<QKeyEvent*>(e)->nativeScanCode();
-        } else if (e->type() == QEvent::InputMethod) {
-            zusammengesetzt << static_cast<QInputMethodEvent*>(e)->commitString();
-        }
-        return false;
     }
 };
-
-// Sends real keys through the display's keyboard as a person types them, step by step
-// (steps parted by ";", each in xdotool's words with the keyboard's key numbers): a step
-// goes once the box has had the last key of the one before, pressed ("keydown") or released.
-void tippen(BoxEreignisse& e, const QString& schritte)
-{
-    for (const QString& schritt : schritte.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList woerter = schritt.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        QProcess p;
-        p.start(QStringLiteral("xdotool"), woerter);
-        QVERIFY2(p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-                 "no xdotool: scripts/setup installs it");
-        // The last word is the last key unless the step ends with the mouse.
-        qsizetype befehl = woerter.size() - 1;
-        while (befehl >= 0 && !woerter[befehl].startsWith(QLatin1String("key"))
-               && !woerter[befehl].startsWith(QLatin1String("mouse")) && woerter[befehl] != QLatin1String("click"))
-            --befehl;
-        if (befehl < 0 || !woerter[befehl].startsWith(QLatin1String("key"))) continue;
-        const quint32 taste = woerter.last().toUInt();
-        const bool gedrueckt = woerter[befehl] == QLatin1String("keydown");
-        QTRY_VERIFY2((gedrueckt ? e.gedruecktNr : e.losgelassenNr).contains(taste), qPrintable(schritt));
-    }
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 
@@ -323,8 +275,7 @@ private slots:
         QFETCH(QString, tasten);
         QFETCH(QString, text);
         QFETCH(bool, komponiert);
-        static const bool deutsch = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}) == 0;
-        QVERIFY2(deutsch, "no setxkbmap: scripts/setup installs it");
+        QVERIFY2(TESTHILFEN::deutscheTastatur(), "no setxkbmap: scripts/setup installs it");
         QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
         QGuiApplication::clipboard()->setText(QStringLiteral("Auswahl"), QClipboard::Selection);
         PW::datei().Notiztext = vorher;
@@ -338,17 +289,17 @@ private slots:
         if (umschaltKlick) {
             QWidget* knopf = m_mdi->control(QStringLiteral("cmdEdit"));
             const QPoint p = knopf->mapToGlobal(knopf->rect().center());
-            tippen(ereignisse, QStringLiteral("keydown 50 mousemove %1 %2 click 1").arg(p.x()).arg(p.y()));
+            ereignisse.tippen(QStringLiteral("keydown 50 mousemove %1 %2 click 1").arg(p.x()).arg(p.y()));
             QTRY_VERIFY(frmEditor::instanz() && QApplication::focusWidget() == frmEditor::instanz()->txtNotiz);
         } else {
-            tippen(ereignisse, QStringLiteral("key 96"));
+            ereignisse.tippen(QStringLiteral("key 96"));
         }
         if (QTest::currentTestFailed()) return;
         frmEditor* f = frmEditor::instanz();
         QCOMPARE(QApplication::focusWidget(), f->txtNotiz);
         QCOMPARE(aktiv(f), QList<bool>(8, false));
         if (!vorher.isEmpty()) {
-            tippen(ereignisse, QStringLiteral("keydown 37 key 38 keyup 37"));
+            ereignisse.tippen(QStringLiteral("keydown 37 key 38 keyup 37"));
             QCOMPARE(aktiv(f), (QList<bool>{true, true, true, true, false, true, false, true}));
         }
 
@@ -357,7 +308,7 @@ private slots:
             const QPoint p = f->txtNotiz->viewport()->mapToGlobal(QPoint(20, 10));
             tasten = QStringLiteral("mousemove %1 %2 click 2").arg(p.x()).arg(p.y());
         }
-        tippen(ereignisse, tasten);
+        ereignisse.tippen(tasten);
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(f->text(), text);
         if (komponiert) {
@@ -373,14 +324,8 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("Started from the offscreen run only.");
-        // The toolkit's own input method for a desktop without another one: it composes the
-        // dead keys from the locale's table.
-        const QByteArray vorher = qgetenv("QT_IM_MODULE");
-        qputenv("QT_IM_MODULE", "compose");
         QByteArray ausgabe;
-        const int rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("deutscheTasten")}, ausgabe);
-        if (vorher.isNull()) qunsetenv("QT_IM_MODULE");
-        else qputenv("QT_IM_MODULE", vorher);
+        const int rc = TESTHILFEN::mitEingabemethode({QStringLiteral("deutscheTasten")}, ausgabe);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) can start here.");
         if (rc != 0) qWarning().noquote() << ausgabe;
         QCOMPARE(rc, 0);
@@ -636,7 +581,8 @@ private slots:
         DIALOG::antworte(OK);   // the file-error box
         f->cmdDatei_Click(0);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diesen Pfad kenne ich nicht !"));
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("Diesen Pfad kenne ich nicht !\r\n")
+                                             + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(PW::datei().NotizDatei)));
         QVERIFY(rot());
         QVERIFY(!nummern().contains(QStringLiteral("157")));
 
@@ -651,7 +597,7 @@ private slots:
     }
 
     // No room on the disk (here a file-size limit, which counts the same): the file error 61
-    // is shown (naming the backup where that could not be written), nothing is reported as
+    // is shown, naming the file or the backup that could not be written, nothing is reported as
     // saved, the question file and its backup stay byte for byte, and the text stays unsaved.
     void keinPlatz_data()
     {
@@ -680,10 +626,9 @@ private slots:
         QCOMPARE(DIALOG::gezeigt().size(), 1);
         QCOMPARE(DIALOG::zuletzt().titel, QStringLiteral("***  Dateifehler  ***"));
         QCOMPARE(DIALOG::zuletzt().text,
-                 QStringLiteral("Diskette oder\r\nFestplatte voll !")
-                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(sicherung)
-                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
-                               : QString()));
+                 QStringLiteral("Diskette oder\r\nFestplatte voll !\r\n")
+                     + (backup ? FEHLER::BackUpNichtAngelegtText(QDir::toNativeSeparators(sicherung))
+                               : FEHLER::NichtGespeichertText(QDir::toNativeSeparators(datei))));
         QCOMPARE(inhalt(datei), alt);
         QCOMPARE(inhalt(sicherung), QByteArray("alte Sicherung"));
         QVERIFY(rot());

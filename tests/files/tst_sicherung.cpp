@@ -5,6 +5,7 @@
 // Root makes each folder ready; the cases of an ordinary user run again as nobody.
 #include "testhilfen.h"
 #include "core/einstellungsdatei.h"
+#include "core/fehler.h"
 #include "core/formulardatei.h"
 #include "core/zustand.h"
 #include "files/formulardatei.h"
@@ -203,7 +204,8 @@ private slots:
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("ort");
-        QTest::addColumn<QString>("backUpVon");   // "root" in a shared folder, or the saver's own
+        // "root" in a shared folder, the saver's own, or another user's in the saver's folder
+        QTest::addColumn<QString>("backUpVon");
         QTest::addColumn<QString>("nutzer");      // who saves: root, or nobody
         const QList<std::pair<QString, QString>> arten{
             {QStringLiteral("Formular"), QStringLiteral("DATEI : Speichern_Formular")},
@@ -214,6 +216,8 @@ private slots:
             QTest::newRow(qPrintable(art + QStringLiteral(", root's in a shared folder"))) << art << ort << root << niemand;
             QTest::newRow(qPrintable(art + QStringLiteral(", own, write-protected"))) << art << ort << eigenes << niemand;
             QTest::newRow(qPrintable(art + QStringLiteral(", root's own, write-protected"))) << art << ort << eigenes << root;
+            QTest::newRow(qPrintable(art + QStringLiteral(", another user's, write-protected, root saves")))
+                << art << ort << QStringLiteral("fremdes") << root;
         }
     }
     void gesperrtesBackUp()
@@ -235,18 +239,21 @@ private slots:
         if (::geteuid() != 0) QSKIP("only root gives a file to someone else");
 
         const bool eigenes = backUpVon == QLatin1String("eigenes");
+        const bool fremdes = backUpVon == QLatin1String("fremdes");
         const bool alsRoot = nutzer == QLatin1String("root");
         const uid_t wer = alsRoot ? 0 : kNiemand;
         const gid_t gruppe = alsRoot ? 0 : kKeineGruppe;
         QTemporaryDir ordner(QStringLiteral("/tmp/pfiffwerk-XXXXXX"));
         QVERIFY(ordner.isValid());
         const QByteArray o = QFile::encodeName(ordner.path());
-        if (eigenes) QVERIFY(::chown(o.constData(), wer, gruppe) == 0 && ::chmod(o.constData(), 0700) == 0);
+        if (eigenes || fremdes) QVERIFY(::chown(o.constData(), wer, gruppe) == 0 && ::chmod(o.constData(), 0700) == 0);
         else QVERIFY(::chmod(o.constData(), 01777) == 0);
         const QString pfad = ordner.filePath(dateiname(art));
         const QString backUp = ordner.filePath(backUpName(art));
         const Eintrag datei{wer, gruppe, 0644, "alte Fassung"};
-        const Eintrag altesBackUp = eigenes ? Eintrag{wer, gruppe, 0444, "uralt"} : Eintrag{0, 0, 0644, "uralt"};
+        const Eintrag altesBackUp = eigenes   ? Eintrag{wer, gruppe, 0444, "uralt"}
+                                  : fremdes ? Eintrag{kNiemand, kKeineGruppe, 0444, "uralt"}
+                                            : Eintrag{0, 0, 0644, "uralt"};
         QVERIFY(anlegen(pfad, datei));
         QVERIFY(anlegen(backUp, altesBackUp));
         if (alsRoot) QCOMPARE(speichern(art, pfad), gemeldet(ordner.path()));
@@ -259,6 +266,64 @@ private slots:
             QCOMPARE(jetzt.uid, e.uid);
             QCOMPARE(jetzt.rechte, e.rechte);
         }
+    }
+
+    // A file whose owner write-protected it, as files copied from a CD come: root's own or
+    // another user's, which root could write all the same, or an ordinary user's own. Each
+    // kind's save (backups on) is refused with the access error naming the file, before its
+    // backup is made, so that no write-protected backup stands in the way of later saves:
+    // nothing in the folder changes, and the work stays unsaved.
+    void schreibgeschuetzteDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QString>("wessen");   // root's own, another user's (root saves), or nobody's own
+        const QList<std::pair<QString, QString>> arten{
+            {QStringLiteral("Formular"), QStringLiteral("DATEI : Speichern_Formular")},
+            {QStringLiteral("Fragen"), QStringLiteral("DATEI : SpeichernUnter_Fragen")},
+            {QStringLiteral("Einstellungen"), QStringLiteral("DATEI : Speichern_Ini")}};
+        for (const auto& [art, ort] : arten)
+            for (const QString& wessen : {QStringLiteral("root"), QStringLiteral("fremd"), QStringLiteral("eigen")})
+                QTest::newRow(qPrintable(art + u'/' + wessen)) << art << ort << wessen;
+    }
+    void schreibgeschuetzteDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, ort);
+        QFETCH(QString, wessen);
+        const auto pruefen = [&](const QString& ordner) {
+            const QString datei = ordner + u'/' + dateiname(art);
+            QCOMPARE(speichern(art, datei), ort + QStringLiteral(" :\r\n 70 : Zugriff verweigert\r\n")
+                                                + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(datei)));
+            if (art == QLatin1String("Formular")) QCOMPARE(PW::shell().FormularGeaendert, 1);
+            if (art == QLatin1String("Fragen")) QCOMPARE(PW::shell().NotizGeaendert, 1);
+        };
+        const QString vorbereitet = TESTHILFEN::vorbereiteterOrdner();
+        if (!vorbereitet.isEmpty()) {
+            pruefen(vorbereitet);
+            return;
+        }
+        if (::geteuid() != 0) QSKIP("only root gives a file to someone else");
+
+        const bool alsRoot = wessen != QLatin1String("eigen");
+        const uid_t besitzer = wessen == QLatin1String("root") ? 0 : kNiemand;
+        const gid_t gruppe = besitzer == 0 ? 0 : kKeineGruppe;
+        QTemporaryDir ordner(QStringLiteral("/tmp/pfiffwerk-XXXXXX"));
+        QVERIFY(ordner.isValid());
+        const QByteArray o = QFile::encodeName(ordner.path());
+        // The saver's folder, which the saver may write.
+        QVERIFY(::chown(o.constData(), alsRoot ? 0 : kNiemand, alsRoot ? 0 : kKeineGruppe) == 0
+                && ::chmod(o.constData(), 0755) == 0);
+        QVERIFY(anlegen(ordner.filePath(dateiname(art)), Eintrag{besitzer, gruppe, 0444, "von der CD"}));
+        const QStringList vorher = TESTHILFEN::bestand(ordner.path());
+
+        if (alsRoot) pruefen(ordner.path());
+        else if (!alsNiemand(ordner.path())) QSKIP("no ordinary user to run the case as");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(TESTHILFEN::bestand(ordner.path()), vorher);
+        const Eintrag danach = eintrag(ordner.filePath(dateiname(art)));
+        QCOMPARE(danach.uid, besitzer);
+        QCOMPARE(danach.rechte, mode_t(0444));
     }
 };
 

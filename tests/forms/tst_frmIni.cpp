@@ -1,6 +1,7 @@
 #include "testhilfen.h"
 #include "core/brett.h"
 #include "core/einstellungsdatei.h"
+#include "core/fehler.h"
 #include "core/formulardatei.h"
 #include "core/grenzen.h"
 #include "core/zustand.h"
@@ -842,6 +843,56 @@ private slots:
         QVERIFY(SHELL::ToolTip()->tipText(editor->txtFrage(1)).isEmpty());
     }
 
+    // A print switch that the settings file has on shows ticked when the dialog opens; a click
+    // turns it off, and the settings file saved then says so. The file has the other three
+    // switches the other way round, so that a box fed from its neighbour shows.
+    void druckschalterAusDerDatei_data()
+    {
+        QTest::addColumn<int>("schalter");   // index into the table of the test
+        QTest::newRow("Rahmenfarbe") << 0;
+        QTest::newRow("Schattierung der Überschrift") << 1;
+        QTest::newRow("Schattierung der Wissensgebiete") << 2;
+        QTest::newRow("Schattierung der Jokerfelder") << 3;
+    }
+    void druckschalterAusDerDatei()
+    {
+        QFETCH(int, schalter);
+        auto& E = PW::einst();
+        struct Schalter {
+            int zeile;   // of the settings file
+            int* wert;
+            SSCheck* frmIni::*box;
+        };
+        const Schalter alle[] = {{38, &E.Rahmenfarbe, &frmIni::chkRahmen},
+                                 {31, &E.DruckTitel, &frmIni::chkTitel},
+                                 {32, &E.DruckWissen, &frmIni::chkWissen},
+                                 {33, &E.DruckJoker, &frmIni::chkJoker}};
+        QList<QByteArray> zeilen = TESTHILFEN::fixture("Pfiffwerk.INI").split('\n');
+        for (int i = 0; i < 4; ++i) zeilen[alle[i].zeile] = i == schalter ? "1\r" : "0\r";
+        QVERIFY(QDir(m_ordner.path()).mkpath(QStringLiteral("CONFIG")));
+        schreibe(iniPfad(), zeilen.join('\n'));
+        // The program starts with this settings file.
+        delete m_mdi;
+        hauptfensterLaden();
+        DIALOG::leeren();
+
+        auto* d = dialog();
+        QVERIFY(d);
+        d->tabIni->setCurrentIndex(1);   // " Formular  "
+        for (int i = 0; i < 4; ++i) QCOMPARE((d->*alle[i].box)->isChecked(), i == schalter);
+        SSCheck* box = d->*alle[schalter].box;
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(*alle[schalter].wert, 0);
+
+        DIALOG::antworte(OK);   // save?
+        QTest::mouseClick(d->cmdIniSpeichern, Qt::LeftButton);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);
+        const QList<QByteArray> gespeichert = TESTHILFEN::inhalt(iniPfad()).split('\n');
+        for (const Schalter& s : alle) QCOMPARE(gespeichert.value(s.zeile), QByteArray("0\r"));
+    }
+
     // ---- Settings file --------------------------------------------------------------------
 
     void einstellungenLaden()
@@ -1109,10 +1160,9 @@ private slots:
         }
         QCOMPARE(DIALOG::gezeigt().size(), 2);
         QCOMPARE(DIALOG::zuletzt().text,
-                 QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll")
-                     + (backup ? QStringLiteral("\r\nDas BackUp\r\n[ ") + QDir::toNativeSeparators(bak)
-                                     + QStringLiteral(" ]\r\nkonnte ich nicht anlegen !")
-                               : QString()));
+                 QStringLiteral("frmIni : cmdIniSpeichern_Click :\r\n 61 : Datenträger voll\r\n")
+                     + (backup ? FEHLER::BackUpNichtAngelegtText(QDir::toNativeSeparators(bak))
+                               : FEHLER::NichtGespeichertText(QDir::toNativeSeparators(iniPfad()))));
         QFile nachher(iniPfad()), vorher(QStringLiteral(PW_FIXTURES "/Pfiffwerk.INI"));
         QVERIFY(nachher.open(QIODevice::ReadOnly) && vorher.open(QIODevice::ReadOnly));
         QCOMPARE(nachher.readAll(), vorher.readAll());

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
+#include <limits>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,22 @@ int schleifenrunden(const std::function<void()>& f)
     f();
     return runden;
 }
+
+// A spin button in a window of its own; while this lives, the window system reports the left
+// button held.
+struct GehaltenerSpin {
+    QWidget fenster;
+    SpinButton* spin = new SpinButton(&fenster);
+    GehaltenerSpin()
+    {
+        SpinButton::setzeTasteFuerTests(true);
+        spin->setGeometry(10, 10, 17, 30);
+        fenster.show();
+    }
+    ~GehaltenerSpin() { SpinButton::setzeTasteFuerTests(std::nullopt); }
+    GehaltenerSpin(const GehaltenerSpin&) = delete;
+    GehaltenerSpin& operator=(const GehaltenerSpin&) = delete;
+};
 
 } // namespace
 
@@ -227,13 +244,9 @@ private slots:
     {
         QFETCH(QString, dann);
         QFETCH(bool, weiter);
-        SpinButton::setzeTasteFuerTests(true);
-        const auto zurueck = qScopeGuard([] { SpinButton::setzeTasteFuerTests(std::nullopt); });
-        QWidget fenster;
-        auto* spin = new SpinButton(&fenster);
-        spin->setGeometry(10, 10, 17, 30);
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        GehaltenerSpin halter;
+        QVERIFY(QTest::qWaitForWindowExposed(&halter.fenster));
+        SpinButton* spin = halter.spin;
         int schritte = 0;
         connect(spin, &SpinButton::spinUp, this, [&schritte] { ++schritte; });
         QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(8, 2));
@@ -261,6 +274,35 @@ private slots:
             QCOMPARE(schritte, bis);
         }
         QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 2));
+    }
+
+    // A click held a moment, as people click, steps once: the repeat waits for its first delay,
+    // five times its own, and then steps at its own pace. The times are taken from before the
+    // press, so a loaded machine can make a step come later, never sooner (the toolkit's
+    // timers come at most a twentieth early).
+    void spinErsteVerzoegerung()
+    {
+        GehaltenerSpin halter;
+        QVERIFY(QTest::qWaitForWindowExposed(&halter.fenster));
+        SpinButton* spin = halter.spin;
+        const qint64 takt = spin->delay();
+        QList<qint64> schritte;   // ms from before the press
+        QElapsedTimer uhr;
+        connect(spin, &SpinButton::spinDown, this, [&] { schritte << uhr.elapsed(); });
+        // The shortest time between two repeated steps so far.
+        const auto kuerzester = [&schritte] {
+            qint64 k = std::numeric_limits<qint64>::max();
+            for (qsizetype i = 2; i < schritte.size(); ++i) k = std::min(k, schritte[i] - schritte[i - 1]);
+            return k;
+        };
+        uhr.start();
+        QTest::mousePress(spin, Qt::LeftButton, {}, QPoint(8, 27));
+        QCOMPARE(schritte.size(), 1);
+        // However slowly the machine runs, some of the repeats come at their own pace.
+        QTRY_VERIFY_WITH_TIMEOUT(kuerzester() < 3 * takt, 30000);
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 27));
+        QVERIFY2(schritte[1] >= 5 * takt * 9 / 10, qPrintable(QStringLiteral("erste Wiederholung nach %1 ms").arg(schritte[1])));
+        QVERIFY2(kuerzester() >= takt * 9 / 10, qPrintable(QStringLiteral("Wiederholung nach %1 ms").arg(kuerzester())));
     }
 
 protected:

@@ -9,12 +9,30 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace Hilfe {
+
+// The offscreen platform's notes that it cannot do what a window system does for a window
+// (raise it, grab the keyboard for it, pass its size hints on): no fault of the program's,
+// and on a display they never come.
+inline bool nurOffscreen(const QString& warnung)
+{
+    return warnung.startsWith(QLatin1String("This plugin does not support "));
+}
+
+// Every warning fails the test that gives it: the program's own (what it relies on in Qt's
+// printer set-up and did not find) as well as Qt's (a printer it could not ask, a page it
+// could not take), all but the offscreen platform's notes. Called at the start of each test
+// function.
+inline void jedeWarnungScheitert()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+}
 
 inline QString name(const char* n, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i); }
 

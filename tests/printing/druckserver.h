@@ -31,7 +31,7 @@ inline const QString kWarteschlange = QStringLiteral("PWTest");
 // reached through a socket there, never through the system's. The program reaches it through
 // a go-between (`vermittler()`), which can change the server's answers; the test's own
 // commands reach it directly. Its one device writes each job's file whole into `ausgabe()`,
-// the job's title into `titel()` and its options into `optionen()`.
+// the job's title into `titel()`, its options into `optionen()` and its copies into `kopien()`.
 class Druckserver {
 public:
     Druckserver()
@@ -62,6 +62,7 @@ public:
                                                     "ziel=\"$aus/$name\"\n"
                                                     "printf '%s' \"$3\" > \"$ziel.titel\"\n"
                                                     "printf '%s' \"$5\" > \"$ziel.optionen\"\n"
+                                                    "printf '%s' \"$4\" > \"$ziel.kopien\"\n"
                                                     "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$ziel.neu\" && mv \"$ziel.neu\" \"$ziel\"\n")
                                          .arg(pfad(QStringLiteral("aus")))
                                          .toUtf8());
@@ -116,6 +117,8 @@ public:
     // The file that a further queue's device writes, and the options of its job.
     QString ausgabe(const QString& warteschlange) const { return pfad(QStringLiteral("aus/%1.pdf").arg(warteschlange)); }
     QString optionen(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".optionen"); }
+    // The number of copies the job asks of the device.
+    QString kopien(const QString& warteschlange) const { return ausgabe(warteschlange) + QStringLiteral(".kopien"); }
     bool laeuft() const { return m_server.state() == QProcess::Running; }
     VERMITTLER::Vermittler& vermittler() { return m_vermittler; }
 
@@ -227,9 +230,10 @@ public:
     // is A4 unless chosen otherwise, A5 can be chosen, and its colour ("Farbe": "Farbe" by
     // default, or "Graustufen") sits on the driver's own page of options. The driver takes
     // the PDF as it is, so that its device writes the job's file unchanged. `a4` and `a5` are
-    // the margins on either paper.
+    // the margins on either paper. A printer that prints `beidseitig` (on both sides) does so
+    // along the long edge unless told otherwise, as office printers come set up.
     bool treiberWarteschlange(const QString& name, Treiberraender a4 = {12, 12, 12, 12},
-                              std::optional<Treiberraender> a5 = std::nullopt)
+                              std::optional<Treiberraender> a5 = std::nullopt, bool beidseitig = false)
     {
         QFile::remove(ausgabe(name));
         QFile::remove(optionen(name));
@@ -288,7 +292,15 @@ public:
                                       "*DefaultColorModel: RGB\n"
                                       "*ColorModel RGB/Farbe: \"\"\n"
                                       "*ColorModel Gray/Graustufen: \"\"\n"
-                                      "*CloseUI: *ColorModel\n");
+                                      "*CloseUI: *ColorModel\n"
+                                      + QByteArray(beidseitig ? "*OpenUI *Duplex/Beidseitig: PickOne\n"
+                                                                "*OrderDependency: 30 AnySetup *Duplex\n"
+                                                                "*DefaultDuplex: DuplexNoTumble\n"
+                                                                "*Duplex None/Aus: \"<</Duplex false>>setpagedevice\"\n"
+                                                                "*Duplex DuplexNoTumble/Lange Seite: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
+                                                                "*Duplex DuplexTumble/Kurze Seite: \"<</Duplex true/Tumble true>>setpagedevice\"\n"
+                                                                "*CloseUI: *Duplex\n"
+                                                              : ""));
         return befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                                                  QStringLiteral("pwdatei:") + ausgabe(name), QStringLiteral("-P"), treiber})
             && befehl(QStringLiteral("cupsaccept"), {name});

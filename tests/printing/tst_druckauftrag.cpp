@@ -21,12 +21,14 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -66,6 +68,15 @@ void einrichten(const std::function<void(QPrintDialog*)>& bedienen)
     DRUCK::Drucker_Einrichten();
     DIALOG::testbetrieb(true);
     QVERIFY2(!fenster.klasse.isEmpty(), "the printer set-up did not open");
+}
+
+// "Drucker einrichten" as above, where a message may come before the set-up opens: it is
+// taken with Enter (its text is among those shown).
+void einrichtenNachMeldung(const std::function<void(QPrintDialog*)>& bedienen)
+{
+    TESTHILFEN::ModalesFenster meldung([](QWidget* w) { TESTHILFEN::ModalesFenster::beenden(w, QStringLiteral("enter")); },
+                                       [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; });
+    einrichten(bedienen);
 }
 
 // The page of printer properties, opened with its button in the set-up; `bedienen` works it
@@ -130,11 +141,79 @@ QComboBox* treiberoption(QDialog* s, const QString& beschriftung)
     return nullptr;
 }
 
+// The options a job reached its queue's device with ("name=value", or a switch's name alone,
+// a space within a value escaped), sorted; without those the server gives every job of its
+// own: its number, its times and the host it came from.
+QStringList auftragsoptionen(const QString& datei)
+{
+    static const QRegularExpression trenner(QStringLiteral("(?<!\\\\) "));
+    static const QRegularExpression vomServer(
+        QStringLiteral("^(job-uuid|job-originating-host-name|date-time-at-[a-z]+|time-at-[a-z]+)="));
+    QStringList optionen;
+    for (const QString& o : QString::fromUtf8(TESTHILFEN::inhalt(datei)).split(trenner, Qt::SkipEmptyParts))
+        if (!vomServer.match(o).hasMatch()) optionen << o;
+    optionen.sort();
+    return optionen;
+}
+
+// The options the tests' default queue gives a job unless told otherwise: its own defaults,
+// which a print without a choice sends with the job as `lp` does.
+const QStringList kWarteschlangenStandard{QStringLiteral("finishings=3"), QStringLiteral("number-up=1"),
+                                          QStringLiteral("print-color-mode=monochrome")};
+
+QStringList sortiert(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+// A radio button clicked on its round box, as a person clicks it.
+void klickeRund(QRadioButton* knopf)
+{
+    QStyleOptionButton art;
+    art.initFrom(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {},
+                      knopf->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, knopf).center());
+}
+
 // The paper sizes of a printed page, short side first (mm).
 QPair<int, int> papier(const QString& pdf)
 {
     const Seite s = lesePdf(pdf);
     return {qRound(std::min(s.breite, s.hoehe)), qRound(std::max(s.breite, s.hoehe))};
+}
+
+// The queue "Buero" beside the default one, with the user's own printer settings (an lpoptions
+// file in the home folder, here the test's); both go with it.
+class Buero {
+public:
+    static inline const QString kName = QStringLiteral("Buero");
+    Buero(Druckserver& server, const QByteArray& einstellungen) : m_server(server)
+    {
+        da = server.weitereWarteschlange(kName) && QDir().mkpath(QDir::homePath() + QStringLiteral("/.cups"));
+        TESTHILFEN::schreibe(datei(), einstellungen);
+    }
+    ~Buero()
+    {
+        QFile::remove(datei());
+        m_server.entfernen(kName);
+    }
+    static QString datei() { return QDir::homePath() + QStringLiteral("/.cups/lpoptions"); }
+    bool da = false;
+
+private:
+    Druckserver& m_server;
+};
+
+// The printer set-up on the entry `eintrag` of its list, typed there, and its OK.
+void waehlen(const QString& eintrag)
+{
+    einrichten([&](QPrintDialog* d) {
+        QVERIFY(druckerliste(d)->findText(eintrag) >= 0);
+        QTest::keyClicks(druckerliste(d), eintrag);
+        QCOMPARE(druckerliste(d)->currentText(), eintrag);
+        klickeKnopf(d, QDialogButtonBox::Ok);
+    });
 }
 
 } // namespace
@@ -153,26 +232,35 @@ class TestDruckauftrag : public QObject {
         return TESTHILFEN::inhalt(m_server.ausgabe());
     }
 
-    // What a quiz print on the queue chosen in the set-up, `warteschlange`, brought there: the
-    // paper of the page (short side first), the job's options and the page as printed;
-    // nothing when no job came.
+    // What a print of the quiz form (or of an empty test form) on the queue `warteschlange`
+    // (empty: the tests' default queue) brought there: the paper of the page (short side
+    // first), the job's options (see auftragsoptionen) and the page as printed; nothing when
+    // no job came. The windows the print showed stay in DIALOG::gezeigt().
     struct Ankunft {
         QPair<int, int> papier;
         QStringList optionen;
         Seite seite;
     };
-    Ankunft gedruckt(const QString& warteschlange)
+    Ankunft gedruckt(const QString& warteschlange, bool quiz = true)
     {
-        QFile::remove(m_server.ausgabe(warteschlange));
-        QFile::remove(m_server.optionen(warteschlange));
+        const QString ausgabe = warteschlange.isEmpty() ? m_server.ausgabe() : m_server.ausgabe(warteschlange);
+        const QString optionen = warteschlange.isEmpty() ? m_server.optionen() : m_server.optionen(warteschlange);
+        QFile::remove(ausgabe);
+        QFile::remove(optionen);
+        QFile::remove(ausgabe + QStringLiteral(".kopien"));
         DIALOG::leeren();
-        druckeQuiz(1);
-        if (DIALOG::gezeigt().size() != 1   // the confirmation only
-            || !QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(warteschlange)); }, 60000))
+        if (quiz) {
+            druckeQuiz(1);
+        } else {
+            auto ed = testEditor();
+            DIALOG::antworte(OK);   // the confirmation
+            DIALOG::antworte(OK);   // the page metrics
+            DRUCK::Drucken_WFFormular(ed.get());
+        }
+        if (DIALOG::gezeigt().size() != (quiz ? 1 : 2)   // no failure
+            || !QTest::qWaitFor([&] { return QFile::exists(ausgabe); }, 60000))
             return {};
-        return {papier(m_server.ausgabe(warteschlange)),
-                QString::fromUtf8(TESTHILFEN::inhalt(m_server.optionen(warteschlange))).split(QLatin1Char(' ')),
-                lesePdf(m_server.ausgabe(warteschlange))};
+        return {papier(ausgabe), auftragsoptionen(optionen), lesePdf(ausgabe)};
     }
 
 private slots:
@@ -185,8 +273,9 @@ private slots:
     }
     void init()
     {
-        // Every control of Qt's printer set-up the program works with is there.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("^") + QLatin1String(DRUCK::kFehltWarnung)));
+        // Every control of Qt's printer set-up the program works with is there, and nothing
+        // else gives a warning either.
+        jedeWarnungScheitert();
         PW::resetAll();
         DIALOG::leeren();
         QFile::remove(m_server.ausgabe());
@@ -353,10 +442,7 @@ private slots:
                 QCOMPARE(papiere->currentText(), QStringLiteral("A5"));
                 auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
                 QVERIFY(quer && !quer->isChecked());
-                QStyleOptionButton art;
-                art.initFrom(quer);
-                QTest::mouseClick(quer, Qt::LeftButton, {},
-                                  quer->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &art, quer).center());
+                klickeRund(quer);
                 QVERIFY(quer->isChecked());
                 auto* text = auftragsoption<QLineEdit>(s, QStringLiteral("jobBillingLineEdit"));
                 QVERIFY(text);
@@ -441,6 +527,128 @@ private slots:
         wieGewaehlt(gedruckt(kZweite));
     }
 
+    // What the set-up relies on in Qt's dialog besides its controls' names, found otherwise
+    // (as a later Qt may have it): the set-up worked as a user does, on a queue with a driver
+    // file and job options in force, warns and names what it did not find.
+    void einrichtungSagtWasFehlt_data()
+    {
+        QTest::addColumn<int>("annahme");
+        QTest::addColumn<QString>("warnung");
+        QTest::newRow("Seite der Eigenschaften") << 0 << QStringLiteral("no page of printer properties (Eigenschaften)");
+        QTest::newRow("Treiberoption") << 1 << QStringLiteral("carries nothing as \"_q_ppd_anders\"");
+        QTest::newRow("Schlüssel der Auftragsoptionen") << 2 << QStringLiteral("under the key 0xfe42");
+        QTest::newRow("Einträge einer Liste") << 3 << QStringLiteral("\"jobHoldComboBox\" of Qt's dialog holds QCUPSSupport::JobHoldUntil, not Halten");
+        QTest::newRow("Wahl der Warteschlange") << 4 << QStringLiteral("through _q_anders(int)");
+    }
+    void einrichtungSagtWasFehlt()
+    {
+        QFETCH(int, annahme);
+        QFETCH(QString, warnung);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        DRUCK::Druckwahl wahl;
+        wahl.warteschlange = kZweite;
+        wahl.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        wahl.optionen = QStringList{QStringLiteral("job-hold-until"), QStringLiteral("night"), QStringLiteral("ColorModel"),
+                                    QStringLiteral("Gray")};
+        DRUCK::EinrichtungUebernehmen(wahl);
+
+        DRUCK::QtAnnahmen anders;
+        switch (annahme) {
+        case 0: anders.eigenschaftenKlasse = "Eigenschaften"; break;
+        case 1: anders.treiberoption = "_q_ppd_anders"; break;
+        case 2: anders.auftragsoptionen = 0xfe42; break;
+        case 3: anders.haltenArt = "Halten"; break;
+        case 4: anders.auswahlMethode = "_q_anders"; break;
+        }
+        DRUCK::setzeQtAnnahmen(anders);
+        static QStringList warnungen;
+        warnungen.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+            if (art == QtWarningMsg && !nurOffscreen(text)) warnungen << text;
+        });
+        const auto zurueck = qScopeGuard([vorher] {
+            qInstallMessageHandler(vorher);
+            DRUCK::setzeQtAnnahmen({});
+        });
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [](QDialog* s) { klickeKnopf(s, QDialogButtonBox::Ok); });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const QString alle = warnungen.join(QLatin1Char('\n'));
+        QVERIFY2(warnungen.size() >= 1 && std::all_of(warnungen.begin(), warnungen.end(), [](const QString& w) {
+                     return w.startsWith(QLatin1String(DRUCK::kFehltWarnung));
+                 }),
+                 qPrintable(alle));
+        QVERIFY2(alle.contains(warnung), qPrintable(alle));
+    }
+
+    // The page's lists of job options are read by what their entries stand for, not by where
+    // the entries stand: with each list in another order than Qt's, the choice in force is
+    // shown on them as it is, and the page's OK keeps it.
+    void eintraegeNachInhalt_data()
+    {
+        QTest::addColumn<QStringList>("optionen");   // name, value, name, value ...
+        QTest::newRow("benannte Werte") << QStringList{QStringLiteral("job-hold-until"), QStringLiteral("night"),
+                                                       QStringLiteral("job-sheets"), QStringLiteral("confidential,secret"),
+                                                       QStringLiteral("number-up"), QStringLiteral("4"),
+                                                       QStringLiteral("number-up-layout"), QStringLiteral("btlr")};
+        // A time of day: the page's entry for it, with the time (in universal time, as the
+        // page writes it).
+        QTest::newRow("Uhrzeit") << QStringList{QStringLiteral("job-hold-until"),
+                                                QDateTime::currentDateTimeUtc().addSecs(7200).toString(QStringLiteral("HH:mm"))};
+    }
+    void eintraegeNachInhalt()
+    {
+        QFETCH(QStringList, optionen);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        QList<QPair<QString, QString>> soll;
+        for (qsizetype i = 0; i + 1 < optionen.size(); i += 2) soll.append({optionen[i], optionen[i + 1]});
+        DRUCK::Druckwahl wahl;
+        wahl.warteschlange = kZweite;
+        wahl.seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        for (const auto& [name, wert] : soll) wahl.optionen << name << wert;
+        DRUCK::EinrichtungUebernehmen(wahl);
+
+        // Turns the lists round as the page shows, before the set-up shows anything on it.
+        class Umdreher : public QObject {
+        protected:
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() != QEvent::Show || qstrcmp(o->metaObject()->className(), "QPrintPropertiesDialog") != 0)
+                    return false;
+                for (const char* name : {"jobHoldComboBox", "startBannerPageCombo", "endBannerPageCombo",
+                                         "pagesPerSheetCombo", "pagesPerSheetLayoutCombo"}) {
+                    auto* liste = o->findChild<QComboBox*>(QLatin1String(name));
+                    auto* modell = liste ? qobject_cast<QStandardItemModel*>(liste->model()) : nullptr;
+                    if (!modell) continue;
+                    for (int i = 1; i < modell->rowCount(); ++i) modell->insertRow(0, modell->takeRow(i));
+                }
+                return false;
+            }
+        } umdreher;
+        qApp->installEventFilter(&umdreher);
+        const auto ab = qScopeGuard([&] { qApp->removeEventFilter(&umdreher); });
+        einrichten([&](QPrintDialog* d) {
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [](QDialog* s) { klickeKnopf(s, QDialogButtonBox::Ok); });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker);
+        const QString alle = drucker->optionen.join(QLatin1Char(' '));
+        for (const auto& [name, wert] : soll) {
+            const qsizetype i = drucker->optionen.indexOf(name);
+            QVERIFY2(i >= 0 && i % 2 == 0 && drucker->optionen.value(i + 1) == wert, qPrintable(name + QStringLiteral(": ") + alle));
+        }
+    }
+
     // Changes accepted on the properties of the queue already in force are kept at the
     // set-up's OK and reach the job, beside the paper chosen before and left as it is.
     void einrichtungAenderungAufGewaehlterBleibt()
@@ -502,22 +710,11 @@ private slots:
     void instanzEinerWarteschlange()
     {
         m_server.bereit();
-        const QString buero = QStringLiteral("Buero");
+        const QString buero = Buero::kName;
         const QString instanz = buero + QStringLiteral("/kopie");
-        QVERIFY(m_server.weitereWarteschlange(buero));
-        const QString einstellungen = QDir::homePath() + QStringLiteral("/.cups/lpoptions");
-        QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/.cups")));
-        TESTHILFEN::schreibe(einstellungen, "Dest Buero/kopie job-billing=Kopie\n");
-        const auto weg = qScopeGuard([&] {
-            QFile::remove(einstellungen);
-            m_server.entfernen(buero);
-        });
-        einrichten([&](QPrintDialog* d) {
-            QVERIFY(druckerliste(d)->findText(instanz) >= 0);
-            QTest::keyClicks(druckerliste(d), instanz);
-            QCOMPARE(druckerliste(d)->currentText(), instanz);
-            klickeKnopf(d, QDialogButtonBox::Ok);
-        });
+        const Buero einstellungen(m_server, "Dest Buero/kopie job-billing=Kopie\n");
+        QVERIFY(einstellungen.da);
+        waehlen(instanz);
         QVERIFY(!QTest::currentTestFailed());
         const auto drucker = DRUCK::Drucker();
         QVERIFY(drucker);
@@ -530,6 +727,95 @@ private slots:
         QVERIFY2(a.optionen.contains(QStringLiteral("job-billing=Kopie")), qPrintable(a.optionen.join(QLatin1Char(' '))));
         QCOMPARE(m_server.auftraege(), vorher);
         QVERIFY(!QFile::exists(m_server.ausgabe()));
+    }
+
+    // The user's default destination is an instance of a queue with a paper and copies of its
+    // own, as `lpoptions -p Buero/kopie -o media=A5 -o copies=2 -d Buero/kopie` sets it: a
+    // print with nothing chosen in the set-up goes there as the service's own tools send it,
+    // on that paper (the page drawn on it) and with those copies; nothing goes to the
+    // server's default queue.
+    void standardMitEigenenEinstellungen()
+    {
+        m_server.bereit();
+        const QString buero = Buero::kName;
+        // As lpoptions writes it.
+        const Buero einstellungen(m_server, "Default Buero/kopie copies=2 media=A5\n");
+        QVERIFY(einstellungen.da);
+        const auto drucker = DRUCK::Drucker();
+        QVERIFY(drucker);
+        QCOMPARE(drucker->warteschlange, buero + QStringLiteral("/kopie"));
+
+        const int vorher = m_server.auftraege();
+        const Ankunft a = gedruckt(buero);
+        QCOMPARE(a.papier, (QPair<int, int>(148, 210)));
+        QVERIFY2(std::abs(a.seite.breite - 210) < 0.5 && std::abs(a.seite.hoehe - 148) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(a.seite.breite).arg(a.seite.hoehe)));
+        QVERIFY2(a.optionen.contains(QStringLiteral("media=A5")), qPrintable(a.optionen.join(QLatin1Char(' '))));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
+        QCOMPARE(m_server.auftraege(), vorher);
+
+        // The same page handed over by `lp`: it arrives with the same options, all but those
+        // that name the job itself and the orientation the program's page is drawn in.
+        QTemporaryDir ordner;
+        const QString seite = ordner.filePath(QStringLiteral("seite.pdf"));
+        QVERIFY(QFile::copy(m_server.ausgabe(buero), seite));
+        QFile::remove(m_server.ausgabe(buero));
+        QVERIFY(m_server.befehl(QStringLiteral("lp"), {seite}));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(m_server.ausgabe(buero)); }, 60000));
+        const auto vergleichbar = [](QStringList optionen) {
+            optionen.removeIf([](const QString& o) {
+                static const QRegularExpression eigen(QStringLiteral("^(document-name-supplied|landscape|nolandscape)(=|$)"));
+                return eigen.match(o).hasMatch();
+            });
+            return optionen;
+        };
+        QCOMPARE(vergleichbar(a.optionen), vergleichbar(auftragsoptionen(m_server.optionen(buero))));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.kopien(buero)), QByteArray("2"));
+    }
+
+    // The printer in force that the set-up's list no longer holds: an instance chosen there
+    // that the user's printer settings no longer define (a print still goes to its queue), or
+    // a queue the server no longer has. Opened again, the set-up says first that it is gone,
+    // instead of showing another queue as if it were the one in force; cancelled, the choice
+    // stays as it was.
+    void gewaehlterDruckerNichtInDerListe_data()
+    {
+        QTest::addColumn<bool>("instanz");
+        QTest::newRow("Instanz nicht mehr eingestellt") << true;
+        QTest::newRow("Warteschlange entfernt") << false;
+    }
+    void gewaehlterDruckerNichtInDerListe()
+    {
+        QFETCH(bool, instanz);
+        m_server.bereit();
+        const QString buero = Buero::kName;
+        const QString gewaehlt = instanz ? buero + QStringLiteral("/kopie") : buero;
+        const Buero einstellungen(m_server, "Dest Buero/kopie job-billing=Kopie\n");
+        QVERIFY(einstellungen.da);
+        waehlen(gewaehlt);
+        QVERIFY(!QTest::currentTestFailed());
+        if (instanz) {
+            QVERIFY(QFile::remove(Buero::datei()));
+            QVERIFY(!gedruckt(buero).optionen.isEmpty());
+        } else {
+            QVERIFY(m_server.entfernen(buero));
+        }
+
+        DIALOG::leeren();
+        QString gezeigt;
+        einrichtenNachMeldung([&](QPrintDialog* d) {
+            gezeigt = druckerliste(d)->currentText();
+            klickeKnopf(d, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // The set-up (it has no text), then the message.
+        QCOMPARE(texte(), (QStringList{QString(), gibtEsNichtMehr(gewaehlt)}));
+        QVERIFY(gezeigt != gewaehlt);
+        if (instanz) {
+            const auto drucker = DRUCK::Drucker();
+            QVERIFY(drucker);
+            QCOMPARE(drucker->warteschlange, gewaehlt);
+        }
     }
 
     // A job option the queue does not know travels with the job from the printer set-up, and
@@ -699,21 +985,28 @@ private slots:
     }
 
     // A queue set up for shades of grey gets its page in grey, as Qt's own print engine
-    // draws it; in colour, the special fields' shading arrives coloured.
+    // draws it; in colour, the special fields' shading and the frames arrive coloured, also
+    // on the default queue where the printer set-up was never opened. The colour lies in the
+    // page: the job asks the printer for nothing else.
     void graustufen_data()
     {
+        QTest::addColumn<bool>("eingerichtet");
         QTest::addColumn<bool>("grau");
-        QTest::newRow("Farbe") << false;
-        QTest::newRow("Graustufen") << true;
+        QTest::newRow("ohne Einrichtung") << false << false;
+        QTest::newRow("Farbe") << true << false;
+        QTest::newRow("Graustufen") << true << true;
     }
     void graustufen()
     {
+        QFETCH(bool, eingerichtet);
         QFETCH(bool, grau);
         m_server.bereit();
-        auto wahl = DRUCK::Drucker();
-        QVERIFY(wahl && !wahl->datei());
-        wahl->farbe = grau ? QPrinter::GrayScale : QPrinter::Color;
-        DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        if (eingerichtet) {
+            auto wahl = DRUCK::Drucker();
+            QVERIFY(wahl && !wahl->datei());
+            wahl->farbe = grau ? QPrinter::GrayScale : QPrinter::Color;
+            DRUCK::EinrichtungUebernehmen(std::move(wahl));
+        }
         PW::einst().DruckJoker = 1;
         PW::einst().Rahmenfarbe = 1;
         auto ed = quizEditor();
@@ -741,6 +1034,200 @@ private slots:
         }
         if (grau) QVERIFY2(bunt <= 2, qPrintable(QString::number(bunt)));
         else QVERIFY2(bunt > 40, qPrintable(QString::number(bunt)));
+        QCOMPARE(auftragsoptionen(m_server.optionen()),
+                 sortiert(kWarteschlangenStandard
+                          + QStringList{QStringLiteral("media=A4"), QStringLiteral("nolandscape"),
+                                        QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+    }
+
+    // Each form reaches the default queue, with nothing chosen in the set-up, on the page it
+    // was laid out on and with the orientation option that goes with it: the quiz form across
+    // (the print service writes the option the program sends as "nolandscape": the page is
+    // drawn across already and is not to be turned again), the test form upright, without one.
+    void ausrichtungImAuftrag_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::addColumn<QStringList>("optionen");
+        QTest::newRow("Quizformular quer")
+            << true
+            << QStringList{QStringLiteral("media=A4"), QStringLiteral("nolandscape"),
+                           QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")};
+        QTest::newRow("Testformular hochkant")
+            << false << QStringList{QStringLiteral("media=A4"), QStringLiteral("document-name-supplied=Neues\\ Testformular")};
+    }
+    void ausrichtungImAuftrag()
+    {
+        QFETCH(bool, quiz);
+        QFETCH(QStringList, optionen);
+        m_server.bereit();
+        const Ankunft a = gedruckt({}, quiz);
+        QCOMPARE(a.papier, (QPair<int, int>(210, 297)));
+        QCOMPARE(a.seite.breite > a.seite.hoehe, quiz);
+        QCOMPARE(a.optionen, sortiert(kWarteschlangenStandard + optionen));
+    }
+
+    // The default queue with a driver file whose margins differ from side to side, and nothing
+    // chosen in the set-up: each print measures each margin on its own side, the test form
+    // shows them so, and both forms lie where they lie on any sheet.
+    void standardMitRaendern_data()
+    {
+        using R = Druckserver::Treiberraender;
+        QTest::addColumn<R>("raender");       // pt, as the driver file gives them
+        QTest::addColumn<QList<long>>("mm");  // left, top, right, bottom, as measured
+        // Each margin is measured by itself: right (210 - 6) - (210 - 2 * 6.35) = 6.7 gives 7.
+        QTest::newRow("18/18/18/36 pt") << R{18, 18, 18, 36} << QList<long>{6, 6, 7, 13};
+        QTest::newRow("14.17 pt") << R{14.17, 14.17, 14.17, 14.17} << QList<long>{5, 5, 5, 5};
+        QTest::newRow("3/4/8/10 mm") << R{8.5, 11.34, 22.68, 28.35} << QList<long>{3, 4, 8, 10};
+    }
+    void standardMitRaendern()
+    {
+        QFETCH(Druckserver::Treiberraender, raender);
+        QFETCH(QList<long>, mm);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite, raender));
+        QVERIFY(m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kZweite}));
+        const auto weg = qScopeGuard([this] {
+            m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kWarteschlange});
+            m_server.entfernen(kZweite);
+        });
+        const auto gemessen = [] {
+            const auto& m = PW::druck();
+            return QList<long>{m.DruckerRandLinks, m.DruckerRandOben, m.DruckerRandRechts, m.DruckerRandUnten};
+        };
+
+        const Ankunft test = gedruckt(kZweite, false);
+        QCOMPARE(DIALOG::gezeigt().size(), 2);
+        QCOMPARE(DIALOG::gezeigt()[1].text, QStringLiteral("Papiergröße: 210 x 297mm\r\nLinker Rand: %1mm\r\nRechter Rand: %3mm\r\n"
+                                                           "Oberer Rand: %2mm\r\nUnterer Rand: %4mm")
+                                                .arg(mm[0]).arg(mm[1]).arg(mm[2]).arg(mm[3]));
+        QCOMPARE(gemessen(), mm);
+        // The form 15 mm from the paper's left edge and 10 mm from its top, whatever the
+        // margins (each measured to the millimetre).
+        const Wort titel = test.seite.erstes(QStringLiteral("Wissenstest"));
+        QVERIFY2(std::abs(titel.x0 - 15) < 0.6 && std::abs(titel.y0 - 10) < 0.6,
+                 qPrintable(QStringLiteral("%1 %2").arg(titel.x0).arg(titel.y0)));
+
+        // The quiz form where it lies on an A4 sheet printed without margins.
+        QTemporaryDir ordner;
+        const QString vergleich = ordner.filePath(QStringLiteral("vergleich.pdf"));
+        DRUCK::EinrichtungUebernehmen(pdfDrucker(vergleich, QPageSize(QPageSize::A4), QMarginsF()));
+        DIALOG::leeren();
+        druckeQuiz(1);
+        DRUCK::EinrichtungUebernehmen(std::nullopt);
+        const Wort soll = lesePdf(vergleich).erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY(soll.x0 > 0);
+
+        const Ankunft quiz = gedruckt(kZweite);
+        QCOMPARE(quiz.papier, (QPair<int, int>(210, 297)));
+        QCOMPARE(gemessen(), mm);
+        const Wort pfiff = quiz.seite.erstes(QStringLiteral("PFIFFWERK!"));
+        QVERIFY2(std::abs(pfiff.x0 - soll.x0) < 0.6 && std::abs(pfiff.y0 - soll.y0) < 0.6,
+                 qPrintable(QStringLiteral("%1 %2, not %3 %4").arg(pfiff.x0).arg(pfiff.y0).arg(soll.x0).arg(soll.y0)));
+    }
+
+    // Printing on both sides, chosen in the set-up's options for a queue whose printer prints
+    // both sides along the long edge unless told otherwise: the job asks for the sides chosen.
+    // (The driver's own option for it travels with the job, from the set-up, beside the job
+    // options the set-up writes at its OK.)
+    void beidseitigAusDerEinrichtung_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("seiten");
+        QTest::addColumn<QString>("treiber");
+        QTest::newRow("Aus") << QStringLiteral("noDuplex") << QStringLiteral("one-sided") << QStringLiteral("None");
+        QTest::newRow("Lange Seite") << QStringLiteral("duplexLong") << QStringLiteral("two-sided-long-edge")
+                                     << QStringLiteral("DuplexNoTumble");
+        QTest::newRow("Kurze Seite") << QStringLiteral("duplexShort") << QStringLiteral("two-sided-short-edge")
+                                     << QStringLiteral("DuplexTumble");
+    }
+    void beidseitigAusDerEinrichtung()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, seiten);
+        QFETCH(QString, treiber);
+        m_server.bereit();
+        QVERIFY(m_server.treiberWarteschlange(kZweite, {12, 12, 12, 12}, std::nullopt, true));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            // The options are shown first.
+            auto* rund = d->findChild<QRadioButton*>(knopf);
+            QVERIFY(rund);
+            if (!rund->isVisible())
+                for (auto* k : d->findChildren<QPushButton*>())
+                    if (k->isVisible() && k->text().endsWith(QStringLiteral(">>"))) QTest::mouseClick(k, Qt::LeftButton);
+            rund = aufSeinemReiter<QRadioButton>(d, rund);
+            QVERIFY(rund && rund->isEnabled());
+            klickeRund(rund);
+            QVERIFY(rund->isChecked());
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const Ankunft a = gedruckt(kZweite);
+        QCOMPARE(a.optionen, sortiert({QStringLiteral("media=A4"), QStringLiteral("sides=") + seiten,
+                                       QStringLiteral("nolandscape"), QStringLiteral("PageSize=A4"),
+                                       QStringLiteral("Duplex=") + treiber, QStringLiteral("job-billing="),
+                                       QStringLiteral("number-up=1"), QStringLiteral("number-up-layout=lrtb"),
+                                       QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+    }
+
+    // A paper size of the user's own, chosen across on the queue's properties with its width
+    // and height as the page shows them then: the quiz form, laid out across, comes out on a
+    // sheet of that width and height, the test form on the same sheet upright.
+    void eigeneGroesseQuer()
+    {
+        const double breite = 260, hoehe = 170;   // mm, no size of a name
+        QCOMPARE(QPageSize(QSizeF(hoehe, breite), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch).id(),
+                 QPageSize::Custom);
+        m_server.bereit();
+        QVERIFY(m_server.weitereWarteschlange(kZweite));
+        const auto weg = qScopeGuard([this] { m_server.entfernen(kZweite); });
+        einrichten([&](QPrintDialog* d) {
+            QTest::keyClick(druckerliste(d), Qt::Key_Down);
+            QCOMPARE(druckerliste(d)->currentText(), kZweite);
+            eigenschaften(d, [&](QDialog* s) {
+                auto* papiere = seitenfeld<QComboBox>(s, QStringLiteral("pageSizeCombo"));
+                QVERIFY(papiere);
+                int eigene = -1;
+                for (int i = 0; i < papiere->count() && eigene < 0; ++i)
+                    if (!papiere->itemData(i).isValid()) eigene = i;
+                QVERIFY(eigene >= 0);
+                QTest::keyClicks(papiere, papiere->itemText(eigene));
+                QCOMPARE(papiere->currentIndex(), eigene);
+                auto* einheit = seitenfeld<QComboBox>(s, QStringLiteral("unitCombo"));
+                QVERIFY(einheit);
+                QCOMPARE(einheit->currentData().value<QPageLayout::Unit>(), QPageLayout::Millimeter);
+                auto* quer = seitenfeld<QRadioButton>(s, QStringLiteral("landscape"));
+                QVERIFY(quer);
+                klickeRund(quer);
+                QVERIFY(quer->isChecked());
+                for (const auto& [name, wert] : {std::pair{"pageWidth", breite}, std::pair{"pageHeight", hoehe}}) {
+                    auto* feld = seitenfeld<QDoubleSpinBox>(s, QLatin1String(name));
+                    QVERIFY(feld && feld->isEnabled());
+                    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                    TESTHILFEN::tasten(feld, QString::number(wert));
+                    QTest::keyClick(feld, Qt::Key_Tab);
+                    QCOMPARE(feld->value(), wert);
+                }
+                klickeKnopf(s, QDialogButtonBox::Ok);
+            });
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        // The job names the sheet upright, as the print service names every paper.
+        const QStringList optionen{QStringLiteral("media=Custom.170x260mm"), QStringLiteral("sides=one-sided"),
+                                   QStringLiteral("job-billing="), QStringLiteral("number-up=1"),
+                                   QStringLiteral("number-up-layout=lrtb")};
+        const Ankunft quiz = gedruckt(kZweite);
+        QVERIFY2(std::abs(quiz.seite.breite - breite) < 0.5 && std::abs(quiz.seite.hoehe - hoehe) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(quiz.seite.breite).arg(quiz.seite.hoehe)));
+        QCOMPARE(quiz.optionen, sortiert(optionen + QStringList{QStringLiteral("nolandscape"),
+                                                                QStringLiteral("document-name-supplied=Neues\\ Pfiffwerk-Formular")}));
+        const Ankunft test = gedruckt(kZweite, false);
+        QVERIFY2(std::abs(test.seite.breite - hoehe) < 0.5 && std::abs(test.seite.hoehe - breite) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(test.seite.breite).arg(test.seite.hoehe)));
+        QCOMPARE(test.optionen, sortiert(optionen + QStringList{QStringLiteral("document-name-supplied=Neues\\ Testformular")}));
     }
 };
 

@@ -132,6 +132,7 @@ private slots:
     }
     void init()
     {
+        jedeWarnungScheitert();
         PW::resetAll();
         DIALOG::leeren();
         druckerAufPdf();

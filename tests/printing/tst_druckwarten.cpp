@@ -45,6 +45,8 @@
 #include <thread>
 
 #ifdef Q_OS_LINUX
+#include <dlfcn.h>
+
 using enum PW::Antwortcode;
 using namespace Hilfe;
 using DRUCKSERVER::Druckserver;
@@ -295,6 +297,7 @@ private slots:
     }
     void init()
     {
+        jedeWarnungScheitert();
         PW::resetAll();
         DIALOG::leeren();
         QFile::remove(m_server.ausgabe());
@@ -315,18 +318,54 @@ private slots:
     void cleanupTestCase() { m_server.anhalten(); }
 
     // The print service's library is no part of the program's start: the program file does
-    // not name it, and the main window shown as at start has not loaded it. The first print
-    // loads it; on a machine without it, the print says so as where no print service runs.
-    // (First in this test, before anything asked the print service.)
+    // not name it. It is loaded by the name a user's machine has it under, the runtime
+    // library's, not by the bare name that only its development package adds: the case runs
+    // where that link is gone (see bibliothekAufDemRechnerEinesNutzers).
     void bibliothekErstBeimDrucken()
     {
-        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
-        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
         QProcess elf;
         elf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(PW_PROGRAM_DIR "/pfiffwerk")});
         QVERIFY(elf.waitForFinished(60000));
         const QByteArray eintraege = elf.readAllStandardOutput();
         QVERIFY2(eintraege.contains("(NEEDED)") && !eintraege.contains("libcups"), eintraege.constData());
+
+        // Wherever the system's loader would find the link.
+        QStringList verweise;
+        QProcess liste;
+        liste.start(QStandardPaths::findExecutable(QStringLiteral("ldconfig"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
+                    {QStringLiteral("-p")});
+        QVERIFY(liste.waitForFinished(60000));
+        static const QRegularExpression eintrag(QStringLiteral("^\\s*libcups\\.so\\s.*=>\\s*(\\S+)\\s*$"),
+                                                QRegularExpression::MultilineOption);
+        for (auto it = eintrag.globalMatch(QString::fromLocal8Bit(liste.readAllStandardOutput())); it.hasNext();)
+            verweise << it.next().captured(1);
+        for (const char* ordner : {"/lib", "/usr/lib", "/lib64", "/usr/lib64"})
+            if (const QString v = QLatin1String(ordner) + QStringLiteral("/libcups.so"); QFileInfo::exists(v)) verweise << v;
+
+        QByteArray ausgabe;
+        const int code = TESTHILFEN::ohneDateien("bibliothekAufDemRechnerEinesNutzers", verweise, ausgabe);
+        QVERIFY2(code != -1, qPrintable(QStringLiteral("no process could run without the development link here (the tests run "
+                                                       "as root): ") + QString::fromLocal8Bit(ausgabe)));
+        QVERIFY2(code == 0 && ausgabe.contains("PASS   : TestDruckwarten::bibliothekAufDemRechnerEinesNutzers()"),
+                 ausgabe.constData());
+    }
+    // The case that bibliothekErstBeimDrucken runs where only the runtime library is there
+    // (first in its process, before anything asked the print service). The main window shown
+    // as at start has not loaded the library; the first print loads it; on a machine without
+    // it, or with one that lacks a function the program calls, the print says so as where no
+    // print service runs.
+    void bibliothekAufDemRechnerEinesNutzers()
+    {
+        const std::optional<QStringList> verborgen = TESTHILFEN::verborgeneDateien();
+        if (!verborgen) QSKIP("run by bibliothekErstBeimDrucken");
+        if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+        // The link is gone here, and nothing finds the library by that name.
+        for (const QString& v : *verborgen) QVERIFY2(!QFileInfo::exists(v) && !QFileInfo(v).isSymLink(), qPrintable(v));
+        if (void* h = ::dlopen("libcups.so", RTLD_LAZY | RTLD_LOCAL)) {
+            ::dlclose(h);
+            QFAIL("the print service's library is still found by its development link's name");
+        }
+        const auto geladen = [] { return TESTHILFEN::inhalt(QStringLiteral("/proc/self/maps")).contains("/libcups.so"); };
 
         m_server.bereit();
         QVERIFY(!geladen());
@@ -342,6 +381,25 @@ private slots:
         druckeQuiz(2);
         QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
         QVERIFY(!geladen());
+
+        // A library of that name that lacks any one of the functions the program calls, the
+        // first as well as the last, counts as absent, and the warning names the function;
+        // a print then says so as above and stops nowhere half way.
+        const QByteArrayList funktionen = CUPSLADER::funktionen();
+        QVERIFY(funktionen.size() > 1);
+        const auto fehlt = [](const QByteArray& name) {
+            CUPSLADER::setzeBibliothek({}, {name});
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("libcups\\.so\\.2 lacks %1:")
+                                                                      .arg(QString::fromLatin1(name))));
+        };
+        for (const QByteArray& name : funktionen) {
+            fehlt(name);
+            QVERIFY2(!CUPSLADER::verfuegbar(), name.constData());
+        }
+        fehlt(funktionen.last());
+        DIALOG::leeren();
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), kKeinDrucker}));
 
         CUPSLADER::setzeBibliothek({});
         DIALOG::leeren();
@@ -754,23 +812,27 @@ private slots:
         QVERIFY2(runden >= 10, qPrintable(QString::number(runden)));
     }
 
-    // The set-up is open when the print service starts to hold its lists of printers and what
-    // it says of a printer. "Eigenschaften" tells within the service's time that the printer
-    // does not answer, the window answering meanwhile, and opens no page that would wait for
-    // the service; the set-up's OK then ends at once.
-    void listenHaengenBeiEigenschaften()
+private:
+    // When the user acted in the set-up, when the message came, when the set-up had closed
+    // (ms from its opening), and the rounds the window's timer had run at the first two.
+    struct Haengen {
+        qint64 gehandelt = -1, gemeldet = -1, geschlossen = -1;
+        int rundenGehandelt = -1, rundenGemeldet = -1;
+    };
+    // Opens the set-up while the print service answers; once it shows the default queue, the
+    // service starts to hold its lists of printers and what it says of a printer, and
+    // `handeln` works the set-up: it calls `jetzt` as the user acts, and ends the set-up once
+    // the message came. Held requests go on after 40 s at the latest.
+    Haengen einrichtenWaehrendListenHaengen(const std::function<void(QPrintDialog*, const std::function<void()>&)>& handeln)
     {
-        m_server.bereit();
         DRUCKDIENST::setzeAntwortfrist(3000);
         Lebenszeichen zeichen;
         QElapsedTimer uhr;
-        qint64 geklickt = -1, gemeldet = -1, geschlossen = -1;
-        int rundenGeklickt = -1, rundenGemeldet = -1;
-        bool seiteOffen = false;
+        Haengen h;
         DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
-            if (g.art != DIALOG::Art::System || gemeldet >= 0) return;
-            gemeldet = uhr.elapsed();
-            rundenGemeldet = zeichen.runden;
+            if (g.art != DIALOG::Art::System || h.gemeldet >= 0) return;
+            h.gemeldet = uhr.elapsed();
+            h.rundenGemeldet = zeichen.runden;
         });
         {
             const Wecker wecker([this] { m_server.vermittler().freigeben(); }, std::chrono::seconds(40));
@@ -782,34 +844,102 @@ private slots:
                     QCOMPARE(d->findChild<QComboBox*>(QStringLiteral("printers"))->currentText(), kWarteschlange);
                     m_server.vermittler().eingreifen(VERMITTLER::OP::CupsGetPrinters, VERMITTLER::Eingriff::Halten);
                     m_server.vermittler().eingreifen(VERMITTLER::OP::GetPrinterAttributes, VERMITTLER::Eingriff::Halten);
-                    TESTHILFEN::ModalesFenster seite(
-                        [&](QWidget* s) {
-                            seiteOffen = true;
-                            static_cast<QDialog*>(s)->reject();
-                        },
-                        [](QWidget* s) { return qstrcmp(s->metaObject()->className(), "QPrintPropertiesDialog") == 0; });
-                    geklickt = uhr.elapsed();
-                    rundenGeklickt = zeichen.runden;
-                    QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("properties")), Qt::LeftButton);
-                    QTRY_VERIFY_WITH_TIMEOUT(gemeldet >= 0 || seiteOffen, 60000);
-                    QTest::qWait(200);   // a page that would open after the message
-                    klickeKnopf(d, QDialogButtonBox::Ok);
+                    handeln(d, [&] {
+                        h.gehandelt = uhr.elapsed();
+                        h.rundenGehandelt = zeichen.runden;
+                    });
                 },
                 [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
             DIALOG::testbetrieb(false);
             uhr.start();
             DRUCK::Drucker_Einrichten();
-            geschlossen = uhr.elapsed();
+            h.geschlossen = uhr.elapsed();
             DIALOG::testbetrieb(true);
-            QCOMPARE(einrichtung.klasse, QByteArray("QPrintDialog"));
+            if (einrichtung.klasse != "QPrintDialog") QTest::qFail("the set-up did not open", __FILE__, __LINE__);
         }
         m_server.vermittler().zuruecksetzen();
+        DIALOG::beimZeigen({});
+        return h;
+    }
+    // The message came within the service's time, the window answering meanwhile, and the
+    // set-up's OK ended it at once.
+    static void rechtzeitigGemeldet(const Haengen& h)
+    {
+        const qint64 gewartet = h.gemeldet - h.gehandelt;
+        QVERIFY2(h.gehandelt >= 0 && gewartet < DRUCKDIENST::Antwortfrist() + 10000, qPrintable(QString::number(gewartet)));
+        QVERIFY2(h.rundenGemeldet - h.rundenGehandelt >= 10, qPrintable(QString::number(h.rundenGemeldet - h.rundenGehandelt)));
+        QVERIFY2(h.geschlossen - h.gemeldet < 10000, qPrintable(QString::number(h.geschlossen - h.gemeldet)));
+    }
+
+private slots:
+    // The set-up is open when the print service starts to hold its lists of printers and what
+    // it says of a printer. "Eigenschaften" tells within the service's time that the printer
+    // does not answer, the window answering meanwhile, and opens no page that would wait for
+    // the service; the set-up's OK then ends at once.
+    void listenHaengenBeiEigenschaften()
+    {
+        m_server.bereit();
+        bool seiteOffen = false;
+        const Haengen h = einrichtenWaehrendListenHaengen([&](QPrintDialog* d, const std::function<void()>& jetzt) {
+            TESTHILFEN::ModalesFenster seite(
+                [&](QWidget* s) {
+                    seiteOffen = true;
+                    static_cast<QDialog*>(s)->reject();
+                },
+                [](QWidget* s) { return qstrcmp(s->metaObject()->className(), "QPrintPropertiesDialog") == 0; });
+            jetzt();
+            QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("properties")), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT((!DIALOG::gezeigt().isEmpty() && DIALOG::gezeigt().last().art == DIALOG::Art::System)
+                                         || seiteOffen,
+                                     60000);
+            QTest::qWait(200);   // a page that would open after the message
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(!seiteOffen);
         QCOMPARE(texte(), (QStringList{QString(), nichtErreichbar(kWarteschlange)}));
-        const qint64 gewartet = gemeldet - geklickt;
-        QVERIFY2(gewartet < DRUCKDIENST::Antwortfrist() + 10000, qPrintable(QString::number(gewartet)));
-        QVERIFY2(rundenGemeldet - rundenGeklickt >= 10, qPrintable(QString::number(rundenGemeldet - rundenGeklickt)));
-        QVERIFY2(geschlossen - gemeldet < 10000, qPrintable(QString::number(geschlossen - gemeldet)));
+        rechtzeitigGemeldet(h);
+    }
+
+    // The same with another queue picked in the set-up's list: it is told within the service's
+    // time as not reachable, the window answering meanwhile; keys typed meanwhile are dropped,
+    // and the list stays on the queue it showed, which the set-up's OK then keeps at once.
+    void listenHaengenBeiAndererWarteschlange()
+    {
+        m_server.bereit();
+        QVERIFY(m_server.weitereWarteschlange(kZweite));
+        QVERIFY(m_server.weitereWarteschlange(QStringLiteral("Dritte")));
+        const auto weg = qScopeGuard([this] {
+            m_server.entfernen(kZweite);
+            m_server.entfernen(QStringLiteral("Dritte"));
+        });
+        QString andere, amEnde;
+        const Haengen h = einrichtenWaehrendListenHaengen([&](QPrintDialog* d, const std::function<void()>& jetzt) {
+            auto* liste = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            andere = liste->itemText(liste->currentIndex() + 1);
+            // Keys typed while the program waits for the service: they would pick yet another
+            // queue.
+            QTimer tasten;
+            QObject::connect(&tasten, &QTimer::timeout, liste, [&] {
+                if (m_server.vermittler().getroffen(VERMITTLER::OP::GetPrinterAttributes) == 0) return;
+                tasten.stop();
+                QTest::keyClick(liste, Qt::Key_Up);
+                QTest::keyClick(liste, Qt::Key_Up);
+            });
+            tasten.start(20);
+            jetzt();
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTRY_VERIFY_WITH_TIMEOUT(!DIALOG::gezeigt().isEmpty() && DIALOG::gezeigt().last().art == DIALOG::Art::System,
+                                     60000);
+            QTest::qWait(200);   // what the keys would do once the window is free
+            amEnde = liste->currentText();
+            klickeKnopf(d, QDialogButtonBox::Ok);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(andere != kWarteschlange && !andere.isEmpty());
+        QCOMPARE(texte(), (QStringList{QString(), nichtErreichbar(andere)}));
+        QCOMPARE(amEnde, kWarteschlange);
+        rechtzeitigGemeldet(h);
     }
 
     // No queue chosen: where no print service runs at all, the set-up opens at once, without

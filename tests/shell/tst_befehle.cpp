@@ -775,7 +775,8 @@ private slots:
         DIALOG::antworte(OK);
         QTest::mouseClick(knopf(QStringLiteral("cmdEnde")), Qt::LeftButton);
         QCOMPARE(nummern(), (QStringList{"7900", "1"}));
-        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Ini :\r\n") + gemeldet);
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Ini :\r\n") + gemeldet + QStringLiteral("\r\n")
+                                             + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(programm + QStringLiteral("/CONFIG/Pfiffwerk.INI"))));
         QCOMPARE(m_beendet, 0);
         QVERIFY(KLANG::aufrufe().isEmpty());
         QCOMPARE(TESTHILFEN::bestand(programm), vorher);
@@ -837,6 +838,40 @@ private slots:
                 QCOMPARE(st.st_mode & 07777, mode_t(0640));
             }
         }
+    }
+
+    // A form copied from a CD, write-protected by its owner (root), opened and changed, then
+    // saved by root through the save button with backups on: the save is refused naming the
+    // form, before a backup is made; the form on disk stays as it was, no backup stands in the
+    // way of a later save, and the form stays unsaved (red flag).
+    void schreibgeschuetztesFormular()
+    {
+        const QString form = m_dir.path() + QStringLiteral("/PFIFF/CD.PWK");
+        const auto wegraeumen = qScopeGuard([&] {
+            QFile::setPermissions(form, QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(form);
+        });
+        TESTHILFEN::schreibe(form, TESTHILFEN::fixture("RUNDE07.PWK"));
+        QVERIFY(QFile::setPermissions(form, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        PW::einst().SpeichernMitBackUp = 1;
+        DIALOG::antworteAuf(DIALOG::Art::Datei, OK, form);
+        QTest::mouseClick(knopf(QStringLiteral("cmdLaden")), Qt::LeftButton);
+        aufraeumen();
+        auto* f = frmPWFragen::instanz();
+        QVERIFY(f);
+        QCOMPARE(PW::datei().FormularDatei, form);
+        const QStringList vorher = TESTHILFEN::bestand(m_dir.path());
+
+        TESTHILFEN::tasten(f->txtFrage(4), QStringLiteral("Getippt"));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        DIALOG::leeren();
+        DIALOG::antworte(OK);
+        QTest::mouseClick(knopf(QStringLiteral("cmdDateiPW(3)")), Qt::LeftButton);
+        QCOMPARE(nummern(), QStringList{QStringLiteral("1")});
+        QCOMPARE(DIALOG::zuletzt().text, QStringLiteral("DATEI : Speichern_Formular :\r\n 70 : Zugriff verweigert\r\n")
+                                             + FEHLER::NichtGespeichertText(QDir::toNativeSeparators(form)));
+        QCOMPARE(PW::shell().FormularGeaendert, 1);
+        QCOMPARE(TESTHILFEN::bestand(m_dir.path()), vorher);
     }
 
     void schliessfeld_data()
