@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 #ifdef Q_OS_UNIX
@@ -80,6 +81,19 @@ inline bool bildmodulGeladen()
 {
     QFile f(QStringLiteral("/proc/self/maps"));
     return f.open(QIODevice::ReadOnly) && f.readAll().contains("/imageformats/");
+}
+
+// A program folder of a test's own: the program's folders, the question bank's list of
+// areas and of handbook topics, and the further files named (paths below the folder, such as
+// "/BITMAP/PW_NACHRICHT.bmp") as the build laid them out in the program's folder.
+inline void programmordner(const QString& ordner, std::initializer_list<const char*> ausDemProgramm = {})
+{
+    for (const char* d : {"BITMAP", "CONFIG", "PFIFF", "REGEL", "TEST", "WISSEN/WF"})
+        QVERIFY(QDir(ordner).mkpath(QLatin1String(d)));
+    for (const char* f : {"/WISSEN/WF/W_WF.TXT", "/WISSEN/WISSEN.TXT"})
+        QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE) + QLatin1String(f), ordner + QLatin1String(f)));
+    for (const char* f : ausDemProgramm)
+        QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR) + QLatin1String(f), ordner + QLatin1String(f)));
 }
 
 // Writes bytes to a file (the calling test fails when it cannot).
@@ -459,6 +473,66 @@ private:
     bool m_da;
 };
 #endif
+
+// What the window manager of the display says, through xprop: a property of the screen's
+// root window ("-root", name) or of a window ("-id", number, name).
+inline QString xprop(const QStringList& frage)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), frage);
+    return p.waitForFinished(60000) ? QString::fromLatin1(p.readAllStandardOutput()) : QString();
+}
+
+// The windows of the screen as the window manager stacks them, bottom to top.
+inline QList<WId> stapel()
+{
+    const QString liste =
+        xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}).section(QLatin1Char('#'), 1);
+    QList<WId> s;
+    for (const QString& id : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) s << id.trimmed().toULongLong(nullptr, 16);
+    return s;
+}
+
+// Whether the window manager stacks the window `oben` above the window `unten`.
+inline bool darueber(QWidget* oben, QWidget* unten)
+{
+    const QList<WId> s = stapel();
+    const qsizetype o = s.indexOf(oben->winId()), u = s.indexOf(unten->winId());
+    return o >= 0 && u >= 0 && o > u;
+}
+
+// Whether the window manager keeps the window above the others.
+inline bool immerOben(QWidget* w)
+{
+    return xprop({QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")})
+        .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+}
+
+// The window that the window manager made the active one (0 when none).
+inline WId aktivesFenster()
+{
+    return xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+        .section(QLatin1Char('#'), 1)
+        .trimmed()
+        .toULongLong(nullptr, 16);
+}
+
+// Keys and clicks through the display's keyboard and pointer, as a person gives them, in
+// xdotool's words ("key ctrl+u", "mousemove 10 20 click 1"); the calling test fails when
+// they could not be sent.
+inline void xdotool(const QString& worte)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), worte.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    QVERIFY2(p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+             "no xdotool: scripts/setup installs it");
+}
+
+// A click of the pointer at a place of the screen, once the pointer has come to rest there.
+inline void klickAuf(const QPoint& wo)
+{
+    xdotool(QStringLiteral("mousemove %1 %2 sleep 0.3 click 1").arg(wo.x()).arg(wo.y()));
+}
 
 // Runs the named slots of this test program once more on an X display of its own (a
 // virtual screen), where the toolkit's drag runs an event loop of its own until the button

@@ -110,7 +110,6 @@ frmAuswahl::frmAuswahl(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
     setObjectName(QStringLiteral("frmAuswahl"));
     setProperty("Tag", QStringLiteral("flyingToolbar"));
     setAttribute(Qt::WA_DeleteOnClose);
-    PFIFFW::ObenAusserUnterModalen(this);
 }
 
 frmAuswahl::~frmAuswahl()

@@ -108,6 +108,8 @@ void InsInnere(QMdiSubWindow* Fenster)
 }
 
 namespace {
+// Watches the blocking of every window of the application: the toolkit tells a window when
+// a modal window starts and stops blocking it.
 class ObenWaechter : public QObject {
 public:
     using QObject::QObject;
@@ -117,12 +119,14 @@ protected:
     {
         if (e->type() != QEvent::WindowBlocked && e->type() != QEvent::WindowUnblocked) return false;
         auto* w = qobject_cast<QWidget*>(o);
-        QWindow* fenster = w ? w->windowHandle() : nullptr;
-        if (!fenster || !w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
-        // Only the window system's window changes: the widget keeps its flag. Blocked, the
-        // window goes below the others, not merely among them: some window managers keep a
-        // window that came up on top there when it is only told to be on top no longer, and
-        // among the ordinary windows it could still come over a modal window that the
+        if (!w || !w->isWindow() || !(w->windowFlags() & Qt::WindowStaysOnTopHint)) return false;
+        QWindow* fenster = w->windowHandle();
+        if (!fenster) return false;
+        // Only the window system's window changes: the widget keeps its flag, which is what
+        // the window is again once unblocked (also where it was hidden in between). Blocked,
+        // the window goes below the others, not merely among them: some window managers keep
+        // a window that came up on top there when it is only told to be on top no longer,
+        // and among the ordinary windows it could still come over a modal window that the
         // window manager put up before it took the step back.
         Qt::WindowFlags f = fenster->flags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
         f |= e->type() == QEvent::WindowBlocked ? Qt::WindowStaysOnBottomHint : Qt::WindowStaysOnTopHint;
@@ -132,9 +136,12 @@ protected:
 };
 } // namespace
 
-void ObenAusserUnterModalen(QWidget* Fenster)
+void ObenWeichtModalen()
 {
-    if (Fenster) Fenster->installEventFilter(new ObenWaechter(Fenster));
+    static QPointer<ObenWaechter> waechter;
+    if (waechter || !qApp) return;
+    waechter = new ObenWaechter(qApp);
+    qApp->installEventFilter(waechter);
 }
 
 namespace {

@@ -46,11 +46,13 @@ void Innengroesse(QMdiSubWindow* Fenster, const QSize& innen);
 // area (its top left corner stays in the area when the window is larger than the area).
 void InsInnere(QMdiSubWindow* Fenster);
 
-// For a window that stays on top of the others (the question selection): while a modal
-// window of the program blocks it, it steps back below the other windows, so that the modal
-// window, whichever window it belongs to, is never beneath it; once no modal window blocks
-// it any more, it is on top again.
-void ObenAusserUnterModalen(QWidget* Fenster);
+// Every window of the program that stays on top of the others (the rule presets, the
+// question selection, any that comes later): while a modal window of the program blocks it,
+// it steps back below the other windows, so that the modal window, whichever window it
+// belongs to, is never beneath it and takes its clicks; once no modal window blocks it any
+// more, it is on top again. Puts the rule in place for the whole application, for windows
+// that exist and windows still to come; later calls change nothing.
+void ObenWeichtModalen();
 
 // Scrolls the child area as little as needed for a box in one of its child windows to lie
 // wholly in view (its top left corner when the box is larger than the view). A child

@@ -265,6 +265,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent)
     // Every text box of every window that opens while the program runs keeps to its rules
     // for Alt chords and presses on selected text.
     TEXTFELDER::Einrichten();
+    // Every window that stays on top makes way for the program's modal windows.
+    PFIFFW::ObenWeichtModalen();
     setWindowTitle(QStringLiteral(" Pfiffwerk! 2008"));
     aufbauen();
     menueAufbauen();
@@ -347,6 +349,9 @@ void frmMDI::aufbauen()
     m_mdi = new QMdiArea(zentrale);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QApplication::palette().brush(QPalette::Dark));
+    // A child window that closes hands the activation back to the one used before it, not
+    // to the one made after it: the menus, the tool bar and F4 follow the open form.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A child window larger than the area (the test sheet on a small screen) can be scrolled
     // into view, as in any window with child windows.
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

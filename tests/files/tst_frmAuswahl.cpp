@@ -44,30 +44,9 @@ void waehle(QComboBox* c, int i)
     emit c->activated(i);
 }
 
-// What the window manager says of the screen's windows: their stacking order, bottom to
-// top, and a window's states.
-QString xprop(const QStringList& frage)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), frage);
-    return p.waitForFinished(60000) ? QString::fromLatin1(p.readAllStandardOutput()) : QString();
-}
-
-// Whether the window manager stacks `oben` above `unten`.
-bool darueber(QWidget* oben, QWidget* unten)
-{
-    const QString liste = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}).section(QLatin1Char('#'), 1);
-    QList<WId> stapel;
-    for (const QString& id : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) stapel << id.trimmed().toULongLong(nullptr, 16);
-    const qsizetype o = stapel.indexOf(oben->winId()), u = stapel.indexOf(unten->winId());
-    return o >= 0 && u >= 0 && o > u;
-}
-
-bool immerOben(QWidget* w)
-{
-    return xprop({QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")})
-        .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
-}
+using TESTHILFEN::darueber;
+using TESTHILFEN::immerOben;
+using TESTHILFEN::xprop;
 
 QList<bool> sichtbar(frmAuswahl* w)
 {

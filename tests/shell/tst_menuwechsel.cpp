@@ -57,12 +57,8 @@ class TestMenuwechsel : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char* d : {"BITMAP", "CONFIG", "PFIFF", "TEST", "WISSEN/WF"}) QVERIFY(QDir(m_ordner.path()).mkpath(d));
-        for (const char* f : {"/WISSEN/WF/W_WF.TXT", "/WISSEN/WISSEN.TXT"})
-            QVERIFY(QFile::copy(QStringLiteral(PW_DATA_SOURCE) + QLatin1String(f), m_ordner.path() + QLatin1String(f)));
         // The message window's picture: the window comes for real.
-        QVERIFY(QFile::copy(QStringLiteral(PW_PROGRAM_DIR "/BITMAP/PW_NACHRICHT.bmp"),
-                            m_ordner.path() + QStringLiteral("/BITMAP/PW_NACHRICHT.bmp")));
+        TESTHILFEN::programmordner(m_ordner.path(), {"/BITMAP/PW_NACHRICHT.bmp"});
         KLANG::testbetrieb(true);
         BILDSCHIRM::Metriken m;
         m.breitePx = 1280;
