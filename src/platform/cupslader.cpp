@@ -35,9 +35,11 @@
     F(ipp_attribute_t*, cupsFindDestDefault, (http_t* h, cups_dest_t* d, cups_dinfo_t* i, const char* o), (h, d, i, o)) \
     F(void, cupsFreeDestInfo, (cups_dinfo_t* i), (i)) \
     F(void, cupsFreeDests, (int n, cups_dest_t* d), (n, d)) \
+    F(void, cupsFreeJobs, (int n, cups_job_t* j), (n, j)) \
     F(cups_dest_t*, cupsGetDest, (const char* n, const char* i, int a, cups_dest_t* d), (n, i, a, d)) \
     F(int, cupsGetDestMediaByName, (http_t* h, cups_dest_t* d, cups_dinfo_t* i, const char* m, unsigned f, cups_size_t* s), (h, d, i, m, f, s)) \
     F(int, cupsGetDests2, (http_t* h, cups_dest_t** d), (h, d)) \
+    F(int, cupsGetJobs2, (http_t* h, cups_job_t** j, const char* n, int m, int w), (h, j, n, m, w)) \
     F(cups_dest_t*, cupsGetNamedDest, (http_t* h, const char* n, const char* i), (h, n, i)) \
     F(const char*, cupsGetOption, (const char* n, int a, cups_option_t* o), (n, a, o)) \
     F(ipp_t*, cupsGetResponse, (http_t* h, const char* o), (h, o)) \

@@ -10,6 +10,8 @@
 #if defined(PW_MIT_CUPS)
 #include "platform/cupslader.h"
 #include "platform/druckdienstfaden.h"
+#include <QUuid>
+#include <optional>
 #endif
 
 namespace DRUCKDIENST {
@@ -115,6 +117,7 @@ struct Uebergabe::Zustand {
     Schritt schritt = Schritt::Verbinden;
     bool gehalten = true;      // the service holds the job until it is let go
     bool aufgegeben = false;   // the program waits no longer
+    std::atomic<bool> verlassen{false};  // the same, for the waits on the connection
     std::atomic<bool> nichtsDa{false};   // given up before anything reached the service
     bool fertig = false;
     Ergebnis ergebnis;
@@ -142,6 +145,7 @@ struct Uebergabe::Zustand {
         std::lock_guard<std::mutex> l(m);
         if (fertig) return Verbleib::Beendet;
         aufgegeben = true;
+        verlassen = true;
         if (schritt == Schritt::Verbinden) nichtsDa = true;
         return schritt == Schritt::Freigeben || (schritt == Schritt::Senden && !gehalten) ? Verbleib::Vielleicht
                                                                                           : Verbleib::Nie;
@@ -157,9 +161,10 @@ struct Uebergabe::Zustand {
 namespace {
 
 // The handing over of one job, step by step, on its thread: a connection, the job held in
-// the queue, its document, the job let go to print. Every step counts by the answer it got:
-// one that got none failed, whatever the library still holds of an earlier request. A step
-// is not taken once the program gave up; a job on the service is then cancelled.
+// the queue, its document, the job given the hold it would have had without the program's
+// own (let go to print, as a rule). Every step counts by the answer it got: one that got
+// none failed, whatever the library still holds of an earlier request. A step is not taken
+// once the program gave up; a job on the service is then cancelled.
 class Ablauf {
 public:
     explicit Ablauf(std::shared_ptr<Uebergabe::Zustand> z) : m_z(std::move(z)) { optionenLesen(); }
@@ -174,13 +179,13 @@ public:
     }
 
 private:
-    // The options as the job carries them; until the job is whole, it is held. A time the user
-    // chose to print at is kept for the job's release.
+    // The options as the job carries them; until the job is whole, it is held. A hold the
+    // user chose is kept for the job's release.
     void optionenLesen()
     {
         for (auto& [name, wert] : m_z->optionen) {
             if (name == m_halten) {
-                if (wert != "no-hold") m_haltenBis = wert;
+                if (!wert.empty()) m_gewaehlt = wert;
                 continue;
             }
             m_optionen.push_back({name.data(), wert.data()});
@@ -211,16 +216,21 @@ private:
         return false;
     }
 
-    // The job, held in the queue; false where it did not come about.
+    // The job, held in the queue; false where it did not come about. Until its number is
+    // known, the job goes by a name of its own, by which it is found again where the answer
+    // that names the number is lost (see verlorenenAbbrechen); the program's giving up ends
+    // the wait for that answer.
     bool anlegen()
     {
         if (!weiter(Haltepunkt::Anlegen, Schritt::Anlegen)) return false;
         ipp_t* r = anfrage(IPP_OP_CREATE_JOB, m_z->drucker);
-        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, m_z->titel.c_str());
+        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, m_suchname.c_str());
         cupsEncodeOptions2(r, anzahl(), m_optionen.data(), IPP_TAG_OPERATION);
         cupsEncodeOptions2(r, anzahl(), m_optionen.data(), IPP_TAG_JOB);
         cupsEncodeOptions2(r, anzahl(), m_optionen.data(), IPP_TAG_SUBSCRIPTION);
+        m_v.vorbei = &m_z->verlassen;
         ipp_t* antwort = cupsDoRequest(m_v.h, r, ort().c_str());
+        m_v.vorbei = nullptr;
         const Ergebnis angelegt = deuten(antwort);
         const ipp_status_t status = antwort ? ippGetStatusCode(antwort) : IPP_STATUS_ERROR_INTERNAL;
         m_job = ippGetInteger(ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER), 0);
@@ -233,12 +243,27 @@ private:
             const std::lock_guard<std::mutex> l(m_z->m);
             m_z->gehalten = m_gehalten;
         }
-        if (status < IPP_STATUS_REDIRECTION_OTHER_SITE && m_job > 0) return true;
+        if (status < IPP_STATUS_REDIRECTION_OTHER_SITE && m_job > 0) {
+            // A job that is not held would print under that name: it gets its title now.
+            if (!m_gehalten) ippDelete(cupsDoRequest(m_v.h, auftragsAenderung({}), "/jobs/"));
+            return true;
+        }
         Ergebnis e = angelegt;
         if (e.antwort == Antwort::Angenommen) e.antwort = Antwort::Abgelehnt;   // a job without a number
         m_job = 0;
         m_z->ende(std::move(e));
+        // A refusal made no job; otherwise the service may have made one.
+        if (!antwort || status < IPP_STATUS_REDIRECTION_OTHER_SITE) verlorenenAbbrechen();
         return false;
+    }
+    static std::string suchname(const std::string& titel)
+    {
+        // Within the length a job's name may have, whatever the title's.
+        QString kurz = QString::fromStdString(titel);
+        while (kurz.toUtf8().size() > 160) kurz.chop(1);
+        return (kurz + QStringLiteral(" (Pfiffwerk ") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                + QLatin1Char(')'))
+            .toStdString();
     }
     static bool haeltAufWunsch(ipp_attribute_t* gruende)
     {
@@ -270,23 +295,53 @@ private:
         return false;
     }
 
-    // Let go to print: at once, or at the time the user chose.
+    // The job gets the hold it would have had without the program's own: the one the user
+    // chose, or else the queue's own (a queue may hold every job until someone lets it go);
+    // with none, it is let go to print. It gets its title as well.
     bool freigeben()
     {
+        if (!m_gewaehlt && !standardLesen()) return false;
         if (!weiter(Haltepunkt::Freigeben, Schritt::Freigeben)) return false;
-        ipp_t* r = anfrage(m_haltenBis.empty() ? IPP_OP_RELEASE_JOB : IPP_OP_SET_JOB_ATTRIBUTES, m_z->drucker);
-        ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_job);
-        if (!m_haltenBis.empty()) {
-            cups_option_t bis{m_halten.data(), m_haltenBis.data()};
-            cupsEncodeOptions2(r, 1, &bis, IPP_TAG_JOB);
-        }
-        ipp_t* antwort = cupsDoRequest(m_v.h, r, "/jobs/");
+        ipp_t* antwort = cupsDoRequest(m_v.h, auftragsAenderung(*m_gewaehlt), "/jobs/");
         const Ergebnis freigegeben = deuten(antwort);
         const bool los = antwort && ippGetStatusCode(antwort) < IPP_STATUS_REDIRECTION_OTHER_SITE;
         ippDelete(antwort);
         if (los) return true;
         scheitern(freigegeben);
         return false;
+    }
+
+    // The queue's own hold for a job that names none, into m_gewaehlt; false, the job
+    // cancelled and the failure told, where the service did not say.
+    bool standardLesen()
+    {
+        ipp_t* r = anfrage(IPP_OP_GET_PRINTER_ATTRIBUTES, m_z->drucker);
+        ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-hold-until-default");
+        ipp_t* antwort = cupsDoRequest(m_v.h, r, "/");
+        const Ergebnis gelesen = deuten(antwort);
+        if (antwort && ippGetStatusCode(antwort) < IPP_STATUS_REDIRECTION_OTHER_SITE) {
+            const char* bis = ippGetString(ippFindAttribute(antwort, "job-hold-until-default", IPP_TAG_ZERO), 0, nullptr);
+            m_gewaehlt = bis && *bis ? bis : "no-hold";
+        }
+        ippDelete(antwort);
+        if (m_gewaehlt) return true;
+        scheitern(gelesen);
+        return false;
+    }
+
+    // A change of the job: its title, and, where given, the hold it gets ("no-hold" lets it
+    // go to print).
+    ipp_t* auftragsAenderung(const std::string& haltenBis)
+    {
+        ipp_t* r = anfrage(IPP_OP_SET_JOB_ATTRIBUTES, m_z->drucker);
+        ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_job);
+        ippAddString(r, IPP_TAG_JOB, IPP_TAG_NAME, "job-name", nullptr, m_z->titel.c_str());
+        if (!haltenBis.empty()) {
+            std::string wert = haltenBis;
+            cups_option_t bis{m_halten.data(), wert.data()};
+            cupsEncodeOptions2(r, 1, &bis, IPP_TAG_JOB);
+        }
+        return r;
     }
 
     // Cancels the job on the connection; once more on a new one where that one broke. The
@@ -331,11 +386,61 @@ private:
         if (abgebrochen >= IPP_STATUS_ERROR_INTERNAL) abbrechen();
     }
 
+    // The job's number never came (no answer, or one without it): the job, where the service
+    // made it, is found by the name it was made under among the user's unfinished jobs on the
+    // queue and cancelled, as soon as the service answers, until the program ends. A request
+    // that was still on its way may make the job only after a first look (a service that stood
+    // still goes on with both at once): where that finds none, a second look follows.
+    void verlorenenAbbrechen()
+    {
+        m_v.schliessen();
+        bool nochmal = true;
+        auto pause = std::chrono::seconds(1);
+        for (;;) {
+            if (const std::optional<std::vector<int>> jobs = suchen()) {
+                for (const int job : *jobs) {
+                    m_job = job;
+                    abbrechen();
+                }
+                m_job = 0;
+                if (!jobs->empty() || !nochmal) return;
+                nochmal = false;
+                pause = std::chrono::seconds(2);
+            } else {
+                pause = std::min(pause * 2, std::chrono::seconds(60));
+            }
+            if (!ruhen(pause)) return;
+        }
+    }
+
+    // The numbers of the user's unfinished jobs on the queue that go by m_suchname; nullopt
+    // where the service did not answer.
+    std::optional<std::vector<int>> suchen()
+    {
+        if (!m_v.h && DRUCKDIENST::verbinden(m_v) != Verbunden::Ja) return std::nullopt;
+        cups_job_t* jobs = nullptr;
+        const int n = cupsGetJobs2(m_v.h, &jobs, m_z->drucker.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
+        if (n < 0) {
+            m_v.schliessen();
+            // Refused for good (the queue is gone): there is nothing to find.
+            const ipp_status_t s = cupsLastError();
+            if (s >= IPP_STATUS_ERROR_BAD_REQUEST && s < IPP_STATUS_ERROR_INTERNAL) return std::vector<int>{};
+            return std::nullopt;
+        }
+        std::vector<int> gefunden;
+        for (int i = 0; i < n; ++i)
+            if (jobs[i].title && m_suchname == jobs[i].title) gefunden.push_back(jobs[i].id);
+        cupsFreeJobs(n, jobs);
+        return gefunden;
+    }
+
     const std::shared_ptr<Uebergabe::Zustand> m_z;
     Verbindung m_v;
     std::string m_halten = "job-hold-until";
     std::string m_unbefristet = "indefinite";
-    std::string m_haltenBis;   // the time the user chose to print at; empty: at once
+    // The name the job goes by until its number is known: its title, and a mark of this print.
+    const std::string m_suchname = suchname(m_z->titel);
+    std::optional<std::string> m_gewaehlt;   // the hold the job gets; the user's, or the queue's
     std::vector<cups_option_t> m_optionen;
     int m_job = 0;
     bool m_gehalten = false;   // the job waits for its release

@@ -49,6 +49,8 @@ enum class Erreichbarkeit {
     Antwortet,   // it answered (with whatever: a service that knows no printer answers too)
     Aus,         // nothing takes the connection: no service runs
     Stumm,       // it took the connection and has not answered (yet)
+    Unlesbar,    // it took the question and gave no answer that could be read, or a wrong one
+    Abgelehnt,   // it refused the question, for a reason of its own
 };
 
 // ---- Handing over a job ------------------------------------------------------------------

@@ -22,6 +22,7 @@ struct Auskunft::Zustand {
     bool fertig = false;
     Erreichbarkeit dienst = Erreichbarkeit::Stumm;
     std::optional<Warteschlange> ergebnis;
+    QString grund;
     std::atomic<bool> vorbei{false};
 
     void ende(Erreichbarkeit d, std::optional<Warteschlange> w)
@@ -49,6 +50,34 @@ std::optional<ipp_status_t> nachfragen(const Verbindung& v, ipp_op_t operation, 
     // A service that could not do what it was asked for answered nothing either.
     if (status >= IPP_STATUS_ERROR_INTERNAL) return std::nullopt;
     return status;
+}
+
+// No default destination came: the service is asked plainly for its default printer, and
+// its answer says why. A service that knows none says so; one that refuses the question
+// gives its reason; one that names a default printer all the same, or gives no answer that
+// can be read, did not answer properly. A connection that broke is a service gone where no
+// new one comes about.
+void ohneStandard(Verbindung& v, Auskunft::Zustand& z)
+{
+    ipp_t* antwort = cupsDoRequest(v.h, anfrage(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const ipp_status_t status = ippGetStatusCode(antwort);
+    const char* text = ippGetString(ippFindAttribute(antwort, "status-message", IPP_TAG_TEXT), 0, nullptr);
+    const QString grund = QString::fromUtf8(text ? text : ippErrorString(status));
+    ippDelete(antwort);
+    if (z.vorbei) return z.ende(Erreichbarkeit::Stumm, std::nullopt);
+    if (!antwort) {
+        switch (verbinden(v)) {
+        case Verbunden::Ja: return z.ende(Erreichbarkeit::Unlesbar, std::nullopt);
+        case Verbunden::Aus: return z.ende(Erreichbarkeit::Aus, std::nullopt);
+        case Verbunden::Vorbei: return z.ende(Erreichbarkeit::Stumm, std::nullopt);
+        }
+    }
+    if (status == IPP_STATUS_ERROR_NOT_FOUND) return z.ende(Erreichbarkeit::Antwortet, std::nullopt);
+    if (status < IPP_STATUS_REDIRECTION_OTHER_SITE) return z.ende(Erreichbarkeit::Unlesbar, std::nullopt);
+    const std::lock_guard<std::mutex> l(z.m);
+    z.grund = grund;
+    z.dienst = Erreichbarkeit::Abgelehnt;
+    z.fertig = true;
 }
 
 QString nameVon(const cups_dest_t& d)
@@ -163,11 +192,7 @@ void fragen(const std::shared_ptr<Auskunft::Zustand>& z)
     cups_dest_t* ziel = cupsGetNamedDest(h, nullptr, nullptr);
     const auto freigeben = qScopeGuard([&ziel] { cupsFreeDests(ziel ? 1 : 0, ziel); });
     if (z->vorbei) return keineAntwort();
-    if (!ziel) {
-        // No default queue, or no answer: the service is asked once more, plainly.
-        if (!nachfragen(v, IPP_OP_CUPS_GET_DEFAULT)) return keineAntwort();
-        return z->ende(Erreichbarkeit::Antwortet, std::nullopt);
-    }
+    if (!ziel) return ohneStandard(v, *z);
     Warteschlange w;
     w.name = nameVon(*ziel);
     cups_dinfo_t* info = cupsCopyDestInfo(h, ziel);
@@ -230,6 +255,12 @@ Erreichbarkeit Auskunft::dienst() const
 {
     std::lock_guard<std::mutex> l(m_z->m);
     return m_z->fertig ? m_z->dienst : Erreichbarkeit::Stumm;
+}
+
+QString Auskunft::grund() const
+{
+    std::lock_guard<std::mutex> l(m_z->m);
+    return m_z->fertig ? m_z->grund : QString();
 }
 
 std::optional<Warteschlange> Auskunft::warteschlange() const

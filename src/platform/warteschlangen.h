@@ -47,6 +47,8 @@ public:
     bool fertig() const;
     // Stumm while no answer came.
     Erreichbarkeit dienst() const;
+    // The service's reason, where it refused the question (Erreichbarkeit::Abgelehnt).
+    QString grund() const;
     // The queue asked about, once the service answered; nullopt where it does not know it (or
     // knows no default queue).
     std::optional<Warteschlange> warteschlange() const;

@@ -93,7 +93,16 @@ std::optional<Druckwahl> Drucker(FEHLER::Fehler* warumKeiner)
                                                                       : DruckerNichtErreichbar(name));
     // The default queue named, then the service stopped answering.
     if (w) return keiner(DruckerNichtErreichbar(w->name));
-    if (dienst == DRUCKDIENST::Erreichbarkeit::Stumm) return keiner(DruckdienstNichtErreichbar());
+    switch (dienst) {
+    case DRUCKDIENST::Erreichbarkeit::Stumm: return keiner(DruckdienstNichtErreichbar());
+    case DRUCKDIENST::Erreichbarkeit::Unlesbar:
+        return keiner({FEHLER::GeraetNichtBereit, QStringLiteral("Der Druckdienst hat nicht richtig geantwortet.")});
+    case DRUCKDIENST::Erreichbarkeit::Abgelehnt:
+        return keiner({FEHLER::GeraetNichtBereit,
+                       QStringLiteral("Der Druckdienst hat die Frage abgelehnt: %1.").arg(frage.grund())});
+    case DRUCKDIENST::Erreichbarkeit::Antwortet:
+    case DRUCKDIENST::Erreichbarkeit::Aus: break;
+    }
     return keiner(keinDrucker());
 }
 
@@ -249,6 +258,7 @@ Druckablauf::Druckablauf()
     if (!g_druckLaeuft) {
         g_druckLaeuft = true;
         m_frei = true;
+        DruckfristBeginnen();
     }
 }
 
@@ -257,6 +267,7 @@ Druckablauf::~Druckablauf()
     if (!m_frei) return;
     Sanduhr(false);
     if (m_fortschritt) SHELL::FortschrittEnde();
+    DruckfristEnden();
     g_druckLaeuft = false;
 }
 

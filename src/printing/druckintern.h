@@ -52,7 +52,8 @@ inline void UmbrechenUndDrucken(Druckflaeche& f, const QString& text, double bre
 }
 
 // Ends the progress display and the hourglass on every way out of a print, the normal
-// end included, and lets only one print run at a time.
+// end included, and lets only one print run at a time; its waits for the print service
+// share one time (see DruckfristBeginnen).
 class Druckablauf {
 public:
     Druckablauf();
@@ -76,11 +77,16 @@ private:
 void EreignisseDurchlassen();
 
 // Waits for the print service until `fertig` says it answered, at most as long as the service
-// is given to answer; meanwhile the windows are painted and timers run, and what the user
-// types or clicks is dropped under the hourglass. After a moment the help line says for whom
-// the program waits (the printer `drucker`, or the service where it is empty) and how long it
-// still waits. false when the time ran out.
+// is given to answer; in a print, at most what is left of that time after the print's earlier
+// waits (between DruckfristBeginnen and DruckfristEnden). Meanwhile the windows are painted
+// and timers run, and what the user types or clicks is dropped under the hourglass. After a
+// moment the help line says for whom the program waits (the printer `drucker`, or the service
+// where it is empty) and how long it still waits. false when the time ran out.
 bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker);
+// A print begins, and ends: its waits for the print service share the time the service is
+// given, so that a print waits no longer than that in all.
+void DruckfristBeginnen();
+void DruckfristEnden();
 
 // The failure of a print on a queue whose print service does not answer.
 FEHLER::Fehler DruckerNichtErreichbar(const QString& name);

@@ -11,7 +11,9 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 
 namespace DRUCK {
 
@@ -19,6 +21,10 @@ namespace {
 
 // Only a wait that the user notices is told.
 constexpr int kSichtbarAbMs = 1000;
+
+// The time the print that runs has used up waiting for the print service so far, in
+// milliseconds; -1 while no print runs.
+qint64 g_verbraucht = -1;
 
 // While it lives, what the user does in any window of the program is dropped, not held back
 // to be carried out once the wait is over on a form that has moved on: keys and the input
@@ -96,12 +102,21 @@ void EreignisseDurchlassen()
     QCoreApplication::processEvents();
 }
 
+void DruckfristBeginnen() { g_verbraucht = 0; }
+
+void DruckfristEnden() { g_verbraucht = -1; }
+
 bool AufDruckdienstWarten(const std::function<bool()>& fertig, const QString& drucker)
 {
     if (fertig()) return true;
-    const int frist = DRUCKDIENST::Antwortfrist();
+    // A print gives the service its time once, for all its waits together.
+    const qint64 frist = g_verbraucht < 0 ? DRUCKDIENST::Antwortfrist()
+                                          : std::max<qint64>(0, DRUCKDIENST::Antwortfrist() - g_verbraucht);
     QElapsedTimer uhr;
     uhr.start();
+    const auto verbrauchen = qScopeGuard([&uhr] {
+        if (g_verbraucht >= 0) g_verbraucht += uhr.elapsed();
+    });
 
     // The help line as it was, to be put back after the wait was told there. The progress
     // bar lies over it while a print runs, standing still while the program waits: it steps

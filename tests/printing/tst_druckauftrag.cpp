@@ -916,6 +916,59 @@ private slots:
         QCOMPARE(TESTHILFEN::inhalt(m_server.titel()), QByteArray("RUNDE7.PWK"));
     }
 
+    // A queue that holds every job until someone lets it go (where an administrator approves
+    // prints) holds the program's job as it holds one sent with the service's own tools; a hold
+    // the user chose counts instead of the queue's, either way. The job the queue holds is
+    // whole and carries its title: let go, it prints.
+    void warteschlangeHaeltAuftraege_data()
+    {
+        QTest::addColumn<QString>("standard");   // the queue's own hold
+        QTest::addColumn<QString>("gewaehlt");   // the user's; empty: none
+        QTest::addColumn<bool>("gehalten");
+        QTest::newRow("Warteschlange hält") << "indefinite" << "" << true;
+        QTest::newRow("Warteschlange hält, sofort gewählt") << "indefinite" << "no-hold" << false;
+        QTest::newRow("Warteschlange druckt, Halten gewählt") << "no-hold" << "indefinite" << true;
+        QTest::newRow("Warteschlange druckt") << "no-hold" << "" << false;
+    }
+    void warteschlangeHaeltAuftraege()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, gewaehlt);
+        QFETCH(bool, gehalten);
+        m_server.bereit();
+        const auto halten = [this](const QString& bis) {
+            return m_server.befehl(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kWarteschlange, QStringLiteral("-o"),
+                                                              QStringLiteral("job-hold-until-default=") + bis});
+        };
+        QVERIFY(halten(standard));
+        const auto zurueck = qScopeGuard([&] {
+            halten(QStringLiteral("no-hold"));
+            m_server.befehl(QStringLiteral("cancel"), {QStringLiteral("-a"), kWarteschlange});
+        });
+        if (!gewaehlt.isEmpty()) {
+            std::optional<DRUCK::Druckwahl> wahl = DRUCK::Drucker();
+            QVERIFY(wahl);
+            wahl->optionen = QStringList{QStringLiteral("job-hold-until"), gewaehlt};
+            DRUCK::EinrichtungUebernehmen(wahl);
+        }
+        druckeQuiz(1);
+        QCOMPARE(DIALOG::gezeigt().size(), 1);   // the confirmation only
+        if (gehalten) {
+            // Held for the hold asked for, not for the document: the handover is over.
+            QString liste;
+            QVERIFY(m_server.befehl(QStringLiteral("lpstat"), {QStringLiteral("-l"), QStringLiteral("-o"), kWarteschlange},
+                                    &liste));
+            QVERIFY2(liste.contains(QStringLiteral("job-hold-until-specified")), qPrintable(liste));
+            QVERIFY(!QFile::exists(m_server.titel()));
+            const QString job = liste.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), -1);
+            QVERIFY(m_server.befehl(QStringLiteral("lp"), {QStringLiteral("-i"), job, QStringLiteral("-H"), QStringLiteral("resume")}));
+        }
+        QVERIFY(angekommen().trimmed().endsWith("%%EOF"));
+        QCOMPARE(TESTHILFEN::inhalt(m_server.titel()), QByteArray("Neues Pfiffwerk-Formular"));
+        QVERIFY(QTest::qWaitFor([this] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) == 0; },
+                                60000));
+    }
+
     // A queue that takes no jobs: the failure is shown, nothing is queued; once it takes
     // jobs again, the next print comes out whole. A form never saved names its kind.
     void abgelehnteWarteschlange()

@@ -448,7 +448,8 @@ private slots:
 
         // Told once the service's time was up after the stop, and not much later.
         const qint64 gewartet = gemeldet - gestoppt;
-        QVERIFY2(gewartet >= DRUCKDIENST::kAntwortfristMs - 10, qPrintable(QString::number(gewartet)));
+        // (The print's lookup before took a little of that time.)
+        QVERIFY2(gewartet >= DRUCKDIENST::kAntwortfristMs - 1000, qPrintable(QString::number(gewartet)));
         QVERIFY2(gewartet < DRUCKDIENST::kAntwortfristMs + 30000, qPrintable(QString::number(gewartet)));
         // A 50 ms timer ran some 600 rounds in those 30 seconds; a loaded machine runs fewer.
         QVERIFY2(rundenGemeldet - rundenGestoppt >= 100, qPrintable(QString::number(rundenGemeldet - rundenGestoppt)));
@@ -472,8 +473,8 @@ private slots:
     }
 
     // The server stops as a request of the job's handover reaches it. The print is told as
-    // failed once the (here shortened) time is up; a job already on the server is cancelled
-    // once it goes on, so that nothing prints. A job let go to print before the stop may
+    // failed once the (here shortened) time is up; a job on the server is cancelled once it
+    // goes on, so that nothing prints, also one whose number the program never learned. A job let go to print before the stop may
     // print all the same, and the message says so.
     void stillstandBeimUebergeben_data()
     {
@@ -483,7 +484,7 @@ private slots:
         const QString vielleicht = QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.");
         QTest::newRow("Create-Job") << 0x0005 << nichtErreichbar(kWarteschlange) << true;
         QTest::newRow("Send-Document") << 0x0006 << nichtErreichbar(kWarteschlange) << true;
-        QTest::newRow("Release-Job") << 0x000D << nichtErreichbar(kWarteschlange) + vielleicht << false;
+        QTest::newRow("Freigabe") << 0x0014 << nichtErreichbar(kWarteschlange) + vielleicht << false;
     }
     void stillstandBeimUebergeben()
     {
@@ -492,7 +493,11 @@ private slots:
         QFETCH(bool, nichtsGedruckt);
         m_server.bereit();
         DRUCKDIENST::setzeAntwortfrist(3000);
-        const int erledigtVorher = m_server.auftraege(kWarteschlange, QStringLiteral("completed"));
+        std::atomic<bool> beendet{false};
+        DRUCKDIENST::setzeHaltepunkte([&beendet](DRUCKDIENST::Haltepunkt p) {
+            if (p == DRUCKDIENST::Haltepunkt::Beendet) beendet = true;
+        });
+        const auto ohneHaken = qScopeGuard([] { DRUCKDIENST::setzeHaltepunkte({}); });
         Lebenszeichen zeichen;
         int rundenBestaetigt = -1, rundenGemeldet = -1;
         DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
@@ -511,16 +516,20 @@ private slots:
         // Some 60 rounds of a 50 ms timer in the three seconds.
         QVERIFY2(rundenGemeldet - rundenBestaetigt >= 10, qPrintable(QString::number(rundenGemeldet - rundenBestaetigt)));
 
-        QVERIFY(alleErledigt(kWarteschlange, erledigtVorher + 1));
+        // Once the handover's thread is done, no job is left to print: where the server made
+        // one (it may not, for a request whose connection ended meanwhile), it was cancelled.
+        QVERIFY(QTest::qWaitFor([&beendet] { return beendet.load(); }, 60000));
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), 0);
         // The queue's device never even started on it (it writes the title first).
         if (nichtsGedruckt) QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
     }
 
     // The server ends the connection in the middle of the handover: as a request arrives
     // (as a server does that dies having taken it), or halfway through its answer. The print
-    // is told as failed, saying that the job was lost, and the job is cancelled; only a job
-    // let go to print that could not be cancelled since may print all the same. The queue
-    // takes jobs but does not print them, so that a job let go would wait to be seen.
+    // is told as failed, saying that the job was lost, and the job is cancelled, also one
+    // whose number was lost with the answer to its creation; only a job let go to print that
+    // could not be cancelled since may print all the same. The queue takes jobs but does not
+    // print them, so that a job let go would wait to be seen.
     void verbindungBricht_data()
     {
         using VERMITTLER::Eingriff;
@@ -528,20 +537,20 @@ private slots:
         QTest::addColumn<QList<int>>("operationen");   // each meets the rule, every time
         QTest::addColumn<Eingriff>("eingriff");
         QTest::addColumn<QString>("meldung");
-        QTest::addColumn<int>("uebrig");   // jobs left on the server at most (a job whose number was lost)
+        QTest::addColumn<int>("uebrig");   // jobs left on the server at most
         const QString verloren = QStringLiteral("Der Druckauftrag für den Drucker \"PWTest\" ging verloren: "
                                                 "Der Druckdienst hat die Verbindung abgebrochen.\r\n");
         const QString nicht = verloren + QStringLiteral("Das Formular wurde nicht gedruckt.");
         const QString vielleicht = verloren + QStringLiteral("Vielleicht wird das Formular trotzdem noch gedruckt.");
-        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 1;
-        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 1;
+        QTest::newRow("Create-Job, geschlossen") << QList<int>{OP::CreateJob} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Create-Job, halbe Antwort") << QList<int>{OP::CreateJob} << Eingriff::HalbAntworten << nicht << 0;
         QTest::newRow("Send-Document, geschlossen") << QList<int>{OP::SendDocument} << Eingriff::Schliessen << nicht << 0;
         QTest::newRow("Send-Document, halbe Antwort")
             << QList<int>{OP::SendDocument} << Eingriff::HalbAntworten << nicht << 0;
-        QTest::newRow("Release-Job, geschlossen") << QList<int>{OP::ReleaseJob} << Eingriff::Schliessen << nicht << 0;
-        QTest::newRow("Release-Job, halbe Antwort") << QList<int>{OP::ReleaseJob} << Eingriff::HalbAntworten << nicht << 0;
-        QTest::newRow("Release-Job und Cancel-Job, geschlossen")
-            << QList<int>{OP::ReleaseJob, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
+        QTest::newRow("Freigabe, geschlossen") << QList<int>{OP::SetJobAttributes} << Eingriff::Schliessen << nicht << 0;
+        QTest::newRow("Freigabe, halbe Antwort") << QList<int>{OP::SetJobAttributes} << Eingriff::HalbAntworten << nicht << 0;
+        QTest::newRow("Freigabe und Cancel-Job, geschlossen")
+            << QList<int>{OP::SetJobAttributes, OP::CancelJob} << Eingriff::Schliessen << vielleicht << 0;
     }
     void verbindungBricht()
     {
@@ -569,6 +578,147 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")) <= uebrig; },
                                 60000));
         QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // The answer to the job's creation never comes, the connection staying open, and then the
+    // service stands still for the program's further questions until it answers again: the
+    // print is told as not reachable once its (here shortened) time is up, and the job the
+    // service made, whose number the program never learned, is cancelled once the service
+    // answers again, the program still running. Another held job of the user's with the same
+    // title stays; nothing prints.
+    void erstellungsantwortFehlt()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        DRUCKDIENST::setzeAntwortfrist(3000);
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        const QString titel = QStringLiteral("Neues Pfiffwerk-Formular");
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("anderer.pdf"));
+        TESTHILFEN::schreibe(datei, "%PDF-1.4\n");
+        QVERIFY(m_server.befehl(QStringLiteral("lp"), {QStringLiteral("-d"), kWarteschlange, QStringLiteral("-t"), titel,
+                                                      QStringLiteral("-H"), QStringLiteral("indefinite"), datei}));
+        const auto aufraeumen = qScopeGuard([this, &v] {
+            v.zuruecksetzen();
+            m_server.befehl(QStringLiteral("cancel"), {QStringLiteral("-a"), kWarteschlange});
+        });
+        const int erledigtVorher = m_server.auftraege(kWarteschlange, QStringLiteral("completed"));
+        v.eingreifen(OP::CreateJob, VERMITTLER::Eingriff::Verschlucken, 1, 1);
+        v.eingreifen(OP::GetJobs, VERMITTLER::Eingriff::Halten);
+
+        druckeQuiz(3);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+        QCOMPARE(v.getroffen(OP::CreateJob), 1);
+        // The program looks for the job; the service does not answer yet: the job is there, held.
+        QVERIFY(QTest::qWaitFor([&v] { return v.getroffen(OP::GetJobs) >= 1; }, 60000));
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), 2);
+
+        v.freigeben();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_server.auftraege(kWarteschlange, QStringLiteral("completed")) >= erledigtVorher + 1; }, 60000));
+        QCOMPARE(m_server.auftraege(kWarteschlange, QStringLiteral("not-completed")), 1);   // the other one
+        QVERIFY(!QFile::exists(m_server.titel()) && !QFile::exists(m_server.ausgabe()));
+    }
+
+    // A print with nothing chosen whose first question to the print service (which is the
+    // default printer?) is refused, or gets no answer that can be read: the print says what
+    // the service did, not that there is no printer, which it says only where the service
+    // knows no default printer.
+    void ersteAntwortFalsch_data()
+    {
+        using VERMITTLER::Eingriff;
+        QTest::addColumn<Eingriff>("eingriff");  // what meets the question for the default printer
+        QTest::addColumn<QString>("meldung");
+        const QString falsch = QStringLiteral("Der Druckdienst hat nicht richtig geantwortet.");
+        // Refused also where the library looks for the default printer among all printers.
+        QTest::newRow("abgelehnt") << Eingriff::Ablehnen
+                                   << QStringLiteral("Der Druckdienst hat die Frage abgelehnt: Zugriff verweigert.");
+        QTest::newRow("halbe Antwort") << Eingriff::HalbAntworten << falsch;
+        QTest::newRow("Verbindung geschlossen") << Eingriff::Schliessen << falsch;
+        QTest::newRow("kein Standarddrucker") << Eingriff::Durchlassen << kKeinDrucker;
+    }
+    void ersteAntwortFalsch()
+    {
+        QFETCH(VERMITTLER::Eingriff, eingriff);
+        QFETCH(QString, meldung);
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        const bool keiner = meldung == kKeinDrucker;
+        if (keiner) {
+            // A queue, but none is the default.
+            QVERIFY(m_server.entfernen(kWarteschlange));
+            QVERIFY(m_server.weitereWarteschlange(kZweite));
+        }
+        const auto zurueck = qScopeGuard([&] {
+            v.zuruecksetzen();
+            if (!keiner) return;
+            m_server.entfernen(kZweite);
+            QVERIFY(m_server.warteschlange());
+        });
+        v.eingreifen(OP::CupsGetDefault, eingriff);
+        if (eingriff == VERMITTLER::Eingriff::Ablehnen) v.eingreifen(OP::CupsGetPrinters, eingriff);
+        druckeQuiz(2);
+        QCOMPARE(texte(), (QStringList{QStringLiteral("68"), meldung}));
+        if (eingriff != VERMITTLER::Eingriff::Durchlassen) QVERIFY(v.getroffen(OP::CupsGetDefault) >= 1);
+        QCOMPARE(m_server.auftraege(keiner ? kZweite : kWarteschlange, QStringLiteral("not-completed")), 0);
+    }
+
+    // A print waits for the print service at most its time in all, however its waits fall:
+    // the lookup of the chosen queue is held for a while, then the server stops as the job is
+    // created. The help line counts down what is truly left of that one time, across both
+    // waits, and the message comes once it is up.
+    void eineFristFuerDenDruck()
+    {
+        namespace OP = VERMITTLER::OP;
+        m_server.bereit();
+        constexpr int frist = 8000;
+        DRUCKDIENST::setzeAntwortfrist(frist);
+        DRUCK::EinrichtungUebernehmen(DRUCK::Drucker());
+        frmMDI mdi;
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        VERMITTLER::Vermittler& v = m_server.vermittler();
+        v.eingreifen(OP::GetPrinterAttributes, VERMITTLER::Eingriff::Halten);
+        std::atomic<bool> gestoppt{false};
+        v.beiAnfrage(OP::CreateJob, [this, &gestoppt] { gestoppt = m_server.stoppen(); });
+
+        QElapsedTimer uhr;
+        QList<QPair<qint64, int>> gezeigt;   // ms since the click, and the seconds the help line showed
+        qint64 gemeldet = -1;
+        QTimer blick;
+        static const QRegularExpression noch(QStringLiteral("noch (\\d+) s$"));
+        QObject::connect(&blick, &QTimer::timeout, &blick, [&] {
+            const auto m = noch.match(steuerText(mdi.control(QStringLiteral("pnlHilfe"))));
+            if (m.hasMatch() && (gezeigt.isEmpty() || gezeigt.last().second != m.captured(1).toInt()))
+                gezeigt.append({uhr.elapsed(), m.captured(1).toInt()});
+        });
+        DIALOG::beimZeigen([&](const DIALOG::Gezeigt& g) {
+            if (g.art == DIALOG::Art::System && gemeldet < 0) gemeldet = uhr.elapsed();
+        });
+        blick.start(20);
+        {
+            const Wecker weiter(m_server, std::chrono::seconds(60));
+            const Wecker antwort([&v] { v.freigeben(); }, std::chrono::seconds(4));
+            uhr.start();
+            druckeQuiz(3);
+        }
+        blick.stop();
+        QVERIFY(m_server.fortsetzen());
+        QVERIFY(gestoppt);
+        QCOMPARE(texte().mid(1), (QStringList{QStringLiteral("68"), nichtErreichbar(kWarteschlange)}));
+
+        QString verlauf;
+        for (const auto& [t, n] : std::as_const(gezeigt)) verlauf += QStringLiteral("%1 ms: %2 s, ").arg(t).arg(n);
+        verlauf += QStringLiteral("message at %1 ms").arg(gemeldet);
+        // Told once the one time is up, not a whole time after the second wait began.
+        QVERIFY2(gemeldet >= frist - 100 && gemeldet < frist + 2500, qPrintable(verlauf));
+        // Each count was what was left then, to about a second; both waits counted.
+        for (const auto& [t, n] : std::as_const(gezeigt)) {
+            const double rest = (frist - t) / 1000.0;
+            QVERIFY2(n >= rest - 1.0 && n <= rest + 1.5, qPrintable(verlauf));
+        }
+        QVERIFY2(!gezeigt.isEmpty() && gezeigt.first().first < 4000 && gezeigt.last().first > 5000, qPrintable(verlauf));
     }
 
     // The server dies after it answered the program's first question, while a queue is
@@ -606,7 +756,7 @@ private slots:
                                                               + QStringLiteral("\r\nVielleicht wird das Formular trotzdem noch gedruckt.")};
         QTest::newRow("vor dem Senden aufgegeben") << Haltepunkt::Senden << false << weg << 0 << VERMITTLER::OP::SendDocument;
         QTest::newRow("vor der Freigabe aufgegeben")
-            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::ReleaseJob;
+            << Haltepunkt::Freigeben << false << weg << 0 << VERMITTLER::OP::SetJobAttributes;
         QTest::newRow("nach der Freigabe aufgegeben") << Haltepunkt::Ende << false << vielleicht << -1 << 0;
         QTest::newRow("beim Aufgeben beendet") << Haltepunkt::Ende << true << QStringList{} << 1 << 0;
     }

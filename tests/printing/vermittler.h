@@ -3,7 +3,8 @@
 // unchanged, unless a test tells it otherwise for one kind of IPP request. It can then end
 // the connection as such a request arrives, as a server does that dies having taken it; cut
 // the server's answer in half and end the connection; hold the request, its connection open,
-// as a server does that hangs on it; or change the status of the server's answer. It runs in
+// as a server does that hangs on it; swallow the server's answer, the connection staying open;
+// or change the status of the server's answer. It runs in
 // a thread of its own: the client it serves blocks the test's thread while it prints.
 #include <QByteArray>
 #include <QList>
@@ -127,6 +128,10 @@ enum class Eingriff {
     HalbAntworten,    // the request passes; of its answer the client gets the head and half the
                       // body, then both connections end
     Halten,           // the request waits in the go-between, its connection open, for `freigeben`
+    Verschlucken,     // the request passes; its answer, and whatever the server sends after it on
+                      // that connection, never reaches the client, the connection staying open
+    Ablehnen,         // the request never reaches the server; the go-between refuses it itself
+                      // ("client-error-forbidden", "Zugriff verweigert"), then ends the connection
 };
 
 class Vermittler {
@@ -267,6 +272,8 @@ private:
         HttpLeser antworten{true};
         QMap<qint64, int> operationen;   // of the requests whose answer has not come yet
         QSet<qint64> halbe;              // the requests whose answer is cut in half
+        QSet<qint64> verschluckte;       // the requests whose answer is swallowed
+        bool stumm = false;              // the server's bytes no longer reach the client
         qint64 angefragt = 0;
         qint64 beantwortet = 0;
         QByteArray hin;                  // request bytes not yet passed on
@@ -301,6 +308,27 @@ private:
         if (n < r->ab || (r->anzahl > 0 && n >= r->ab + r->anzahl)) return Eingriff::Durchlassen;
         ++r->getroffen;
         return r->eingriff;
+    }
+
+    // An answer that refuses a request, as a server gives it: its status and its words.
+    static QByteArray ablehnung()
+    {
+        QByteArray ipp("\x02\x00\x04\x01\x00\x00\x00\x01\x01", 9);   // version, forbidden, request 1
+        const auto attribut = [&ipp](char art, const QByteArray& name, const QByteArray& wert) {
+            ipp += art;
+            ipp += char(name.size() >> 8);
+            ipp += char(name.size() & 0xff);
+            ipp += name;
+            ipp += char(wert.size() >> 8);
+            ipp += char(wert.size() & 0xff);
+            ipp += wert;
+        };
+        attribut('\x47', "attributes-charset", "utf-8");
+        attribut('\x48', "attributes-natural-language", "de");
+        attribut('\x41', "status-message", "Zugriff verweigert");
+        ipp += '\x03';
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nConnection: close\r\nContent-Length: "
+             + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
     }
 
     // Passes the request bytes on that may go.
@@ -348,6 +376,7 @@ private:
             weg->hin += weg->kunde->readAll();
             std::function<void()> haken;
             bool schluss = false;
+            qsizetype ablehnenAb = -1;
             weg->anfragen.lesen(
                 weg->hin, ab,
                 [&](qsizetype i) {
@@ -368,24 +397,37 @@ private:
                     case Eingriff::Durchlassen: break;
                     case Eingriff::Schliessen: schluss = true; break;
                     case Eingriff::HalbAntworten: weg->halbe.insert(weg->angefragt); break;
+                    case Eingriff::Verschlucken: weg->verschluckte.insert(weg->angefragt); break;
+                    case Eingriff::Ablehnen: ablehnenAb = weg->hinHalt; break;
                     case Eingriff::Halten: weg->haelt = true; return;
                     }
                     if (!weg->haelt) weg->hinHalt = -1;
                 });
             if (haken) haken();
+            if (ablehnenAb >= 0) {
+                weg->hin.truncate(ablehnenAb);
+                weg->hinHalt = -1;
+                weiterreichen(*weg);
+                weg->kunde->write(ablehnung());
+                trennen(*weg);
+                return;
+            }
             weiterreichen(*weg);
             if (schluss) trennen(*weg);
         };
         const auto antworten = [this, weg] {
+            if (weg->stumm) return void(weg->dienst->readAll());
             const qsizetype ab = weg->zurueck.size();
             weg->zurueck += weg->dienst->readAll();
             qsizetype schnitt = -1;
+            qsizetype anfang = -1, stummAb = -1;
             weg->antworten.lesen(
-                weg->zurueck, ab, [](qsizetype) {},
+                weg->zurueck, ab, [&](qsizetype i) { anfang = i; },
                 [&](int status, qint64 laenge) {
                     weg->halt = -1;
                     if (status < 200) return;
                     const qint64 nummer = ++weg->beantwortet;
+                    if (weg->verschluckte.remove(nummer) && stummAb < 0) stummAb = anfang;
                     weg->operation = weg->operationen.take(nummer);
                     weg->schnittStelle = weg->halbe.remove(nummer) ? (laenge > 0 ? laenge / 2 : 4) : -1;
                     // An answer without a body is cut after its head.
@@ -406,6 +448,12 @@ private:
                     }
                     weg->halt = -1;
                 });
+            if (stummAb >= 0) {
+                weg->kunde->write(weg->zurueck.left(stummAb));
+                weg->zurueck.clear();
+                weg->stumm = true;
+                return;
+            }
             if (schnitt != -1) {
                 weg->kunde->write(schnitt >= 0 ? weg->zurueck.left(schnitt) : weg->zurueck);
                 trennen(*weg);
