@@ -81,6 +81,21 @@ QString gezeigt()
     return t.join(QLatin1String(" | "));
 }
 
+// The child windows whose closing hands the activation back.
+struct Kind {
+    const char* zeile;
+    const char* fenster;
+    bool ausDerListe;
+};
+constexpr Kind kKinder[] = {
+    {"Spielregel", "Spielregel", false},
+    {"Spielregel, Formular aus der Liste", "Spielregel", true},
+    {"Texteditor", "Texteditor", false},
+    {"Homepage", "Homepage", false},
+    {"Moran", "Moran", false},
+    {"Dalwick", "Dalwick", false},
+    {"Fragen-Auswahl", "Fragen-Auswahl", false},
+};
 } // namespace
 
 class TestFensterordnung : public QObject {
@@ -277,13 +292,7 @@ private slots:
     {
         QTest::addColumn<QString>("fenster");
         QTest::addColumn<bool>("ausDerListe");
-        QTest::newRow("Spielregel") << "Spielregel" << false;
-        QTest::newRow("Spielregel, Formular aus der Liste") << "Spielregel" << true;
-        QTest::newRow("Texteditor") << "Texteditor" << false;
-        QTest::newRow("Homepage") << "Homepage" << false;
-        QTest::newRow("Moran") << "Moran" << false;
-        QTest::newRow("Dalwick") << "Dalwick" << false;
-        QTest::newRow("Fragen-Auswahl") << "Fragen-Auswahl" << false;
+        for (const Kind& k : kKinder) QTest::newRow(k.zeile) << QString::fromUtf8(k.fenster) << k.ausDerListe;
     }
     void vorigesKindWirdAktiv()
     {
@@ -362,10 +371,24 @@ private slots:
     void aufEigenemBildschirm()
     {
         if (aufDemBildschirm()) QSKIP("Started from the offscreen run only.");
+        QStringList faelle{QStringLiteral("modalesFensterObenauf")};
+        for (const Kind& k : kKinder)
+            if (qstrcmp(k.fenster, "Homepage") != 0)
+                faelle << QStringLiteral("vorigesKindWirdAktiv:") + QString::fromUtf8(k.zeile);
         QByteArray ausgabe;
-        const int rc = TESTHILFEN::aufEigenemBildschirm(
-            {QStringLiteral("modalesFensterObenauf"), QStringLiteral("vorigesKindWirdAktiv")}, ausgabe, true);
+        int rc = TESTHILFEN::aufEigenemBildschirm(faelle, ausgabe, true);
         if (rc == -1) QSKIP("No virtual screen (Xvfb) with a window manager (icewm) can start here.");
+        if (rc != 0) qWarning().noquote() << ausgabe;
+        QCOMPARE(rc, 0);
+
+        // The browser engine on a real display loads a GL driver and unloads it before the
+        // process ends: what the driver keeps can no longer be named, so a leak check there
+        // would only report the driver. The view's own leaks are checked offscreen.
+        const QByteArray asan = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
+        rc = TESTHILFEN::aufEigenemBildschirm({QStringLiteral("vorigesKindWirdAktiv:Homepage")}, ausgabe, true);
+        if (asan.isNull()) qunsetenv("ASAN_OPTIONS");
+        else qputenv("ASAN_OPTIONS", asan);
         if (rc != 0) qWarning().noquote() << ausgabe;
         QCOMPARE(rc, 0);
     }
